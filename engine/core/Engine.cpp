@@ -1,0 +1,313 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+
+bool PathEndsWith(const GameObject* o, std::string_view nameOrPath) {
+  if (o->name == nameOrPath) return true;
+  if (nameOrPath.find('/') == std::string_view::npos) return false;
+  std::string path = o->Path();
+  return path.size() >= nameOrPath.size() &&
+         path.compare(path.size() - nameOrPath.size(), nameOrPath.size(), nameOrPath) == 0 &&
+         (path.size() == nameOrPath.size() || path[path.size() - nameOrPath.size() - 1] == '/');
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : screenWidth_(options.screenWidth), screenHeight_(options.screenHeight), previous_(current) {
+  current = this;
+  resources.SetContentDir(options.contentDir);
+  uint64_t seed = options.seed;
+  if (seed == 0)
+    seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  random.Seed(seed);
+  ResetLogOnce();
+}
+
+Engine::~Engine() {
+  scheduler.Clear();
+  tweens.KillAll();
+  auto roots = roots_;
+  for (GameObject* r : roots) DestroyNow(r);
+  objects_.clear();
+  current = previous_;
+}
+
+Engine* Engine::Current() { return current; }
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* raw = object.get();
+  objects_.push_back(std::move(object));
+  if (parent) {
+    raw->parent_ = parent;
+    parent->children_.push_back(raw);
+  } else {
+    roots_.push_back(raw);
+  }
+  return raw;
+}
+
+void Engine::AddRoot(GameObject* object) { roots_.push_back(object); }
+void Engine::RemoveRoot(GameObject* object) {
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+}
+
+void Engine::OnComponentAttached(Behaviour* component) {
+  behaviours_.push_back(component);
+  if (!Batching() && component->gameObject()->activeInHierarchy())
+    RefreshActivation(component->gameObject());
+}
+
+void Engine::EndBatch() {
+  if (batch_ > 0 && --batch_ == 0) {
+    auto roots = roots_;
+    for (GameObject* r : roots) RefreshActivation(r);
+  }
+}
+
+void Engine::RefreshActivation(GameObject* object) {
+  Ref<GameObject> guard(object);
+  bool active = object->activeInHierarchy() && !object->destroyPending_;
+  for (size_t i = 0; i < object->components_.size() && guard; ++i) {
+    Behaviour* c = object->components_[i].get();
+    if (c->destroyed_) continue;
+    if (active) {
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        if (!guard || c->destroyed_) continue;
+      }
+      if (c->enabled_ && !c->enabledActive_ && object->activeInHierarchy()) {
+        c->enabledActive_ = true;
+        c->OnEnable();
+        if (!c->started_) pendingStart_.push_back(Ref<Behaviour>(c));
+      }
+    } else if (c->enabledActive_) {
+      c->enabledActive_ = false;
+      c->OnDisable();
+      scheduler.StopRoutines(c);
+    }
+  }
+  if (!guard) return;
+  auto children = object->children_;
+  for (GameObject* child : children) {
+    // A child's own flag decides nothing when the parent went inactive; it does when active.
+    if (!active || child->activeSelf()) RefreshActivation(child);
+  }
+}
+
+GameObject* Engine::CloneTree(GameObject* original, GameObject* parent) {
+  GameObject* copy = CreateObject(original->name, parent);
+  copy->active_ = original->active_;
+  copy->opacity = original->opacity;
+  Transform& t = copy->transform();
+  const Transform& o = original->transform();
+  t.localPosition = o.localPosition;
+  t.localScale = o.localScale;
+  t.localRotation = o.localRotation;
+  t.anchorMin = o.anchorMin;
+  t.anchorMax = o.anchorMax;
+  t.pivot = o.pivot;
+  t.sizeDelta = o.sizeDelta;
+  for (auto& c : original->components_) {
+    if (c->destroyed_) continue;
+    if (!c->cloner_) {
+      LogError("component on \"" + original->name + "\" cannot be copied");
+      continue;
+    }
+    copy->Attach(c->cloner_(*c));
+  }
+  auto children = original->children_;
+  for (GameObject* child : children)
+    if (!child->destroyPending_) CloneTree(child, copy);
+  return copy;
+}
+
+GameObject* Engine::Instantiate(GameObject* original, GameObject* parent, bool worldPositionStays) {
+  if (!original) return nullptr;
+  BeginBatch();
+  GameObject* copy = CloneTree(original, nullptr);
+  if (parent) copy->SetParent(parent, worldPositionStays);
+  EndBatch();
+  return copy;
+}
+
+void Engine::Destroy(GameObject* object) {
+  if (!object || object->destroyPending_) return;
+  object->destroyPending_ = true;
+  destroyObjects_.push_back(Ref<GameObject>(object));
+}
+
+void Engine::Destroy(Behaviour* component) {
+  if (!component || component->destroyed_) return;
+  destroyComponents_.push_back(Ref<Behaviour>(component));
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  if (object->parent()) object->SetParent(nullptr, true);
+  object->persistent_ = true;
+}
+
+void Engine::DestroyComponentNow(Behaviour* c) {
+  if (c->destroyed_) return;
+  if (c->enabledActive_) {
+    c->enabledActive_ = false;
+    c->OnDisable();
+  }
+  if (c->awoken_) c->OnDestroy();
+  c->destroyed_ = true;
+  scheduler.StopRoutines(c);
+  scheduler.CancelInvokes(c, nullptr);
+  c->Invalidate();
+  std::replace(behaviours_.begin(), behaviours_.end(), c, static_cast<Behaviour*>(nullptr));
+}
+
+void Engine::DestroyNow(GameObject* object) {
+  Ref<GameObject> guard(object);
+  object->destroyPending_ = true;
+  auto children = object->children_;
+  for (GameObject* child : children)
+    if (Ref<GameObject>(child)) DestroyNow(child);
+  for (size_t i = 0; i < object->components_.size(); ++i) DestroyComponentNow(object->components_[i].get());
+  object->DetachFromParent();
+  object->Invalidate();
+  auto it = std::find_if(objects_.begin(), objects_.end(),
+                         [object](const auto& p) { return p.get() == object; });
+  if (it != objects_.end()) {
+    std::unique_ptr<GameObject> doomed = std::move(*it);
+    *it = std::move(objects_.back());
+    objects_.pop_back();
+  }
+}
+
+void Engine::ProcessDestroyQueue() {
+  bool any = !destroyComponents_.empty() || !destroyObjects_.empty();
+  while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+    auto components = std::move(destroyComponents_);
+    destroyComponents_.clear();
+    for (auto& ref : components) {
+      Behaviour* c = ref.get();
+      if (!c) continue;
+      GameObject* owner = c->gameObject();
+      DestroyComponentNow(c);
+      auto& list = owner->components_;
+      list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                 list.end());
+    }
+    auto objects = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    for (auto& ref : objects)
+      if (GameObject* o = ref.get()) DestroyNow(o);
+  }
+  if (any) behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+}
+
+void Engine::DestroySceneObjects() {
+  auto roots = roots_;
+  for (GameObject* r : roots)
+    if (!r->persistent_) DestroyNow(r);
+  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+}
+
+void Engine::RunUpdates() {
+  auto starting = std::move(pendingStart_);
+  pendingStart_.clear();
+  for (auto& ref : starting) {
+    Behaviour* b = ref.get();
+    if (b && !b->started_ && b->isActiveAndEnabled()) {
+      b->started_ = true;
+      b->Start();
+    }
+  }
+  size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
+  }
+}
+
+void Engine::Step(float dt) {
+  Engine* outer = current;
+  current = this;
+  time.deltaTime = dt;
+  time.time += dt;
+  ++time.frameCount;
+  input.BeginFrame();
+  localization.MarkReady();
+  events.Process();
+  physics.Step(dt);
+  RunUpdates();
+  scheduler.Update();
+  tweens.Update(dt);
+  ProcessDestroyQueue();
+  scenes.EndFrame();
+  ProcessDestroyQueue();
+  current = outer;
+}
+
+void Engine::StepFrames(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+void Engine::StepSeconds(float seconds, float dt) {
+  StepFrames(static_cast<int>(std::lround(seconds / dt)), dt);
+}
+
+void Engine::SetScreenSize(int width, int height) {
+  screenWidth_ = width;
+  screenHeight_ = height;
+}
+
+Affine Engine::WorldToScreen() const {
+  float pixelsPerUnit = screenHeight_ / 10.f;
+  return Affine::Translate({screenWidth_ / 2.f, screenHeight_ / 2.f}) *
+         Affine::Scale({pixelsPerUnit, -pixelsPerUnit});
+}
+
+void Engine::Render(Painter& painter) {
+  Affine toScreen = WorldToScreen();
+  for (GameObject* root : roots_) RenderObject(root, painter, toScreen, 1);
+}
+
+void Engine::RenderObject(GameObject* object, Painter& painter, const Affine& parentToScreen,
+                          float opacity) {
+  if (!object->active_) return;
+  float op = opacity * object->opacity;
+  if (op <= 0.002f) return;
+  DrawState state{parentToScreen * object->transform().LocalToParent(), op};
+  for (auto& c : object->components_)
+    if (c->IsDrawable() && c->enabled_ && !c->destroyed_) c->Draw(painter, state);
+  for (GameObject* child : object->children_) RenderObject(child, painter, state.toScreen, op);
+}
+
+GameObject* Engine::FindActive(std::string_view nameOrPath) const {
+  GameObject* found = nullptr;
+  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->active_ || o->destroyPending_) continue;
+    if (PathEndsWith(o, nameOrPath)) found = o;  // later in draw order = on top
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  return found;
+}
+
+GameObject* Engine::FindAnywhere(std::string_view name) const {
+  for (GameObject* r : roots_) {
+    if (r->name == name && !r->destroyPending_) return r;
+    if (GameObject* f = r->FindDeep(name)) return f;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#pragma once
+// One running game: the scene tree, the frame loop and every engine service.
+// Tests create a fresh Engine each; the last one created is Engine::Current().
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Audio.h"
+#include "engine/core/Dates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Painter.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+struct EngineOptions {
+  int screenWidth = 720;
+  int screenHeight = 1280;
+  uint64_t seed = 0;  // 0: seeded from the clock
+  std::string contentDir = "content";
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+
+  // --- objects ---
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Deep copy of `original` (components included) under `parent`.
+  GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr,
+                          bool worldPositionStays = false);
+  // Destruction takes effect at the end of the frame.
+  void Destroy(GameObject* object);
+  void Destroy(Behaviour* component);
+  // Keeps a root object (and its children) alive across scene loads.
+  void DontDestroyOnLoad(GameObject* object);
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  // Topmost active object (last in draw order) whose name or path ends with `nameOrPath`.
+  GameObject* FindActive(std::string_view nameOrPath) const;
+  // First object with this name anywhere (active or not), in tree order.
+  GameObject* FindAnywhere(std::string_view name) const;
+
+  // While batching, components added are not woken until EndBatch (scene building).
+  void BeginBatch() { ++batch_; }
+  void EndBatch();
+
+  // --- frames ---
+  // One frame of game logic of `dt` seconds: input, UI events, physics, updates, routines
+  // and delayed calls, tweens, scene changes, destruction.
+  void Step(float dt = 1.f / 60);
+  void StepFrames(int frames, float dt = 1.f / 60);
+  void StepSeconds(float seconds, float dt = 1.f / 60);
+  // Draws the active tree through `painter` (last child on top).
+  void Render(Painter& painter);
+
+  // --- screen and camera: orthographic, half-height 5 world units ---
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void SetScreenSize(int width, int height);
+  Affine WorldToScreen() const;
+  Vec2 ScreenToWorld(Vec2 screen) const { return WorldToScreen().Inverse().Apply(screen); }
+
+  // --- services ---
+  Time time;
+  Scheduler scheduler{time};
+  Input input;
+  Resources resources;
+  Audio audio{resources};
+  Localization localization;
+  Application application;
+  Random random;
+  Clock clock;
+  SceneManager scenes{*this};
+  PhysicsWorld physics{*this};
+  TweenManager tweens;
+  EventSystem events{*this};
+
+  // Internal: used by GameObject, Behaviour and SceneManager.
+  void OnComponentAttached(Behaviour* component);
+  void RefreshActivation(GameObject* object);
+  void DestroySceneObjects();
+  void AddRoot(GameObject* object);
+  void RemoveRoot(GameObject* object);
+  bool Batching() const { return batch_ > 0; }
+  // Every live behaviour, in the order they were attached (entries may be null).
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+
+ private:
+  void RunUpdates();
+  void ProcessDestroyQueue();
+  void DestroyNow(GameObject* object);
+  void DestroyComponentNow(Behaviour* component);
+  void Deactivate(GameObject* object);
+  void RenderObject(GameObject* object, Painter& painter, const Affine& worldToScreen, float opacity);
+  GameObject* CloneTree(GameObject* original, GameObject* parent);
+
+  int screenWidth_, screenHeight_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Behaviour*> behaviours_;
+  std::vector<Ref<Behaviour>> pendingStart_;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Behaviour>> destroyComponents_;
+  int batch_ = 0;
+  Engine* previous_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Content by resource path: "icons/water" finds <content>/icons/water.png.
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Resources {
+ public:
+  void SetContentDir(std::string dir) {
+    contentDir_ = std::move(dir);
+    cache_.clear();
+  }
+  const std::string& ContentDir() const { return contentDir_; }
+
+  // File of a picture ("game/anvil" -> .../game/anvil.png or .svg); empty and logged once
+  // when there is none.
+  const std::string& ImageFile(const std::string& path) { return Find(path, {".png", ".svg"}, "picture"); }
+  const std::string& FontFile(const std::string& path) { return Find(path, {".ttf", ".otf"}, "font"); }
+  const std::string& SoundFile(const std::string& path) { return Find(path, {".wav", ".ogg"}, "sound"); }
+  // Any file below the content folder by exact relative name; empty when missing.
+  std::string File(const std::string& relative) const;
+
+  // Pixel size of a picture (0,0 when missing or when no image decoder is installed).
+  Vec2 ImageSize(const std::string& path);
+  // Installed by the renderer, which can decode pictures.
+  void SetImageSizeReader(std::function<Vec2(const std::string& file)> reader) {
+    sizeReader_ = std::move(reader);
+    sizes_.clear();
+  }
+
+ private:
+  const std::string& Find(const std::string& path, std::initializer_list<const char*> exts,
+                          const char* kind);
+  std::string contentDir_ = "content";
+  std::unordered_map<std::string, std::string> cache_;
+  std::unordered_map<std::string, Vec2> sizes_;
+  std::function<Vec2(const std::string&)> sizeReader_;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The primary pointer (mouse or first touch) and the back key, as seen by one frame.
+// Window events and tests feed the same queue, so injected input is real input.
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Input {
+ public:
+  // Queue an event for the next frame. Positions are screen pixels, origin top-left.
+  void PointerDown(Vec2 screen);
+  void PointerMove(Vec2 screen);
+  void PointerUp(Vec2 screen);
+  void BackKey();
+
+  // Applies the queued events; called once at the start of every frame.
+  void BeginFrame();
+
+  bool GetPointerDown() const { return pressed_; }    // went down this frame
+  bool GetPointer() const { return held_; }           // is down
+  bool GetPointerUp() const { return released_; }     // went up this frame
+  bool GetBackKeyDown() const { return back_; }       // back key (Escape) this frame
+  Vec2 PointerPosition() const { return position_; }  // last known position
+
+ private:
+  enum class Kind { Down, Move, Up, Back };
+  struct Event {
+    Kind kind;
+    Vec2 position;
+  };
+  std::vector<Event> queue_;
+  bool pressed_ = false, held_ = false, released_ = false, back_ = false;
+  Vec2 position_{0, 0};
+};
+
+}  // namespace engine

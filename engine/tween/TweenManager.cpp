@@ -1,0 +1,6 @@
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+void TweenManager::Update(float) {}
+void TweenManager::KillAll() {}
+}  // namespace engine

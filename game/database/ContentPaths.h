@@ -1,0 +1,12 @@
+#pragma once
+// Where the database lives: inside the shipped content folder and in the player's data folder.
+#include <string_view>
+
+namespace game {
+
+// Resource path of the shipped (read-only) database below the content folder.
+inline constexpr std::string_view kShippedDatabasePath = "db/game.db";
+// File name of the working copy inside the player's writable data folder.
+inline constexpr std::string_view kWorkingDatabaseName = "game.db";
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// How the executable (and end-to-end tests) start the game on an engine.
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+struct GameConfig {
+  std::string dataDir = "data";        // private writable storage (working database, consent, logs)
+  std::string contentDir = "content";  // the built content folder
+  std::string adsMode = "fill";        // "fill", "nofill" or "error"
+  // Start straight in this level (world, level) after the boot instead of the menu.
+  std::optional<std::pair<int, int>> startLevel;
+};
+
+// Registers every scene of the game and loads the boot scene.
+void InstallGame(engine::Engine& engine, const GameConfig& config);
+// Where the working database lives for this configuration.
+std::string WorkingDatabasePath(const GameConfig& config);
+
+}  // namespace game

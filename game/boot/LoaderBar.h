@@ -1,0 +1,25 @@
+#pragma once
+// The growing bar of every loading overlay.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+class LoaderBar : public engine::Behaviour {
+ public:
+  static constexpr engine::Vec2 kStartSize{0.28f, 0.28f};
+  static constexpr engine::Vec2 kFullSize{3.36f, 0.28f};
+
+  // The bar: a picture drawn over its rectangle, sized in scene units.
+  engine::Ref<engine::GameObject> bar;
+
+  // Resets the bar to its start size and grows it to full width over `time` seconds.
+  void AnimateLoader(float time);
+
+ private:
+  engine::Routine Grow(float time);
+  int routine_ = 0;
+};
+
+}  // namespace game

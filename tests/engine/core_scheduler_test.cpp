@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+struct Timed : Behaviour {
+  std::vector<long long> fired;
+  std::vector<std::string> steps;
+  bool flag = false;
+  void Mark() { fired.push_back(engine().time.frameCount); }
+  Routine Sequence() {
+    steps.push_back("first");
+    co_await WaitForSeconds(0.4f);
+    steps.push_back("after 0.4 at " + std::to_string(engine().time.frameCount));
+    co_await NextFrame();
+    steps.push_back("next at " + std::to_string(engine().time.frameCount));
+    co_await WaitUntil([this] { return flag; });
+    steps.push_back("until at " + std::to_string(engine().time.frameCount));
+  }
+};
+
+TEST(CoreScheduler, RoutineStepsFollowGameTime) {
+  Engine engine;
+  auto* t = engine.CreateObject("t")->AddComponent<Timed>();
+  t->StartCoroutine(t->Sequence());
+  EXPECT_EQ(t->steps, (std::vector<std::string>{"first"})) << "first step runs at once";
+  engine.StepFrames(24);
+  ASSERT_EQ(t->steps.size(), 2u);
+  EXPECT_EQ(t->steps[1], "after 0.4 at 24");
+  engine.Step();
+  EXPECT_EQ(t->steps[2], "next at 25");
+  engine.StepFrames(5);
+  EXPECT_EQ(t->steps.size(), 3u);
+  t->flag = true;
+  engine.Step();
+  EXPECT_EQ(t->steps.back(), "until at 31");
+  EXPECT_EQ(engine.scheduler.RoutineCount(), 0u);
+}
+
+TEST(CoreScheduler, RoutinesStopWithOwnerDestroyedOrDeactivated) {
+  Engine engine;
+  GameObject* a = engine.CreateObject("a");
+  auto* ta = a->AddComponent<Timed>();
+  ta->StartCoroutine(ta->Sequence());
+  GameObject* b = engine.CreateObject("b");
+  auto* tb = b->AddComponent<Timed>();
+  tb->StartCoroutine(tb->Sequence());
+
+  engine.Destroy(a);
+  b->SetActive(false);
+  engine.StepFrames(30);
+  b->SetActive(true);
+  engine.StepFrames(30);
+  EXPECT_EQ(tb->steps.size(), 1u) << "deactivation stops routines for good";
+  EXPECT_EQ(engine.scheduler.RoutineCount(), 0u);
+}
+
+TEST(CoreScheduler, DelayedCallsRunOnTimeAndStopWithOwner) {
+  Engine engine;
+  GameObject* go = engine.CreateObject("t");
+  auto* t = go->AddComponent<Timed>();
+  t->Invoke(&Timed::Mark, 0.6f);
+  EXPECT_TRUE(t->IsInvoking(&Timed::Mark));
+  engine.StepFrames(40);
+  EXPECT_EQ(t->fired, (std::vector<long long>{36}));
+  EXPECT_FALSE(t->IsInvoking());
+
+  t->InvokeRepeating(&Timed::Mark, 0.5f, 0.5f);
+  engine.StepFrames(60);
+  EXPECT_EQ(t->fired, (std::vector<long long>{36, 70, 100}));
+  t->CancelInvoke(&Timed::Mark);
+  engine.StepFrames(60);
+  EXPECT_EQ(t->fired.size(), 3u);
+
+  t->Invoke(&Timed::Mark, 0.1f);
+  engine.Destroy(go);
+  engine.StepFrames(20);
+  EXPECT_FALSE(engine.scheduler.HasInvokes(t, nullptr));
+}
+
+TEST(CoreScheduler, InvokeWithZeroDelayWaitsForTheNextFrame) {
+  Engine engine;
+  auto* t = engine.CreateObject("t")->AddComponent<Timed>();
+  t->Invoke(&Timed::Mark, 0);
+  EXPECT_TRUE(t->fired.empty());
+  engine.Step();
+  EXPECT_EQ(t->fired, (std::vector<long long>{1}));
+}
+
+}  // namespace

@@ -248,6 +248,7 @@ void Engine::Step(float dt) {
   RunUpdates();
   scheduler.Update();
   tweens.Update(dt);
+  services.Update(dt);
   ProcessDestroyQueue();
   scenes.EndFrame();
   ProcessDestroyQueue();
@@ -275,7 +276,7 @@ Affine Engine::WorldToScreen() const {
 
 void Engine::Render(Painter& painter) {
   Affine toScreen = WorldToScreen();
-  for (GameObject* root : roots_) RenderObject(root, painter, toScreen, 1);
+  for (GameObject* root : events.DrawOrder()) RenderObject(root, painter, toScreen, 1);
 }
 
 void Engine::RenderObject(GameObject* object, Painter& painter, const Affine& parentToScreen,

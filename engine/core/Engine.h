@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 
@@ -91,6 +92,7 @@ class Engine {
   PhysicsWorld physics{*this};
   TweenManager tweens;
   EventSystem events{*this};
+  services::Services services;  // platform services (ads, consent, analytics, review, online)
 
   // Internal: used by GameObject, Behaviour and SceneManager.
   void OnComponentAttached(Behaviour* component);

@@ -61,6 +61,13 @@ class BootScene : public engine::Behaviour, public BootSceneDatabase {
   // ---- platform services (ads, consent, analytics, review, online core) ----
   void StartAnalytics();
   void StartAds();
+  void RequestRewarded(bool isSandbox);
+  void ShowRewarded();
+  void LogLevelStart(int levelNumber, int world);
+  void LogLevelEnd(int levelNumber, int world);
+  // Screen-view event with the content type ("level", "menu", "sandbox").
+  void LogScreenView(const std::string& contentType);
+  void GetRate();
   // ---- end of platform services ----
 
  private:

@@ -7,319 +7,316 @@ namespace game {
 namespace {
 
 std::string TableOf(const std::array<std::string, 3>& tables, int world) {
-    if (world < 0 || world > 2) {
-        engine::LogErrorOnce("no-world-table",
-                             "Database: a world table was asked for while no world is chosen");
-        return {};
-    }
-    return tables[static_cast<size_t>(world)];
+  if (world < 0 || world > 2) {
+    engine::LogErrorOnce("no-world-table",
+                         "Database: a world table was asked for while no world is chosen");
+    return {};
+  }
+  return tables[static_cast<size_t>(world)];
 }
 
 // Name columns that may be spliced into a statement; nothing else is trusted there.
 bool IsNameColumn(const std::string& column) {
-    if (column == "Label_en" || column == "Label_pl") return true;
-    engine::LogError("Database: \"" + column + "\" is not a name column of Collection");
-    return false;
+  if (column == "Label_en" || column == "Label_pl") return true;
+  engine::LogError("Database: \"" + column + "\" is not a name column of Collection");
+  return false;
 }
 
 std::vector<std::string> SplitRecipe(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return parts;
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = text.find(',', start);
+    parts.push_back(text.substr(start, comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return parts;
 }
 
 }  // namespace
 
 template <class T>
 T BootSceneDatabase::FirstRow(const std::string& sql) {
-    auto rows = dbManager.Query<T>(sql);
-    return rows.empty() ? T{} : rows.front();
+  auto rows = dbManager.Query<T>(sql);
+  return rows.empty() ? T{} : rows.front();
 }
 
 bool BootSceneDatabase::OpenDatabase(const std::string& shippedPath,
                                      const std::string& workingPath) {
-    dbManager.SetPaths(shippedPath, workingPath);
-    return dbManager.Initialise(false);
+  dbManager.SetPaths(shippedPath, workingPath);
+  return dbManager.Initialise(false);
 }
 
 std::string BootSceneDatabase::GetTableLevel() const { return TableOf(TABLE_LEVEL, world); }
 std::string BootSceneDatabase::GetTableConnection() const { return TableOf(TABLE_CONN, world); }
 std::string BootSceneDatabase::GetTableStartIcons() const {
-    return TableOf(TABLE_STARTICONS, world);
+  return TableOf(TABLE_STARTICONS, world);
 }
 
 // ---- level table of the current world ----
 
 std::vector<Level> BootSceneDatabase::DBGetLevel() {
-    return dbManager.Query<Level>("select Id from " + GetTableLevel());
+  return dbManager.Query<Level>("select Id from " + GetTableLevel());
 }
 
 int BootSceneDatabase::DBGetLevelsCount() {
-    return FirstRow<Level>("SELECT count(id) as Id FROM " + GetTableLevel()).Id;
+  return FirstRow<Level>("SELECT count(id) as Id FROM " + GetTableLevel()).Id;
 }
 
 int BootSceneDatabase::DBGetCurrentLevel() {
-    auto rows = dbManager.Query<Level>("SELECT Id FROM " + GetTableLevel() +
-                                       " WHERE isDone = 0 ORDER BY Id ASC LIMIT 1");
-    if (rows.empty()) return static_cast<int>(DBGetLevel().size()) + 1;
-    return rows.front().Id;
+  auto rows = dbManager.Query<Level>("SELECT Id FROM " + GetTableLevel() +
+                                     " WHERE isDone = 0 ORDER BY Id ASC LIMIT 1");
+  if (rows.empty()) return static_cast<int>(DBGetLevel().size()) + 1;
+  return rows.front().Id;
 }
 
 bool BootSceneDatabase::DBIsLevelDone(int id) {
-    return FirstRow<Level>("select IsDone from " + GetTableLevel() + " Where Id = " +
-                           std::to_string(id))
-               .IsDone == 1;
+  return FirstRow<Level>("select IsDone from " + GetTableLevel() +
+                         " Where Id = " + std::to_string(id))
+             .IsDone == 1;
 }
 
 void BootSceneDatabase::DBSetLevelDone(int id, int moves) {
-    dbManager.Execute("UPDATE " + GetTableLevel() + " SET IsDone = 1, Moves = " +
-                      std::to_string(moves) + " WHERE Id = " + std::to_string(id) + ";");
+  dbManager.Execute("UPDATE " + GetTableLevel() + " SET IsDone = 1, Moves = " +
+                    std::to_string(moves) + " WHERE Id = " + std::to_string(id) + ";");
 }
 
 int BootSceneDatabase::DBGetIconLevel(int level) {
-    return FirstRow<Level>("SELECT IconId FROM " + GetTableLevel() + " WHERE Id =" +
-                           std::to_string(level))
-        .IconId;
+  return FirstRow<Level>("SELECT IconId FROM " + GetTableLevel() +
+                         " WHERE Id =" + std::to_string(level))
+      .IconId;
 }
 
 int BootSceneDatabase::DBGetMana(int level) {
-    return FirstRow<Level>("SELECT Mana FROM " + GetTableLevel() + " WHERE Id =" +
-                           std::to_string(level))
-        .Mana;
+  return FirstRow<Level>("SELECT Mana FROM " + GetTableLevel() +
+                         " WHERE Id =" + std::to_string(level))
+      .Mana;
 }
 
 void BootSceneDatabase::DBSetMana(int mana, int level) {
-    dbManager.Execute("UPDATE " + GetTableLevel() + " SET Mana =  " + std::to_string(mana) +
-                      "  WHERE id =" + std::to_string(level));
+  dbManager.Execute("UPDATE " + GetTableLevel() + " SET Mana =  " + std::to_string(mana) +
+                    "  WHERE id =" + std::to_string(level));
 }
 
 std::vector<int> BootSceneDatabase::DBGetCompletedLevels() {
-    std::vector<int> keys;
-    for (const Level& row :
-         dbManager.Query<Level>("select IconId from " + GetTableLevel() + " Where IsDone = 1;")) {
-        keys.push_back(row.IconId);
-    }
-    return keys;
+  std::vector<int> keys;
+  for (const Level& row :
+       dbManager.Query<Level>("select IconId from " + GetTableLevel() + " Where IsDone = 1;")) {
+    keys.push_back(row.IconId);
+  }
+  return keys;
 }
 
 // ---- level tables of an explicit world ----
 
 int BootSceneDatabase::DBGetLevelDoneCount(int w) {
-    const std::string table = TableOf(TABLE_LEVEL, w);
-    return static_cast<int>(
-        dbManager.Query<Level>("select Id from " + table + " where IsDone = 1").size());
+  const std::string table = TableOf(TABLE_LEVEL, w);
+  return static_cast<int>(
+      dbManager.Query<Level>("select Id from " + table + " where IsDone = 1").size());
 }
 
 int BootSceneDatabase::DBGetLevelCount(int w) {
-    const std::string table = TableOf(TABLE_LEVEL, w);
-    return static_cast<int>(dbManager.Query<Level>("select Id from " + table).size());
+  const std::string table = TableOf(TABLE_LEVEL, w);
+  return static_cast<int>(dbManager.Query<Level>("select Id from " + table).size());
 }
 
 // ---- items and recipes of the current world ----
 
 std::vector<StartIcons> BootSceneDatabase::DBGetStartIcons(int level, bool random) {
-    if (random) {
-        return dbManager.Query<StartIcons>("select * from  " + GetTableStartIcons() +
-                                           " Where Level = " + std::to_string(level) +
-                                           " ORDER BY random()");
-    }
-    return dbManager.Query<StartIcons>("select * from " + GetTableStartIcons() +
-                                       " Where Level = " + std::to_string(level));
+  if (random) {
+    return dbManager.Query<StartIcons>("select * from  " + GetTableStartIcons() +
+                                       " Where Level = " + std::to_string(level) +
+                                       " ORDER BY random()");
+  }
+  return dbManager.Query<StartIcons>("select * from " + GetTableStartIcons() +
+                                     " Where Level = " + std::to_string(level));
 }
 
 void BootSceneDatabase::DBSetIsStart(int level, const std::string& label) {
-    dbManager.Execute("UPDATE " + GetTableStartIcons() + " SET IsStart = 1 Where Level = " +
-                          std::to_string(level) + " AND Label = ?",
-                      {label});
+  dbManager.Execute("UPDATE " + GetTableStartIcons() + " SET IsStart = 1 Where Level = " +
+                        std::to_string(level) + " AND Label = ?",
+                    {label});
 }
 
 std::vector<Connections> BootSceneDatabase::DBConnections(int level) {
-    return dbManager.Query<Connections>("select * from " + GetTableConnection() +
-                                        " Where Level = " + std::to_string(level));
+  return dbManager.Query<Connections>("select * from " + GetTableConnection() +
+                                      " Where Level = " + std::to_string(level));
 }
 
 std::vector<std::string> BootSceneDatabase::DBGetConnectionsArray(int level,
                                                                   const std::string& result) {
-    auto rows = dbManager.Query<Connections>("select * from " + GetTableConnection() +
-                                             " Where Level = " + std::to_string(level) +
-                                             " AND Result=?",
-                                             {result});
-    if (rows.empty()) return {};
-    return SplitRecipe(rows.front().Connection);
+  auto rows =
+      dbManager.Query<Connections>("select * from " + GetTableConnection() +
+                                       " Where Level = " + std::to_string(level) + " AND Result=?",
+                                   {result});
+  if (rows.empty()) return {};
+  return SplitRecipe(rows.front().Connection);
 }
 
 std::vector<Dictionary> BootSceneDatabase::DBDictionary(int level, const std::string& lang) {
-    return dbManager.Query<Dictionary>(
-        "select * from Dictionary Where Level = " + std::to_string(level) + " and Lang = ?",
-        {lang});
+  return dbManager.Query<Dictionary>(
+      "select * from Dictionary Where Level = " + std::to_string(level) + " and Lang = ?", {lang});
 }
 
 // ---- settings ----
 
 int BootSceneDatabase::DBGetVersion() {
-    return FirstRow<Settings>("SELECT Version FROM Settings WHERE Id = 1;").Version;
+  return FirstRow<Settings>("SELECT Version FROM Settings WHERE Id = 1;").Version;
 }
 
 int BootSceneDatabase::DBGetCoins() {
-    return FirstRow<Settings>("SELECT Coins FROM Settings WHERE Id = 1;").Coins;
+  return FirstRow<Settings>("SELECT Coins FROM Settings WHERE Id = 1;").Coins;
 }
 
 void BootSceneDatabase::DBSetCoins(int coins) {
-    dbManager.Execute("UPDATE Settings SET Coins = Coins + " + std::to_string(coins) +
-                      " WHERE Id = 1;");
+  dbManager.Execute("UPDATE Settings SET Coins = Coins + " + std::to_string(coins) +
+                    " WHERE Id = 1;");
 }
 
 void BootSceneDatabase::DBSetCopyCoins(int coins) {
-    dbManager.Execute("UPDATE Settings SET Coins = " + std::to_string(coins) + " WHERE Id = 1;");
+  dbManager.Execute("UPDATE Settings SET Coins = " + std::to_string(coins) + " WHERE Id = 1;");
 }
 
 std::string BootSceneDatabase::DBGetLanguage() {
-    return FirstRow<Settings>("SELECT Lang FROM Settings WHERE Id = 1;").Lang;
+  return FirstRow<Settings>("SELECT Lang FROM Settings WHERE Id = 1;").Lang;
 }
 
 void BootSceneDatabase::DBSetLanguage(const std::string& lang) {
-    dbManager.Execute("UPDATE Settings SET Lang = ? WHERE Id = 1;", {lang});
+  dbManager.Execute("UPDATE Settings SET Lang = ? WHERE Id = 1;", {lang});
 }
 
 bool BootSceneDatabase::DBGetSound() {
-    return FirstRow<Settings>("SELECT IsSound FROM Settings WHERE Id = 1;").IsSound == 1;
+  return FirstRow<Settings>("SELECT IsSound FROM Settings WHERE Id = 1;").IsSound == 1;
 }
 
 void BootSceneDatabase::DBSetSound(int sound) {
-    dbManager.Execute("UPDATE Settings SET IsSound =  " + std::to_string(sound) +
-                      "  WHERE Id = 1;");
+  dbManager.Execute("UPDATE Settings SET IsSound =  " + std::to_string(sound) + "  WHERE Id = 1;");
 }
 
 int BootSceneDatabase::DBGetRODO() {
-    return FirstRow<Settings>("SELECT Rodo FROM Settings WHERE Id = 1;").Rodo;
+  return FirstRow<Settings>("SELECT Rodo FROM Settings WHERE Id = 1;").Rodo;
 }
 
 void BootSceneDatabase::DBSetRODO(int rodo) {
-    dbManager.Execute("UPDATE Settings SET Rodo = " + std::to_string(rodo) + " WHERE Id = 1;");
+  dbManager.Execute("UPDATE Settings SET Rodo = " + std::to_string(rodo) + " WHERE Id = 1;");
 }
 
 int BootSceneDatabase::DBGetRating() {
-    return FirstRow<Settings>("SELECT IsRated FROM Settings WHERE Id = 1;").IsRated;
+  return FirstRow<Settings>("SELECT IsRated FROM Settings WHERE Id = 1;").IsRated;
 }
 
 void BootSceneDatabase::DBSetRated() {
-    dbManager.Execute("UPDATE Settings SET IsRated = 1 WHERE Id = 1;");
+  dbManager.Execute("UPDATE Settings SET IsRated = 1 WHERE Id = 1;");
 }
 
 int BootSceneDatabase::DBGetRewardDays() {
-    return FirstRow<Settings>("SELECT Day FROM Settings WHERE Id = 1;").Day;
+  return FirstRow<Settings>("SELECT Day FROM Settings WHERE Id = 1;").Day;
 }
 
 void BootSceneDatabase::DBSetRewardDays(int days) {
-    // The quoted number is stored as an integer by the column's INTEGER affinity.
-    dbManager.Execute("UPDATE Settings SET Day = '" + std::to_string(days) + "' WHERE Id = 1;");
+  // The quoted number is stored as an integer by the column's INTEGER affinity.
+  dbManager.Execute("UPDATE Settings SET Day = '" + std::to_string(days) + "' WHERE Id = 1;");
 }
 
 std::string BootSceneDatabase::DBGetRewardDate() {
-    return FirstRow<Settings>("SELECT Date FROM Settings WHERE Id = 1;").Date;
+  return FirstRow<Settings>("SELECT Date FROM Settings WHERE Id = 1;").Date;
 }
 
 void BootSceneDatabase::DBSetRewardDate(const std::string& date) {
-    dbManager.Execute("UPDATE Settings SET Date = ? WHERE Id = 1;", {date});
+  dbManager.Execute("UPDATE Settings SET Date = ? WHERE Id = 1;", {date});
 }
 
 // ---- safes ----
 
 int BootSceneDatabase::DBGetCode(int id) {
-    return FirstRow<Safe>("SELECT Code FROM Safe Where Id = " + std::to_string(id)).Code;
+  return FirstRow<Safe>("SELECT Code FROM Safe Where Id = " + std::to_string(id)).Code;
 }
 
 void BootSceneDatabase::DBSetCode(int id, int code) {
-    dbManager.Execute("UPDATE Safe SET Code = " + std::to_string(code) + " WHERE Id = " +
-                      std::to_string(id));
+  dbManager.Execute("UPDATE Safe SET Code = " + std::to_string(code) +
+                    " WHERE Id = " + std::to_string(id));
 }
 
 int BootSceneDatabase::DBCheckCode(int code) {
-    return FirstRow<Safe>("SELECT Id FROM Safe WHERE Done = 0 AND Code = " + std::to_string(code))
-        .Id;
+  return FirstRow<Safe>("SELECT Id FROM Safe WHERE Done = 0 AND Code = " + std::to_string(code)).Id;
 }
 
 void BootSceneDatabase::DBSetCodeDone(int id) {
-    dbManager.Execute("UPDATE Safe SET Done = 1 WHERE Id = " + std::to_string(id));
+  dbManager.Execute("UPDATE Safe SET Done = 1 WHERE Id = " + std::to_string(id));
 }
 
 int BootSceneDatabase::DBGetSafeCount() {
-    return FirstRow<Safe>("SELECT count(id) as Id FROM Safe Where Done = 0").Id;
+  return FirstRow<Safe>("SELECT count(id) as Id FROM Safe Where Done = 0").Id;
 }
 
 int BootSceneDatabase::DBGetSafeUnlockLevel(int id) {
-    return FirstRow<Safe>("SELECT Level FROM Safe Where Id = " + std::to_string(id)).Level;
+  return FirstRow<Safe>("SELECT Level FROM Safe Where Id = " + std::to_string(id)).Level;
 }
 
 // ---- collection ----
 
 void BootSceneDatabase::DBSetCollected(const std::vector<std::string>& labels) {
-    dbManager.BeginTransaction();
-    for (const std::string& label : labels) {
-        dbManager.Execute("UPDATE Collection SET IsCollected = 1 Where Label = ?", {label});
-    }
-    dbManager.Commit();
+  dbManager.BeginTransaction();
+  for (const std::string& label : labels) {
+    dbManager.Execute("UPDATE Collection SET IsCollected = 1 Where Label = ?", {label});
+  }
+  dbManager.Commit();
 }
 
 std::vector<std::string> BootSceneDatabase::DBGetCollection(const std::string& label,
                                                             const std::string& letter) {
-    if (!IsNameColumn(label)) return {};
-    std::vector<std::string> labels;
-    for (const StartIcons& row : dbManager.Query<StartIcons>(
-             "select Label, " + label + " From Collection where IsCollected = 1 AND " + label +
-                 " LIKE ?",
-             {letter + "%"})) {
-        labels.push_back(row.Label);
-    }
-    return labels;
+  if (!IsNameColumn(label)) return {};
+  std::vector<std::string> labels;
+  for (const StartIcons& row : dbManager.Query<StartIcons>(
+           "select Label, " + label + " From Collection where IsCollected = 1 AND " + label +
+               " LIKE ?",
+           {letter + "%"})) {
+    labels.push_back(row.Label);
+  }
+  return labels;
 }
 
 std::vector<Collection> BootSceneDatabase::DBGetIconsByLetter(const std::string& label,
                                                               const std::string& letter) {
-    if (!IsNameColumn(label)) return {};
-    return dbManager.Query<Collection>("SELECT  Label, " + label + " from Collection Where " +
-                                           label + " like ? ORDER BY " + label,
-                                       {letter + "%"});
+  if (!IsNameColumn(label)) return {};
+  return dbManager.Query<Collection>(
+      "SELECT  Label, " + label + " from Collection Where " + label + " like ? ORDER BY " + label,
+      {letter + "%"});
 }
 
 // ---- sandbox ----
 
 std::vector<ConnectionsSandbox> BootSceneDatabase::DBGetConnectionsSandbox() {
-    return dbManager.Query<ConnectionsSandbox>("select * from ConnectionsSandbox");
+  return dbManager.Query<ConnectionsSandbox>("select * from ConnectionsSandbox");
 }
 
 std::vector<StartIconsSandbox> BootSceneDatabase::DBGetSandboxStartIcons() {
-    return dbManager.Query<StartIconsSandbox>(
-        "select * from StartIconsSandbox ORDER BY IsCollected DESC");
+  return dbManager.Query<StartIconsSandbox>(
+      "select * from StartIconsSandbox ORDER BY IsCollected DESC");
 }
 
 int BootSceneDatabase::DBGetSandboxCount() {
-    return static_cast<int>(DBGetSandboxStartIcons().size());
+  return static_cast<int>(DBGetSandboxStartIcons().size());
 }
 
 std::vector<StartIconsSandbox> BootSceneDatabase::DBGetSandboxStartIconsCollected() {
-    if (DBGetLanguage() == "pl") {
-        return dbManager.Query<StartIconsSandbox>(
-            "select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY Label_pl_sort ASC");
-    }
+  if (DBGetLanguage() == "pl") {
     return dbManager.Query<StartIconsSandbox>(
-        "select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY Label_en ASC");
+        "select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY Label_pl_sort ASC");
+  }
+  return dbManager.Query<StartIconsSandbox>(
+      "select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY Label_en ASC");
 }
 
 int BootSceneDatabase::DBGetSandboxCollectedCount() {
-    return static_cast<int>(DBGetSandboxStartIconsCollected().size());
+  return static_cast<int>(DBGetSandboxStartIconsCollected().size());
 }
 
 void BootSceneDatabase::DBSetSandboxCollected(const std::string& result, int order) {
-    dbManager.Execute("UPDATE StartIconsSandbox SET IsCollected =  " + std::to_string(order) +
-                          "  WHERE Label =? AND IsCollected = 0",
-                      {result});
+  dbManager.Execute("UPDATE StartIconsSandbox SET IsCollected =  " + std::to_string(order) +
+                        "  WHERE Label =? AND IsCollected = 0",
+                    {result});
 }
 
 // ---- reset and refresh at start ----
@@ -327,26 +324,26 @@ void BootSceneDatabase::DBSetSandboxCollected(const std::string& result, int ord
 void BootSceneDatabase::ResetDB() { dbManager.SetOverwrite(true); }
 
 void BootSceneDatabase::UpdateDatabase() {
-    const int version = DBGetVersion();
-    if (version > 10) return;  // the working copy already carries this release's content
-    // Older content versions: their progress is carried into a fresh shipped copy by the
-    // refresh step, which is not in this build yet; the working copy is left as it is.
-    engine::LogInfo("Database: content version " + std::to_string(version) +
-                    " is older than this release; refresh not applied");
+  const int version = DBGetVersion();
+  if (version > 10) return;  // the working copy already carries this release's content
+  // Older content versions: their progress is carried into a fresh shipped copy by the
+  // refresh step, which is not in this build yet; the working copy is left as it is.
+  engine::LogInfo("Database: content version " + std::to_string(version) +
+                  " is older than this release; refresh not applied");
 }
 
 void BootSceneDatabase::UpdateCollection() {
-    for (size_t i = 0; i < TABLE_LEVEL.size(); ++i) {
-        const std::string& levels = TABLE_LEVEL[i];
-        const std::string& items = TABLE_STARTICONS[i];
-        std::vector<std::string> labels;
-        for (const StartIcons& row : dbManager.Query<StartIcons>(
-                 "Select Label from " + items + " Join " + levels + " on " + levels +
-                 ".IconId = " + items + ".Level where " + levels + ".IsDone = 1")) {
-            labels.push_back(row.Label);
-        }
-        DBSetCollected(labels);
+  for (size_t i = 0; i < TABLE_LEVEL.size(); ++i) {
+    const std::string& levels = TABLE_LEVEL[i];
+    const std::string& items = TABLE_STARTICONS[i];
+    std::vector<std::string> labels;
+    for (const StartIcons& row : dbManager.Query<StartIcons>(
+             "Select Label from " + items + " Join " + levels + " on " + levels +
+             ".IconId = " + items + ".Level where " + levels + ".IsDone = 1")) {
+      labels.push_back(row.Label);
     }
+    DBSetCollected(labels);
+  }
 }
 
 }  // namespace game

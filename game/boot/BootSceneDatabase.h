@@ -19,113 +19,113 @@
 namespace game {
 
 class BootSceneDatabase {
-public:
-    // Table names of the three worlds, indexed by world.
-    static inline const std::array<std::string, 3> TABLE_LEVEL{"LevelEasy", "LevelSimply", "Level"};
-    static inline const std::array<std::string, 3> TABLE_CONN{"ConnectionsEasy", "ConnectionsSimply",
-                                                               "Connections"};
-    static inline const std::array<std::string, 3> TABLE_STARTICONS{"StartIconsEasy",
-                                                                     "StartIconsSimply", "StartIcons"};
+ public:
+  // Table names of the three worlds, indexed by world.
+  static inline const std::array<std::string, 3> TABLE_LEVEL{"LevelEasy", "LevelSimply", "Level"};
+  static inline const std::array<std::string, 3> TABLE_CONN{"ConnectionsEasy", "ConnectionsSimply",
+                                                            "Connections"};
+  static inline const std::array<std::string, 3> TABLE_STARTICONS{"StartIconsEasy",
+                                                                  "StartIconsSimply", "StartIcons"};
 
-    DbManager dbManager;
-    // Current world 0, 1 or 2; -1 while no world is chosen.
-    int world = -1;
+  DbManager dbManager;
+  // Current world 0, 1 or 2; -1 while no world is chosen.
+  int world = -1;
 
-    virtual ~BootSceneDatabase() = default;
+  virtual ~BootSceneDatabase() = default;
 
-    // Points the access layer at the shipped database and its working copy and opens it.
-    // False when no usable database exists; dbManager.LastError() then says why.
-    bool OpenDatabase(const std::string& shippedPath, const std::string& workingPath);
+  // Points the access layer at the shipped database and its working copy and opens it.
+  // False when no usable database exists; dbManager.LastError() then says why.
+  bool OpenDatabase(const std::string& shippedPath, const std::string& workingPath);
 
-    int GetWorld() const { return world; }
-    void SetWorld(int w) { world = w; }
+  int GetWorld() const { return world; }
+  void SetWorld(int w) { world = w; }
 
-    // Table of the current world ("" with a log line while no world is chosen).
-    std::string GetTableLevel() const;
-    std::string GetTableConnection() const;
-    std::string GetTableStartIcons() const;
+  // Table of the current world ("" with a log line while no world is chosen).
+  std::string GetTableLevel() const;
+  std::string GetTableConnection() const;
+  std::string GetTableStartIcons() const;
 
-    // Level table of the current world.
-    std::vector<Level> DBGetLevel();
-    int DBGetLevelsCount();
-    // First unfinished level; the level count + 1 when every level is finished.
-    int DBGetCurrentLevel();
-    bool DBIsLevelDone(int id);
-    void DBSetLevelDone(int id, int moves);
-    int DBGetIconLevel(int level);
-    int DBGetMana(int level);
-    void DBSetMana(int mana, int level);
-    std::vector<int> DBGetCompletedLevels();
+  // Level table of the current world.
+  std::vector<Level> DBGetLevel();
+  int DBGetLevelsCount();
+  // First unfinished level; the level count + 1 when every level is finished.
+  int DBGetCurrentLevel();
+  bool DBIsLevelDone(int id);
+  void DBSetLevelDone(int id, int moves);
+  int DBGetIconLevel(int level);
+  int DBGetMana(int level);
+  void DBSetMana(int mana, int level);
+  std::vector<int> DBGetCompletedLevels();
 
-    // Level table of an explicit world.
-    int DBGetLevelDoneCount(int w);
-    int DBGetLevelCount(int w);
+  // Level table of an explicit world.
+  int DBGetLevelDoneCount(int w);
+  int DBGetLevelCount(int w);
 
-    // Item and recipe tables of the current world; `level` is an item-set key (IconId).
-    std::vector<StartIcons> DBGetStartIcons(int level, bool random);
-    void DBSetIsStart(int level, const std::string& label);
-    std::vector<Connections> DBConnections(int level);
-    // Ingredients of the first recipe making `result`; empty when there is none.
-    std::vector<std::string> DBGetConnectionsArray(int level, const std::string& result);
+  // Item and recipe tables of the current world; `level` is an item-set key (IconId).
+  std::vector<StartIcons> DBGetStartIcons(int level, bool random);
+  void DBSetIsStart(int level, const std::string& label);
+  std::vector<Connections> DBConnections(int level);
+  // Ingredients of the first recipe making `result`; empty when there is none.
+  std::vector<std::string> DBGetConnectionsArray(int level, const std::string& result);
 
-    std::vector<Dictionary> DBDictionary(int level, const std::string& lang);
+  std::vector<Dictionary> DBDictionary(int level, const std::string& lang);
 
-    // The settings row.
-    int DBGetVersion();
-    int DBGetCoins();
-    // Adds `coins` to the balance (negative spends).
-    void DBSetCoins(int coins);
-    void DBSetCopyCoins(int coins);
-    std::string DBGetLanguage();
-    void DBSetLanguage(const std::string& lang);
-    bool DBGetSound();
-    void DBSetSound(int sound);
-    int DBGetRODO();
-    void DBSetRODO(int rodo);
-    int DBGetRating();
-    void DBSetRated();
-    int DBGetRewardDays();
-    void DBSetRewardDays(int days);
-    std::string DBGetRewardDate();
-    void DBSetRewardDate(const std::string& date);
+  // The settings row.
+  int DBGetVersion();
+  int DBGetCoins();
+  // Adds `coins` to the balance (negative spends).
+  void DBSetCoins(int coins);
+  void DBSetCopyCoins(int coins);
+  std::string DBGetLanguage();
+  void DBSetLanguage(const std::string& lang);
+  bool DBGetSound();
+  void DBSetSound(int sound);
+  int DBGetRODO();
+  void DBSetRODO(int rodo);
+  int DBGetRating();
+  void DBSetRated();
+  int DBGetRewardDays();
+  void DBSetRewardDays(int days);
+  std::string DBGetRewardDate();
+  void DBSetRewardDate(const std::string& date);
 
-    // Safes.
-    int DBGetCode(int id);
-    void DBSetCode(int id, int code);
-    // Id of the first unopened safe with this code, 0 when none.
-    int DBCheckCode(int code);
-    void DBSetCodeDone(int id);
-    int DBGetSafeCount();
-    int DBGetSafeUnlockLevel(int id);
+  // Safes.
+  int DBGetCode(int id);
+  void DBSetCode(int id, int code);
+  // Id of the first unopened safe with this code, 0 when none.
+  int DBCheckCode(int code);
+  void DBSetCodeDone(int id);
+  int DBGetSafeCount();
+  int DBGetSafeUnlockLevel(int id);
 
-    // Collection; `label` is the name column, "Label_en" or "Label_pl".
-    void DBSetCollected(const std::vector<std::string>& labels);
-    // Labels of collected items whose name starts with `letter`.
-    std::vector<std::string> DBGetCollection(const std::string& label, const std::string& letter);
-    // Every item whose name starts with `letter`, collected or not, ordered by that name.
-    std::vector<Collection> DBGetIconsByLetter(const std::string& label, const std::string& letter);
+  // Collection; `label` is the name column, "Label_en" or "Label_pl".
+  void DBSetCollected(const std::vector<std::string>& labels);
+  // Labels of collected items whose name starts with `letter`.
+  std::vector<std::string> DBGetCollection(const std::string& label, const std::string& letter);
+  // Every item whose name starts with `letter`, collected or not, ordered by that name.
+  std::vector<Collection> DBGetIconsByLetter(const std::string& label, const std::string& letter);
 
-    // Sandbox.
-    std::vector<ConnectionsSandbox> DBGetConnectionsSandbox();
-    std::vector<StartIconsSandbox> DBGetSandboxStartIcons();
-    int DBGetSandboxCount();
-    // Discovered sandbox items in name order of the interface language.
-    std::vector<StartIconsSandbox> DBGetSandboxStartIconsCollected();
-    int DBGetSandboxCollectedCount();
-    // Marks a sandbox item discovered; an item already discovered keeps its value.
-    void DBSetSandboxCollected(const std::string& result, int order);
+  // Sandbox.
+  std::vector<ConnectionsSandbox> DBGetConnectionsSandbox();
+  std::vector<StartIconsSandbox> DBGetSandboxStartIcons();
+  int DBGetSandboxCount();
+  // Discovered sandbox items in name order of the interface language.
+  std::vector<StartIconsSandbox> DBGetSandboxStartIconsCollected();
+  int DBGetSandboxCollectedCount();
+  // Marks a sandbox item discovered; an item already discovered keeps its value.
+  void DBSetSandboxCollected(const std::string& result, int order);
 
-    // Makes the next initialisation of the access layer start from a fresh shipped copy.
-    void ResetDB();
-    // Carries progress into a newer shipped database (at start, before the menu).
-    void UpdateDatabase();
-    // Marks every item of every finished level, in all worlds, as collected.
-    void UpdateCollection();
+  // Makes the next initialisation of the access layer start from a fresh shipped copy.
+  void ResetDB();
+  // Carries progress into a newer shipped database (at start, before the menu).
+  void UpdateDatabase();
+  // Marks every item of every finished level, in all worlds, as collected.
+  void UpdateCollection();
 
-private:
-    // First row of a single-column read, or a default record when there is none.
-    template <class T>
-    T FirstRow(const std::string& sql);
+ private:
+  // First row of a single-column read, or a default record when there is none.
+  template <class T>
+  T FirstRow(const std::string& sql);
 };
 
 }  // namespace game

@@ -7,5 +7,11 @@ namespace game {
 
 void BootScene::StartAnalytics() { engine::LogInfo("analytics: no service in this build"); }
 void BootScene::StartAds() { engine::LogInfo("ads: no service in this build"); }
+void BootScene::RequestRewarded(bool) {}
+void BootScene::ShowRewarded() {}
+void BootScene::LogLevelStart(int, int) {}
+void BootScene::LogLevelEnd(int, int) {}
+void BootScene::LogScreenView(const std::string&) {}
+void BootScene::GetRate() {}
 
 }  // namespace game

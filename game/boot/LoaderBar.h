@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/SpriteRenderer.h"
 
 namespace game {
 
@@ -11,8 +12,8 @@ class LoaderBar : public engine::Behaviour {
   static constexpr engine::Vec2 kStartSize{0.28f, 0.28f};
   static constexpr engine::Vec2 kFullSize{3.36f, 0.28f};
 
-  // The bar: a picture drawn over its rectangle, sized in scene units.
-  engine::Ref<engine::GameObject> bar;
+  // The bar: a sprite drawn at an adjustable size, in scene units.
+  engine::Ref<engine::SpriteRenderer> bar;
 
   // Resets the bar to its start size and grows it to full width over `time` seconds.
   void AnimateLoader(float time);

@@ -26,87 +26,96 @@ constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 constexpr size_t kMaxCachedStatements = 256;
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = buffer.str();
-    return true;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return false;
+  bytes = buffer.str();
+  return true;
 }
 
 // Writes `bytes` to `path` and flushes them to the disk before returning.
 bool WriteFileSynced(const std::string& path, const std::string& bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = std::strerror(errno);
+      ::close(fd);
+      return false;
     }
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    if (!synced) error = std::strerror(errno);
-    ::close(fd);
-    return synced;
+    written += static_cast<size_t>(n);
+  }
+  const bool synced = ::fsync(fd) == 0;
+  if (!synced) error = std::strerror(errno);
+  ::close(fd);
+  return synced;
 }
 
 // Makes a rename inside `dir` durable.
 void SyncDirectory(const fs::path& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
-// Opens `path` and runs PRAGMA quick_check; returns an empty string when the file is sound,
-// otherwise the reason it is not.
+// Opens `path`, runs PRAGMA quick_check and looks for tables; returns an empty string when
+// the file is a sound database, otherwise the reason it is not.
 std::string CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen) {
-    sqlite3* db = nullptr;
-    std::string problem;
-    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        problem = db ? sqlite3_errmsg(db) : "cannot open";
+  sqlite3* db = nullptr;
+  std::string problem;
+  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    problem = db ? sqlite3_errmsg(db) : "cannot open";
+  } else {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) {
+      problem = sqlite3_errmsg(db);
+    } else if (sqlite3_step(stmt) != SQLITE_ROW) {
+      problem = sqlite3_errmsg(db);
     } else {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) {
-            problem = sqlite3_errmsg(db);
-        } else if (sqlite3_step(stmt) != SQLITE_ROW) {
-            problem = sqlite3_errmsg(db);
-        } else {
-            const auto* text = sqlite3_column_text(stmt, 0);
-            const std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
-            if (verdict != "ok") problem = "integrity check failed: " + verdict;
-        }
-        sqlite3_finalize(stmt);
+      const auto* text = sqlite3_column_text(stmt, 0);
+      const std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
+      if (verdict != "ok") problem = "integrity check failed: " + verdict;
     }
-    if (problem.empty() && keepOpen) {
-        *keepOpen = db;
-    } else {
-        sqlite3_close(db);
+    sqlite3_finalize(stmt);
+    // An empty file opens as an empty database; without tables it is no game database.
+    stmt = nullptr;
+    if (problem.empty() &&
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0) {
+      problem = "it holds no tables";
     }
-    return problem;
+    sqlite3_finalize(stmt);
+  }
+  if (problem.empty() && keepOpen) {
+    *keepOpen = db;
+  } else {
+    sqlite3_close(db);
+  }
+  return problem;
 }
 
 std::string TimestampSuffix() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
 }
 
 void RandomFunction(sqlite3_context* context, int, sqlite3_value**) {
-    auto* manager = static_cast<DbManager*>(sqlite3_user_data(context));
-    sqlite3_result_int64(context, static_cast<sqlite3_int64>(manager->NextRandom()));
+  auto* manager = static_cast<DbManager*>(sqlite3_user_data(context));
+  sqlite3_result_int64(context, static_cast<sqlite3_int64>(manager->NextRandom()));
 }
 
 }  // namespace
@@ -114,210 +123,210 @@ void RandomFunction(sqlite3_context* context, int, sqlite3_value**) {
 int DbRow::ColumnCount() const { return sqlite3_column_count(stmt_); }
 
 std::string_view DbRow::ColumnName(int column) const {
-    const char* name = sqlite3_column_name(stmt_, column);
-    return name ? std::string_view(name) : std::string_view();
+  const char* name = sqlite3_column_name(stmt_, column);
+  return name ? std::string_view(name) : std::string_view();
 }
 
 int DbRow::Int(int column) const { return sqlite3_column_int(stmt_, column); }
 
 std::string DbRow::Text(int column) const {
-    const auto* text = sqlite3_column_text(stmt_, column);
-    if (!text) return {};
-    return std::string(reinterpret_cast<const char*>(text),
-                       static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
+  const auto* text = sqlite3_column_text(stmt_, column);
+  if (!text) return {};
+  return std::string(reinterpret_cast<const char*>(text),
+                     static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
 }
 
 DbManager::DbManager() : shippedReader_(ReadWholeFile) {
-    auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
-    random_ = [engine] { return (*engine)(); };
+  auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
+  random_ = [engine] { return (*engine)(); };
 }
 
 DbManager::~DbManager() { Close(); }
 
 void DbManager::SetPaths(std::string shippedPath, std::string workingPath) {
-    shippedPath_ = std::move(shippedPath);
-    workingPath_ = std::move(workingPath);
+  shippedPath_ = std::move(shippedPath);
+  workingPath_ = std::move(workingPath);
 }
 
 void DbManager::SetShippedReader(ShippedReader reader) {
-    shippedReader_ = reader ? std::move(reader) : ShippedReader(ReadWholeFile);
+  shippedReader_ = reader ? std::move(reader) : ShippedReader(ReadWholeFile);
 }
 
 void DbManager::SetRandomSource(RandomSource source) {
-    if (source) random_ = std::move(source);
+  if (source) random_ = std::move(source);
 }
 
 uint64_t DbManager::NextRandom() { return random_(); }
 
 bool DbManager::Initialise(bool force) {
-    if (db_ && !force) return true;
-    Close();
-    return Open();
+  if (db_ && !force) return true;
+  Close();
+  return Open();
 }
 
 bool DbManager::Open() {
-    if (db_) return true;
-    lastError_.clear();
-    if (shippedPath_.empty() || workingPath_.empty()) {
-        lastError_ = "The database paths are not set.";
-        engine::LogError(lastError_);
-        return false;
-    }
-    std::error_code ec;
-    const bool haveWorking = fs::exists(workingPath_, ec);
-    if (overwrite_ || !haveWorking) {
-        if (!CopyShipped()) return false;
-        overwrite_ = false;
-        engine::LogInfo("Database: working copy " + workingPath_ + " created from " + shippedPath_);
-    }
-    return OpenWorkingFile();
+  if (db_) return true;
+  lastError_.clear();
+  if (shippedPath_.empty() || workingPath_.empty()) {
+    lastError_ = "The database paths are not set.";
+    engine::LogError(lastError_);
+    return false;
+  }
+  std::error_code ec;
+  const bool haveWorking = fs::exists(workingPath_, ec);
+  if (overwrite_ || !haveWorking) {
+    if (!CopyShipped()) return false;
+    overwrite_ = false;
+    engine::LogInfo("Database: working copy " + workingPath_ + " created from " + shippedPath_);
+  }
+  return OpenWorkingFile();
 }
 
 bool DbManager::OpenWorkingFile() {
-    std::string problem = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_);
+  std::string problem = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_);
+  if (!problem.empty()) {
+    // Keep the damaged file for inspection and carry on with the shipped content.
+    engine::LogError("Database: the working copy " + workingPath_ + " is damaged (" + problem +
+                     "); it is kept aside and replaced by a fresh copy of the shipped database");
+    if (!CopyShipped(/*keepOld=*/true)) return false;
+    problem = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_);
     if (!problem.empty()) {
-        // Keep the damaged file for inspection and carry on with the shipped content.
-        engine::LogError("Database: the working copy " + workingPath_ + " is damaged (" + problem +
-                         "); it is kept aside and replaced by a fresh copy of the shipped database");
-        if (!CopyShipped(/*keepOld=*/true)) return false;
-        problem = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_);
-        if (!problem.empty()) {
-            lastError_ = "The game data at " + workingPath_ + " cannot be opened: " + problem;
-            engine::LogError(lastError_);
-            return false;
-        }
+      lastError_ = "The game data at " + workingPath_ + " cannot be opened: " + problem;
+      engine::LogError(lastError_);
+      return false;
     }
-    sqlite3_create_function(db_, "random", 0, SQLITE_UTF8, this, RandomFunction, nullptr,
-                            nullptr);
-    return true;
+  }
+  sqlite3_create_function(db_, "random", 0, SQLITE_UTF8, this, RandomFunction, nullptr, nullptr);
+  return true;
 }
 
 bool DbManager::CopyShipped(bool keepOld) {
-    std::string bytes;
-    if (!shippedReader_(shippedPath_, bytes)) {
-        lastError_ = "The game data " + shippedPath_ + " cannot be read.";
-        engine::LogError(lastError_);
-        return false;
-    }
-    const fs::path working(workingPath_);
-    std::error_code ec;
-    if (working.has_parent_path()) fs::create_directories(working.parent_path(), ec);
+  std::string bytes;
+  if (!shippedReader_(shippedPath_, bytes)) {
+    lastError_ = "The game data " + shippedPath_ + " cannot be read.";
+    engine::LogError(lastError_);
+    return false;
+  }
+  const fs::path working(workingPath_);
+  std::error_code ec;
+  if (working.has_parent_path()) fs::create_directories(working.parent_path(), ec);
 
-    // Written beside the working copy and renamed over it, so a crash leaves the old file or
-    // the complete new one, never half of it.
-    const std::string temp = workingPath_ + ".tmp";
-    std::string error;
-    if (!WriteFileSynced(temp, bytes, error)) {
-        fs::remove(temp, ec);
-        lastError_ = "The game data cannot be written to " + temp + ": " + error;
-        engine::LogError(lastError_);
-        return false;
-    }
-    const std::string problem = CheckDatabaseFile(temp, SQLITE_OPEN_READONLY, nullptr);
-    if (!problem.empty()) {
-        fs::remove(temp, ec);
-        lastError_ = "The game data " + shippedPath_ + " is unreadable: " + problem;
-        engine::LogError(lastError_);
-        return false;
-    }
-    if (keepOld) {
-        MoveWorkingAside();
-    } else {
-        for (const char* suffix : kCompanionSuffixes) fs::remove(workingPath_ + suffix, ec);
-    }
-    if (std::rename(temp.c_str(), workingPath_.c_str()) != 0) {
-        lastError_ = "The game data cannot be installed at " + workingPath_ + ": " +
-                     std::strerror(errno);
-        engine::LogError(lastError_);
-        fs::remove(temp, ec);
-        return false;
-    }
-    SyncDirectory(working.parent_path());
-    return true;
+  // Written beside the working copy and renamed over it, so a crash leaves the old file or
+  // the complete new one, never half of it.
+  const std::string temp = workingPath_ + ".tmp";
+  std::string error;
+  if (!WriteFileSynced(temp, bytes, error)) {
+    fs::remove(temp, ec);
+    lastError_ = "The game data cannot be written to " + temp + ": " + error;
+    engine::LogError(lastError_);
+    return false;
+  }
+  const std::string problem = CheckDatabaseFile(temp, SQLITE_OPEN_READONLY, nullptr);
+  if (!problem.empty()) {
+    fs::remove(temp, ec);
+    lastError_ = "The game data " + shippedPath_ + " is unreadable: " + problem;
+    engine::LogError(lastError_);
+    return false;
+  }
+  if (keepOld) {
+    MoveWorkingAside();
+  } else {
+    for (const char* suffix : kCompanionSuffixes) fs::remove(workingPath_ + suffix, ec);
+  }
+  if (std::rename(temp.c_str(), workingPath_.c_str()) != 0) {
+    lastError_ =
+        "The game data cannot be installed at " + workingPath_ + ": " + std::strerror(errno);
+    engine::LogError(lastError_);
+    fs::remove(temp, ec);
+    return false;
+  }
+  SyncDirectory(working.parent_path());
+  return true;
 }
 
 void DbManager::MoveWorkingAside() {
-    std::string aside = workingPath_ + ".damaged-" + TimestampSuffix();
-    std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n) {
-        aside = workingPath_ + ".damaged-" + TimestampSuffix() + "-" + std::to_string(n);
-    }
-    fs::rename(workingPath_, aside, ec);
-    if (ec) {
-        engine::LogError("Database: could not move " + workingPath_ + " aside: " + ec.message());
-        return;
-    }
-    // A journal left by the damaged file must not be replayed into the fresh copy.
-    for (const char* suffix : kCompanionSuffixes) {
-        if (fs::exists(workingPath_ + suffix, ec)) fs::rename(workingPath_ + suffix, aside + suffix, ec);
-    }
-    engine::LogInfo("Database: damaged working copy kept as " + aside);
+  std::string aside = workingPath_ + ".damaged-" + TimestampSuffix();
+  std::error_code ec;
+  for (int n = 2; fs::exists(aside, ec); ++n) {
+    aside = workingPath_ + ".damaged-" + TimestampSuffix() + "-" + std::to_string(n);
+  }
+  fs::rename(workingPath_, aside, ec);
+  if (ec) {
+    engine::LogError("Database: could not move " + workingPath_ + " aside: " + ec.message());
+    return;
+  }
+  // A journal left by the damaged file must not be replayed into the fresh copy.
+  for (const char* suffix : kCompanionSuffixes) {
+    if (fs::exists(workingPath_ + suffix, ec))
+      fs::rename(workingPath_ + suffix, aside + suffix, ec);
+  }
+  engine::LogInfo("Database: damaged working copy kept as " + aside);
 }
 
 void DbManager::FinalizeStatements() {
-    for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
-    statements_.clear();
+  for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+  statements_.clear();
 }
 
 void DbManager::Close() {
-    FinalizeStatements();
-    if (db_) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
+  FinalizeStatements();
+  if (db_) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
 }
 
 bool DbManager::EnsureOpen() {
-    if (db_) return true;
-    if (Open()) return true;
-    engine::LogErrorOnce("db-not-open", "Database: no database is open; statements are skipped");
-    return false;
+  if (db_) return true;
+  if (Open()) return true;
+  engine::LogErrorOnce("db-not-open", "Database: no database is open; statements are skipped");
+  return false;
 }
 
 sqlite3_stmt* DbManager::Prepare(std::string_view sql) {
-    const std::string key(sql);
-    if (auto found = statements_.find(key); found != statements_.end()) return found->second;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, key.c_str(), static_cast<int>(key.size()), &stmt, nullptr) !=
-        SQLITE_OK) {
-        engine::LogError(std::string("Database: ") + sqlite3_errmsg(db_) + " in: " + key);
-        sqlite3_finalize(stmt);
-        return nullptr;
-    }
-    if (statements_.size() >= kMaxCachedStatements) FinalizeStatements();
-    statements_.emplace(key, stmt);
-    return stmt;
+  const std::string key(sql);
+  if (auto found = statements_.find(key); found != statements_.end()) return found->second;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, key.c_str(), static_cast<int>(key.size()), &stmt, nullptr) !=
+      SQLITE_OK) {
+    engine::LogError(std::string("Database: ") + sqlite3_errmsg(db_) + " in: " + key);
+    sqlite3_finalize(stmt);
+    return nullptr;
+  }
+  if (statements_.size() >= kMaxCachedStatements) FinalizeStatements();
+  statements_.emplace(key, stmt);
+  return stmt;
 }
 
 bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds,
                     const RowCallback& onRow) {
-    if (statementSink_) statementSink_(sql);
-    if (!EnsureOpen()) return false;
-    sqlite3_stmt* stmt = Prepare(sql);
-    if (!stmt) return false;
-    for (size_t i = 0; i < binds.size(); ++i) {
-        const int index = static_cast<int>(i) + 1;
-        if (const auto* number = std::get_if<int64_t>(&binds[i].value)) {
-            sqlite3_bind_int64(stmt, index, *number);
-        } else {
-            const std::string& text = std::get<std::string>(binds[i].value);
-            sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
-                              SQLITE_TRANSIENT);
-        }
+  if (statementSink_) statementSink_(sql);
+  if (!EnsureOpen()) return false;
+  sqlite3_stmt* stmt = Prepare(sql);
+  if (!stmt) return false;
+  for (size_t i = 0; i < binds.size(); ++i) {
+    const int index = static_cast<int>(i) + 1;
+    if (const auto* number = std::get_if<int64_t>(&binds[i].value)) {
+      sqlite3_bind_int64(stmt, index, *number);
+    } else {
+      const std::string& text = std::get<std::string>(binds[i].value);
+      sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (onRow) onRow(DbRow(stmt));
-    }
-    const bool ok = rc == SQLITE_DONE;
-    if (!ok) engine::LogError(std::string("Database: ") + sqlite3_errmsg(db_) + " in: " + std::string(sql));
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    return ok;
+  }
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (onRow) onRow(DbRow(stmt));
+  }
+  const bool ok = rc == SQLITE_DONE;
+  if (!ok)
+    engine::LogError(std::string("Database: ") + sqlite3_errmsg(db_) + " in: " + std::string(sql));
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return ok;
 }
 
 bool DbManager::Execute(std::string_view sql, const std::vector<DbValue>& binds) {
-    return Run(sql, binds, nullptr);
+  return Run(sql, binds, nullptr);
 }
 
 bool DbManager::BeginTransaction() { return Execute("BEGIN TRANSACTION"); }

@@ -8,81 +8,81 @@ namespace content {
 
 // Where a piece of content was written, for error messages.
 struct SourcePos {
-    std::string file;
-    int line = 0;
+  std::string file;
+  int line = 0;
 };
 
 // One entry of the item catalogue: key, picture (one emoji or two joined by "+") and names.
 struct ItemDef {
-    std::string label;
-    std::string picture;
-    std::string en;
-    std::string pl;
-    SourcePos pos;
+  std::string label;
+  std::string picture;
+  std::string en;
+  std::string pl;
+  SourcePos pos;
 };
 
 // One short description of an item in both languages.
 struct Description {
-    std::string label;
-    std::string en;
-    std::string pl;
-    SourcePos pos;
+  std::string label;
+  std::string en;
+  std::string pl;
+  SourcePos pos;
 };
 
 struct Recipe {
-    std::vector<std::string> ingredients;
-    std::string result;
-    SourcePos pos;
+  std::vector<std::string> ingredients;
+  std::string result;
+  SourcePos pos;
 };
 
 struct LevelItem {
-    std::string label;
-    bool start = true;  // false: the player has to craft it
-    SourcePos pos;
+  std::string label;
+  bool start = true;  // false: the player has to craft it
+  SourcePos pos;
 };
 
 struct LevelDef {
-    int id = 0;
-    int reuses = 0;  // id of an earlier level whose item set this level plays again; 0 = own set
-    std::vector<LevelItem> items;  // in slot order
-    std::vector<Recipe> recipes;   // in the order they are tested
-    SourcePos pos;
+  int id = 0;
+  int reuses = 0;  // id of an earlier level whose item set this level plays again; 0 = own set
+  std::vector<LevelItem> items;  // in slot order
+  std::vector<Recipe> recipes;   // in the order they are tested
+  SourcePos pos;
 };
 
 struct WorldDef {
-    int index = -1;
-    std::vector<LevelDef> levels;
-    SourcePos pos;
+  int index = -1;
+  std::vector<LevelDef> levels;
+  SourcePos pos;
 };
 
 struct SandboxDef {
-    std::vector<std::string> start;
-    SourcePos startPos;
-    std::vector<Recipe> recipes;
+  std::vector<std::string> start;
+  SourcePos startPos;
+  std::vector<Recipe> recipes;
 };
 
 // One row of a whitespace-separated table file (safes, settings), cells as written.
 struct TableRow {
-    std::vector<std::string> cells;
-    SourcePos pos;
+  std::vector<std::string> cells;
+  SourcePos pos;
 };
 
 struct Content {
-    std::vector<ItemDef> items;
-    std::vector<Description> descriptions;
-    std::vector<WorldDef> worlds;  // in file order; the validator wants indices 0, 1, 2
-    SandboxDef sandbox;
-    std::vector<TableRow> safes;     // Id WorldId Level Code Done
-    std::vector<TableRow> settings;  // Id Rodo Version IsSound Lang Coins IsRated Day Date
-    SourcePos safesFile;
-    SourcePos settingsFile;
+  std::vector<ItemDef> items;
+  std::vector<Description> descriptions;
+  std::vector<WorldDef> worlds;  // in file order; the validator wants indices 0, 1, 2
+  SandboxDef sandbox;
+  std::vector<TableRow> safes;     // Id WorldId Level Code Done
+  std::vector<TableRow> settings;  // Id Rodo Version IsSound Lang Coins IsRated Day Date
+  SourcePos safesFile;
+  SourcePos settingsFile;
 };
 
 // A content mistake, shown as "file:line: message".
 struct Problem {
-    SourcePos pos;
-    std::string message;
-    std::string ToString() const;
+  SourcePos pos;
+  std::string message;
+  std::string ToString() const;
 };
 
 // Source files by name (the content folder's layout): items.txt, dictionary.txt,

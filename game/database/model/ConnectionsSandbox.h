@@ -9,18 +9,18 @@
 namespace game {
 
 struct ConnectionsSandbox {
-    int Id = 0;
-    std::string Connection;
-    std::string Result;
+  int Id = 0;
+  std::string Connection;
+  std::string Result;
 
-    static std::span<const RecordColumn<ConnectionsSandbox>> Columns() {
-        static constexpr std::array<RecordColumn<ConnectionsSandbox>, 3> kColumns{{
-            {"Id", &ConnectionsSandbox::Id},
-            {"Connection", &ConnectionsSandbox::Connection},
-            {"Result", &ConnectionsSandbox::Result},
-        }};
-        return kColumns;
-    }
+  static std::span<const RecordColumn<ConnectionsSandbox>> Columns() {
+    static constexpr std::array<RecordColumn<ConnectionsSandbox>, 3> kColumns{{
+        {"Id", &ConnectionsSandbox::Id},
+        {"Connection", &ConnectionsSandbox::Connection},
+        {"Result", &ConnectionsSandbox::Result},
+    }};
+    return kColumns;
+  }
 };
 
 }  // namespace game

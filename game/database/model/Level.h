@@ -9,22 +9,22 @@
 namespace game {
 
 struct Level {
-    int Id = 0;
-    int IconId = 0;
-    int IsDone = 0;
-    int Moves = 0;
-    int Mana = 0;
+  int Id = 0;
+  int IconId = 0;
+  int IsDone = 0;
+  int Moves = 0;
+  int Mana = 0;
 
-    static std::span<const RecordColumn<Level>> Columns() {
-        static constexpr std::array<RecordColumn<Level>, 5> kColumns{{
-            {"Id", &Level::Id},
-            {"IconId", &Level::IconId},
-            {"IsDone", &Level::IsDone},
-            {"Moves", &Level::Moves},
-            {"Mana", &Level::Mana},
-        }};
-        return kColumns;
-    }
+  static std::span<const RecordColumn<Level>> Columns() {
+    static constexpr std::array<RecordColumn<Level>, 5> kColumns{{
+        {"Id", &Level::Id},
+        {"IconId", &Level::IconId},
+        {"IsDone", &Level::IsDone},
+        {"Moves", &Level::Moves},
+        {"Mana", &Level::Mana},
+    }};
+    return kColumns;
+  }
 };
 
 }  // namespace game

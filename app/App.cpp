@@ -1,0 +1,220 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/SdlAudio.h"
+#include "engine/render/SdlContext.h"
+#include "engine/render/SdlInput.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/render/Screen.h"
+#include "game/GameSetup.h"
+
+namespace app {
+namespace {
+
+constexpr float kHeadlessFrame = 1.f / 60;
+constexpr int kHeadlessDefaultFrames = 180;  // 3 s
+
+std::string SdlOwnedString(char* text, const std::string& fallback) {
+  std::string s = text ? text : fallback;
+  SDL_free(text);
+  return s;
+}
+
+std::string DefaultContentDir() {
+  std::string base = SdlOwnedString(SDL_GetBasePath(), "");
+  return base.empty() ? std::string("content") : (std::filesystem::path(base) / "content").string();
+}
+
+std::string DefaultDataDir() {
+  std::string pref = SdlOwnedString(SDL_GetPrefPath("TinkerAnvil", "tinker-anvil"), "");
+  return pref.empty() ? std::string("data") : pref;
+}
+
+// Everything one run owns, in the order it must be torn down (last member first).
+class Run {
+ public:
+  explicit Run(const AppOptions& options) : options_(options), sdl_(!options.headless) {}
+  int Start();
+
+ private:
+  bool OpenScreen();
+  void Render();
+  bool PollEvents();
+  void Pace(Uint64 frameStart);
+  bool StepScriptFrame();
+  std::string Screenshot(const std::string& file);
+  int RunScript();
+  int RunHeadless();
+  int RunWindow();
+
+  AppOptions options_;
+  engine::render::SdlContext sdl_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::render::Screen> screen_;
+  engine::render::WindowScreen* window_ = nullptr;
+  std::unique_ptr<engine::render::SdlPainter> painter_;
+  std::unique_ptr<engine::render::SdlInputRouter> router_;
+  game::GameConfig config_;
+};
+
+int Run::Start() {
+  if (!sdl_.ok()) {
+    std::cerr << "tinker-anvil: " << sdl_.error() << "\n";
+    return 1;
+  }
+  config_.dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+  config_.contentDir = options_.contentDir.empty() ? DefaultContentDir() : options_.contentDir;
+  config_.adsMode = options_.ads;
+  config_.startLevel = options_.level;
+
+  engine::EngineOptions eo;
+  eo.screenWidth = options_.width;
+  eo.screenHeight = options_.height;
+  eo.seed = options_.seed;
+  eo.contentDir = config_.contentDir;
+  engine_ = std::make_unique<engine::Engine>(eo);
+  engine_->application.platform = options_.platform;
+  if (!options_.systemLanguage.empty()) engine_->application.systemLanguage = options_.systemLanguage;
+  if (options_.date) engine_->clock.SetToday(options_.date);
+  if (!OpenScreen()) return 1;
+  painter_ = std::make_unique<engine::render::SdlPainter>(screen_->renderer(), engine_->resources);
+  // A headless run stays silent; the engine still records what it would have played.
+  if (!options_.headless) engine_->audio.SetBackend(std::make_unique<engine::render::SdlAudioBackend>());
+
+  game::InstallGame(*engine_, config_);
+  if (!options_.script.empty()) return RunScript();
+  return options_.headless ? RunHeadless() : RunWindow();
+}
+
+bool Run::OpenScreen() {
+  std::string error;
+  if (options_.headless) {
+    screen_ = engine::render::OffscreenScreen::Create(options_.width, options_.height, &error);
+  } else {
+    auto window = engine::render::WindowScreen::Create("Tinker Anvil", options_.width, options_.height, &error);
+    window_ = window.get();
+    screen_ = std::move(window);
+  }
+  if (!screen_) {
+    std::cerr << "tinker-anvil: " << error << (options_.headless ? "" : " (try --headless)") << "\n";
+    return false;
+  }
+  if (window_) {
+    auto* w = window_;
+    router_ = std::make_unique<engine::render::SdlInputRouter>(
+        engine_->input, [w](float x, float y) { return w->WindowToLogical(x, y); },
+        [w](float x, float y) { return w->NormalizedToLogical(x, y); },
+        options_.platform == engine::Platform::Desktop);
+  }
+  return true;
+}
+
+void Run::Render() {
+  screen_->BeginFrame();
+  engine_->Render(*painter_);
+  screen_->EndFrame();
+}
+
+bool Run::PollEvents() {
+  SDL_Event e;
+  bool keepGoing = true;
+  while (SDL_PollEvent(&e))
+    if (router_ && !router_->Handle(e)) keepGoing = false;
+  return keepGoing;
+}
+
+void Run::Pace(Uint64 frameStart) {
+  int rate = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
+  double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
+  double wait = 1.0 / rate - elapsed;
+  if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+}
+
+// Script frames are always 1/60 s so that a script does the same thing in a window.
+bool Run::StepScriptFrame() {
+  if (options_.headless) {
+    engine_->Step(kHeadlessFrame);
+    return true;
+  }
+  Uint64 start = SDL_GetPerformanceCounter();
+  bool keepGoing = PollEvents();
+  engine_->Step(kHeadlessFrame);
+  Render();
+  Pace(start);
+  return keepGoing;
+}
+
+std::string Run::Screenshot(const std::string& file) {
+  Render();
+  return screen_->SavePng(file) ? "" : "cannot write screenshot " + file;
+}
+
+int Run::RunScript() {
+  ScriptHooks hooks;
+  hooks.stepFrame = [this] { return StepScriptFrame(); };
+  hooks.screenshot = [this](const std::string& file) { return Screenshot(file); };
+  hooks.databasePath = game::WorkingDatabasePath(config_);
+  ScriptRunner runner(*engine_, std::move(hooks));
+  if (options_.script == "-") return runner.RunInteractive(std::cin, std::cout);
+  std::ifstream file(options_.script);
+  if (!file) {
+    std::cerr << "tinker-anvil: cannot read script " << options_.script << "\n";
+    return 2;
+  }
+  return runner.RunScript(file, std::cout, std::cerr);
+}
+
+int Run::RunHeadless() {
+  long long frames = options_.frames.value_or(kHeadlessDefaultFrames);
+  for (long long i = 0; i < frames && !engine_->application.QuitRequested(); ++i) engine_->Step(kHeadlessFrame);
+  std::filesystem::path folder = std::filesystem::path(config_.dataDir) / "screenshots";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string file = (folder / "headless.png").string();
+  if (!Screenshot(file).empty()) return 1;
+  std::cout << "Headless run: screenshot written to " << file << std::endl;
+  return 0;
+}
+
+int Run::RunWindow() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (long long frame = 0; !options_.frames || frame < *options_.frames; ++frame) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    if (!PollEvents() || engine_->application.QuitRequested()) break;
+    float dt = static_cast<float>(static_cast<double>(start - last) / SDL_GetPerformanceFrequency());
+    last = start;
+    engine_->Step(std::clamp(dt, 0.001f, 0.1f));
+    Render();
+    Pace(start);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunApp(const std::vector<std::string>& args) {
+  CommandLine parsed = ParseCommandLine(args);
+  if (!parsed.options) {
+    std::cerr << "tinker-anvil: " << parsed.error << "\nRun tinker-anvil --help for the options.\n";
+    return 2;
+  }
+  if (parsed.options->help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  Run run(*parsed.options);
+  return run.Start();
+}
+
+}  // namespace app

@@ -1,0 +1,150 @@
+#include "app/CommandLine.h"
+
+#include <cctype>
+#include <functional>
+#include <map>
+
+#include "app/Numbers.h"
+
+namespace app {
+namespace {
+
+using Setter = std::function<std::string(AppOptions&, const std::string&)>;  // "" or an error
+
+std::string SetSize(AppOptions& o, const std::string& v) {
+  size_t x = v.find('x');
+  auto w = x == std::string::npos ? std::nullopt : ParseInt(std::string_view(v).substr(0, x));
+  auto h = x == std::string::npos ? std::nullopt : ParseInt(std::string_view(v).substr(x + 1));
+  if (!w || !h || *w < 16 || *h < 16 || *w > 8192 || *h > 8192)
+    return "--size wants WIDTHxHEIGHT in pixels (16..8192), for example 720x1280";
+  o.width = static_cast<int>(*w);
+  o.height = static_cast<int>(*h);
+  return "";
+}
+
+std::string SetLevel(AppOptions& o, const std::string& v) {
+  size_t colon = v.find(':');
+  auto world = colon == std::string::npos ? std::nullopt : ParseInt(std::string_view(v).substr(0, colon));
+  auto level = colon == std::string::npos ? std::nullopt : ParseInt(std::string_view(v).substr(colon + 1));
+  if (!world || !level || *world < 0 || *world > 2 || *level < 0 || *level > 100000)
+    return "--level wants WORLD:LEVEL with WORLD 0, 1 or 2, for example 0:5";
+  o.level = std::make_pair(static_cast<int>(*world), static_cast<int>(*level));
+  return "";
+}
+
+std::string SetLanguage(AppOptions& o, const std::string& v) {
+  bool ok = v.size() >= 2 && v.size() <= 12;
+  for (char c : v) ok = ok && (std::isalpha(static_cast<unsigned char>(c)) || c == '-' || c == '_');
+  if (!ok) return "--system-language wants a language code such as en or pl";
+  o.systemLanguage = v;
+  return "";
+}
+
+const std::map<std::string, Setter>& ValueFlags() {
+  static const std::map<std::string, Setter> flags = {
+      {"--data-dir",
+       [](AppOptions& o, const std::string& v) {
+         o.dataDir = v;
+         return v.empty() ? "--data-dir wants a folder" : "";
+       }},
+      {"--content",
+       [](AppOptions& o, const std::string& v) {
+         o.contentDir = v;
+         return v.empty() ? "--content wants a folder" : "";
+       }},
+      {"--date",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         o.date = engine::ParseDate(v);
+         return o.date ? "" : "--date wants a date as YYYY-MM-DD, for example 2024-03-01";
+       }},
+      {"--seed",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         auto seed = ParseUnsigned(v);
+         if (!seed || *seed == 0) return "--seed wants a whole number of at least 1";
+         o.seed = *seed;
+         return "";
+       }},
+      {"--system-language", SetLanguage},
+      {"--ads",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         if (v != "fill" && v != "nofill" && v != "error") return "--ads wants fill, nofill or error";
+         o.ads = v;
+         return "";
+       }},
+      {"--platform",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         if (v == "android") o.platform = engine::Platform::Android;
+         else if (v == "desktop") o.platform = engine::Platform::Desktop;
+         else return "--platform wants android or desktop";
+         return "";
+       }},
+      {"--size", SetSize},
+      {"--script",
+       [](AppOptions& o, const std::string& v) {
+         o.script = v;
+         return v.empty() ? "--script wants a file, or - for standard input" : "";
+       }},
+      {"--level", SetLevel},
+      {"--frames",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         auto n = ParseInt(v);
+         if (!n || *n < 0) return "--frames wants a whole number of frames (0 or more)";
+         o.frames = *n;
+         return "";
+       }},
+  };
+  return flags;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  AppOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i], value;
+    bool inlineValue = false;
+    if (size_t eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = flag.substr(eq + 1);
+      flag = flag.substr(0, eq);
+      inlineValue = true;
+    }
+    if (flag == "--headless" || flag == "--help" || flag == "-h") {
+      if (inlineValue) return {std::nullopt, flag + " takes no value"};
+      (flag == "--headless" ? options.headless : options.help) = true;
+      continue;
+    }
+    auto it = ValueFlags().find(flag);
+    if (it == ValueFlags().end()) return {std::nullopt, "unknown option " + args[i]};
+    if (!inlineValue) {
+      if (i + 1 >= args.size()) return {std::nullopt, flag + " needs a value"};
+      value = args[++i];
+    }
+    if (std::string error = it->second(options, value); !error.empty())
+      return {std::nullopt, error + " (got \"" + value + "\")"};
+  }
+  return {options, ""};
+}
+
+std::string UsageText() {
+  return R"(Usage: tinker-anvil [options]
+
+  --headless                 draw offscreen, no window; every frame is 1/60 s
+  --data-dir DIR             private storage: working database, screenshots
+  --content DIR              the built content folder (default: next to the executable)
+  --date YYYY-MM-DD          what the game takes as today
+  --seed N                   seed of every random draw (N >= 1)
+  --system-language CODE     the device language the game sees (en, pl, ...)
+  --ads fill|nofill|error    how the rewarded-ad service answers
+  --platform android|desktop platform profile; on desktop Escape quits
+  --size WxH                 logical screen size (default 720x1280)
+  --script FILE              play automation steps from FILE (- reads standard input)
+  --level WORLD:LEVEL        start in this level after the boot
+  --frames N                 run N frames, then exit
+  --help                     this text
+
+Without a script, a headless run plays 3 s (or --frames), writes
+<data-dir>/screenshots/headless.png and exits. See docs/automation.md for scripts.
+)";
+}
+
+}  // namespace app

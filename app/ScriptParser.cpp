@@ -1,0 +1,124 @@
+#include "app/ScriptParser.h"
+
+#include <vector>
+
+#include "app/Numbers.h"
+
+namespace app {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    size_t start = i;
+    while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
+    if (i > start) words.push_back(s.substr(start, i - start));
+  }
+  return words;
+}
+
+ParsedLine Fail(std::string message) { return {std::nullopt, std::move(message)}; }
+ParsedLine Ok(ScriptCommand c) { return {std::move(c), ""}; }
+
+bool AllNumbers(const std::vector<std::string_view>& w, size_t from, size_t count) {
+  for (size_t i = from; i < from + count; ++i)
+    if (!ParseFloat(w[i])) return false;
+  return true;
+}
+
+ParsedLine ParseDuration(const std::vector<std::string_view>& w, size_t index, ScriptCommand c) {
+  if (index < w.size()) {
+    auto s = ParseFloat(w[index]);
+    if (!s || *s < 0) return Fail("bad drag duration \"" + std::string(w[index]) + "\"");
+    c.seconds = *s;
+  }
+  return Ok(std::move(c));
+}
+
+ParsedLine ParseTap(std::string_view rest, const std::vector<std::string_view>& w) {
+  ScriptCommand c;
+  if (w.size() == 3 && AllNumbers(w, 1, 2)) {
+    c.op = ScriptOp::TapPoint;
+    c.from = {*ParseFloat(w[1]), *ParseFloat(w[2])};
+    return Ok(c);
+  }
+  if (w.size() < 2) return Fail("tap wants an object name or X Y");
+  c.op = ScriptOp::TapName;
+  c.name = std::string(rest);
+  return Ok(c);
+}
+
+ParsedLine ParseDrag(const std::vector<std::string_view>& w) {
+  ScriptCommand c;
+  c.seconds = kDefaultDragSeconds;
+  size_t args = w.size() - 1;
+  if ((args == 4 || args == 5) && AllNumbers(w, 1, 4)) {
+    c.op = ScriptOp::DragPoints;
+    c.from = {*ParseFloat(w[1]), *ParseFloat(w[2])};
+    c.to = {*ParseFloat(w[3]), *ParseFloat(w[4])};
+    return ParseDuration(w, 5, std::move(c));
+  }
+  if (args == 2 || args == 3) {
+    c.op = ScriptOp::DragNames;
+    c.name = std::string(w[1]);
+    c.name2 = std::string(w[2]);
+    return ParseDuration(w, 3, std::move(c));
+  }
+  return Fail("drag wants NAME1 NAME2 [SECONDS] or X1 Y1 X2 Y2 [SECONDS]");
+}
+
+}  // namespace
+
+ParsedLine ParseScriptLine(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() == '#') return {};
+  std::vector<std::string_view> w = Words(line);
+  std::string_view verb = w[0];
+  std::string_view rest = Trim(line.substr(verb.size()));
+  ScriptCommand c;
+  if (verb == "wait") {
+    auto s = w.size() == 2 ? ParseFloat(w[1]) : std::nullopt;
+    if (!s || *s < 0) return Fail("wait wants a number of seconds (0 or more)");
+    c.op = ScriptOp::Wait;
+    c.seconds = *s;
+    return Ok(c);
+  }
+  if (verb == "frames") {
+    auto n = w.size() == 2 ? ParseInt(w[1]) : std::nullopt;
+    if (!n || *n < 0) return Fail("frames wants a whole number of frames (0 or more)");
+    c.op = ScriptOp::Frames;
+    c.frames = *n;
+    return Ok(c);
+  }
+  if (verb == "tap") return ParseTap(rest, w);
+  if (verb == "drag") return ParseDrag(w);
+  if (verb == "back" || verb == "quit") {
+    if (w.size() != 1) return Fail(std::string(verb) + " takes nothing after it");
+    c.op = verb == "back" ? ScriptOp::Back : ScriptOp::Quit;
+    return Ok(c);
+  }
+  if (verb == "shot" || verb == "dump") {
+    if (rest.empty()) return Fail(std::string(verb) + " wants a file name");
+    c.op = verb == "shot" ? ScriptOp::Shot : ScriptOp::Dump;
+    c.argument = std::string(rest);
+    return Ok(c);
+  }
+  if (verb == "sql") {
+    if (rest.empty()) return Fail("sql wants a query");
+    c.op = ScriptOp::Sql;
+    c.argument = std::string(rest);
+    return Ok(c);
+  }
+  return Fail("unknown command \"" + std::string(verb) + "\"");
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// One line of an automation script, parsed but not carried out.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace app {
+
+enum class ScriptOp { Wait, Frames, TapName, TapPoint, DragNames, DragPoints, Back, Shot, Dump, Sql, Quit };
+
+struct ScriptCommand {
+  ScriptOp op = ScriptOp::Quit;
+  float seconds = 0;       // wait; drag duration
+  long long frames = 0;    // frames
+  std::string name, name2; // tap / drag targets (object name or path suffix)
+  engine::Vec2 from, to;   // tap point; drag points (screen pixels)
+  std::string argument;    // shot / dump file ("-" for standard output), sql query
+};
+
+inline constexpr float kDefaultDragSeconds = 0.3f;
+
+struct ParsedLine {
+  std::optional<ScriptCommand> command;  // empty for blank and comment lines, and on error
+  std::string error;                     // set when the line is not a valid command
+};
+
+// Parses one line. Blank lines and lines starting with '#' are no command and no error.
+ParsedLine ParseScriptLine(std::string_view line);
+
+}  // namespace app

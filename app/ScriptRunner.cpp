@@ -1,0 +1,139 @@
+#include "app/ScriptRunner.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "app/ReadOnlyQuery.h"
+#include "app/SceneDump.h"
+#include "app/ScreenGeometry.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+long long FramesFor(float seconds) { return std::llround(seconds / kFrame); }
+
+void MakeParentFolder(const std::string& file) {
+  std::error_code ec;
+  std::filesystem::path parent = std::filesystem::path(file).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::Engine& engine, ScriptHooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
+
+bool ScriptRunner::StepFrames(long long frames) {
+  for (long long i = 0; i < frames && !finished_; ++i) {
+    bool keepGoing = hooks_.stepFrame ? hooks_.stepFrame() : (engine_.Step(kFrame), true);
+    if (!keepGoing || engine_.application.QuitRequested()) finished_ = true;
+  }
+  return !finished_;
+}
+
+std::string ScriptRunner::Locate(const std::string& name, engine::Vec2& at) const {
+  engine::GameObject* object = engine_.FindActive(name);
+  if (!object) return "no active object \"" + name + "\"";
+  at = ScreenCentreOf(*object);
+  return "";
+}
+
+std::string ScriptRunner::Press(engine::Vec2 at) {
+  engine_.input.PointerDown(at);
+  StepFrames(1);
+  engine_.input.PointerUp(at);
+  StepFrames(1);
+  return "";
+}
+
+std::string ScriptRunner::Drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
+  engine_.input.PointerDown(from);
+  StepFrames(1);
+  long long steps = std::max(1LL, FramesFor(seconds));
+  for (long long i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(steps);
+    engine_.input.PointerMove(from + (to - from) * t);
+    StepFrames(1);
+  }
+  engine_.input.PointerUp(to);
+  StepFrames(1);
+  return "";
+}
+
+std::string ScriptRunner::Dump(const std::string& file, std::ostream& out) {
+  if (file == "-") {
+    out << DumpScene(engine_, false) << '\n';
+    return "";
+  }
+  MakeParentFolder(file);
+  std::ofstream f(file, std::ios::binary);
+  f << DumpScene(engine_, true);
+  return f.good() ? "" : "cannot write " + file;
+}
+
+std::string ScriptRunner::Run(const ScriptCommand& c, std::ostream& out) {
+  switch (c.op) {
+    case ScriptOp::Wait: StepFrames(FramesFor(c.seconds)); return "";
+    case ScriptOp::Frames: StepFrames(c.frames); return "";
+    case ScriptOp::TapPoint: return Press(c.from);
+    case ScriptOp::TapName: {
+      engine::Vec2 at;
+      if (std::string error = Locate(c.name, at); !error.empty()) return error;
+      return Press(at);
+    }
+    case ScriptOp::DragPoints: return Drag(c.from, c.to, c.seconds);
+    case ScriptOp::DragNames: {
+      engine::Vec2 from, to;
+      if (std::string error = Locate(c.name, from); !error.empty()) return error;
+      if (std::string error = Locate(c.name2, to); !error.empty()) return error;
+      return Drag(from, to, c.seconds);
+    }
+    case ScriptOp::Back:
+      engine_.input.BackKey();
+      StepFrames(1);
+      return "";
+    case ScriptOp::Shot:
+      if (!hooks_.screenshot) return "screenshots are not available here";
+      MakeParentFolder(c.argument);
+      return hooks_.screenshot(c.argument);
+    case ScriptOp::Dump: return Dump(c.argument, out);
+    case ScriptOp::Sql:
+      if (hooks_.databasePath.empty()) return "no working database";
+      return RunReadOnlyQuery(hooks_.databasePath, c.argument, out);
+    case ScriptOp::Quit: finished_ = true; return "";
+  }
+  return "unknown command";
+}
+
+std::string ScriptRunner::RunLine(std::string_view line, std::ostream& out) {
+  ParsedLine parsed = ParseScriptLine(line);
+  if (!parsed.error.empty()) return parsed.error;
+  if (!parsed.command || finished_) return "";
+  return Run(*parsed.command, out);
+}
+
+int ScriptRunner::RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
+  std::string line;
+  for (int number = 1; !finished_ && std::getline(in, line); ++number) {
+    if (std::string error = RunLine(line, out); !error.empty()) {
+      err << "script:" << number << ": " << error << std::endl;
+      return 2;
+    }
+    out.flush();
+  }
+  return 0;
+}
+
+int ScriptRunner::RunInteractive(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (!finished_ && std::getline(in, line)) {
+    std::string error = RunLine(line, out);
+    out << (error.empty() ? "ok" : "error: " + error) << std::endl;
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,186 @@
+#include "engine/render/SdlPainter.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Resources.h"
+
+namespace engine::render {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// True when the map keeps right angles (rotation, per-axis scale, mirroring): the cheap
+// rotated-copy path can draw it; shears need triangles.
+bool KeepsRightAngles(Vec2 u, Vec2 v) {
+  float dot = u.x * v.x + u.y * v.y;
+  return std::fabs(dot) <= 1e-4f * (u.Length() * v.Length() + 1e-12f);
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, Resources& resources)
+    : renderer_(renderer), resources_(resources), textures_(renderer), texts_(renderer) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  resources_.SetImageSizeReader([this](const std::string& file) { return textures_.Size(file); });
+}
+
+SdlPainter::~SdlPainter() { resources_.SetImageSizeReader(nullptr); }
+
+void SdlPainter::DrawPiece(SDL_Texture* texture, const Piece& p, const Affine& m, Color mod) {
+  if (p.dst.w <= 0 || p.dst.h <= 0 || p.sw <= 0 || p.sh <= 0) return;
+  Vec2 u = m.ApplyVector({1, 0}), v = m.ApplyVector({0, 1});
+  SDL_Color c = ToSdl(mod);
+  if (KeepsRightAngles(u, v)) {
+    float w = u.Length() * p.dst.w, h = v.Length() * p.dst.h;
+    Vec2 centre = m.Apply(p.dst.Center());
+    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    SDL_Rect src{static_cast<int>(std::lround(p.sx)), static_cast<int>(std::lround(p.sy)),
+                 std::max(1, static_cast<int>(std::lround(p.sw))),
+                 std::max(1, static_cast<int>(std::lround(p.sh)))};
+    double angle = std::atan2(u.y, u.x) * 180.0 / kPi;
+    // Object y runs up and screen y down, so the usual map has a negative cross product;
+    // a positive one means the picture is mirrored.
+    bool mirrored = u.x * v.y - u.y * v.x > 0;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (!mirrored && std::fabs(angle) < 1e-3)
+      SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
+                        mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (tw <= 0 || th <= 0) return;
+  float u0 = p.sx / tw, u1 = (p.sx + p.sw) / tw, v0 = p.sy / th, v1 = (p.sy + p.sh) / th;
+  const Rect& r = p.dst;
+  Vec2 corners[4] = {m.Apply({r.x, r.y + r.h}), m.Apply({r.x + r.w, r.y + r.h}),
+                     m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y})};
+  float uvs[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i)
+    vertices[i] = {{corners[i].x, corners[i].y}, c, {uvs[i][0], uvs[i][1]}};
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+void SdlPainter::DrawImage(const std::string& path, const Rect& rect, const ImageStyle& style,
+                           const DrawState& state) {
+  const std::string& file = resources_.ImageFile(path);
+  if (file.empty()) return;
+  const TextureCache::Entry& tex = textures_.Get(file);
+  if (!tex.texture || rect.w <= 0 || rect.h <= 0) return;
+  Color mod = style.tint;
+  mod.a *= state.opacity;
+  if (mod.a <= 0.002f) return;
+  float iw = static_cast<float>(tex.width), ih = static_cast<float>(tex.height);
+  std::vector<Piece> pieces;
+  bool sliced = style.sliceLeft > 0 || style.sliceRight > 0 || style.sliceTop > 0 || style.sliceBottom > 0;
+  if (sliced) {
+    // Borders keep their size in object units (one source pixel each) and shrink together
+    // when the rectangle is smaller than the two borders.
+    float sl = style.sliceLeft, sr = style.sliceRight, st = style.sliceTop, sb = style.sliceBottom;
+    float fx = sl + sr > rect.w ? rect.w / (sl + sr) : 1, fy = st + sb > rect.h ? rect.h / (st + sb) : 1;
+    float dx[4] = {rect.x, rect.x + sl * fx, rect.x + rect.w - sr * fx, rect.x + rect.w};
+    float dy[4] = {rect.y + rect.h, rect.y + rect.h - st * fy, rect.y + sb * fy, rect.y};  // top down
+    float sx[4] = {0, sl, iw - sr, iw}, sy[4] = {0, st, ih - sb, ih};
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col)
+        pieces.push_back({{dx[col], dy[row + 1], dx[col + 1] - dx[col], dy[row] - dy[row + 1]},
+                          sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]});
+  } else {
+    Rect dst = rect;
+    if (style.preserveAspect && iw > 0 && ih > 0) {
+      float s = std::min(rect.w / iw, rect.h / ih);
+      dst = {rect.x + (rect.w - iw * s) / 2, rect.y + (rect.h - ih * s) / 2, iw * s, ih * s};
+    }
+    pieces.push_back({dst, 0, 0, iw, ih});
+  }
+  if (style.fillAmount < 1) {
+    float fill = Clamp01(style.fillAmount);
+    if (fill <= 0) return;
+    float limit = rect.x + rect.w * fill;
+    if (!sliced && style.preserveAspect) limit = pieces[0].dst.x + pieces[0].dst.w * fill;
+    for (Piece& p : pieces) {
+      if (p.dst.x >= limit) {
+        p.dst.w = 0;
+      } else if (p.dst.x + p.dst.w > limit) {
+        float keep = (limit - p.dst.x) / p.dst.w;
+        p.dst.w *= keep;
+        p.sw *= keep;
+      }
+    }
+  }
+  for (const Piece& p : pieces) DrawPiece(tex.texture, p, state.toScreen, mod);
+}
+
+void SdlPainter::FillRect(const Rect& rect, Color color, const DrawState& state) {
+  color.a *= state.opacity;
+  if (color.a <= 0.002f || rect.w <= 0 || rect.h <= 0) return;
+  const Affine& m = state.toScreen;
+  SDL_Color c = ToSdl(color);
+  Vec2 u = m.ApplyVector({1, 0}), v = m.ApplyVector({0, 1});
+  if (std::fabs(u.y) < 1e-4f && std::fabs(v.x) < 1e-4f) {
+    Vec2 a = m.Apply({rect.x, rect.y}), b = m.Apply({rect.x + rect.w, rect.y + rect.h});
+    SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
+  Vec2 corners[4] = {m.Apply({rect.x, rect.y}), m.Apply({rect.x + rect.w, rect.y}),
+                     m.Apply({rect.x + rect.w, rect.y + rect.h}), m.Apply({rect.x, rect.y + rect.h})};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, c, {0, 0}};
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+}
+
+void SdlPainter::DrawText(const std::string& utf8, const Rect& rect, const TextStyle& style,
+                          const DrawState& state) {
+  float scale = state.toScreen.ScaleFactor();
+  Color color = style.color;
+  color.a *= state.opacity;
+  if (utf8.empty() || scale <= 1e-6f || color.a <= 0.002f) return;
+  TextRequest request;
+  request.text = utf8;
+  request.fontFile = resources_.FontFile(style.font);
+  request.pixelSize = static_cast<int>(std::lround(style.size * scale));
+  request.color = style.color;
+  request.outline = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * scale))) : 0;
+  request.outlineColor = style.outlineColor;
+  request.wrap = style.wrap;
+  request.boxWidth = static_cast<int>(std::lround(rect.w * scale));
+  request.boxHeight = static_cast<int>(std::lround(rect.h * scale));
+  request.align = style.hAlign;
+  request.overflow = style.overflow;
+  request.lineSpacing = style.lineSpacing;
+  const TextImage* image = texts_.Get(request);
+  if (!image) return;
+  // The block is laid out in pixels; back in object units it is placed by the alignment,
+  // its outline margin hanging outside the rectangle.
+  float w = image->width / scale, h = image->height / scale, margin = image->margin / scale;
+  float innerW = w - 2 * margin, innerH = h - 2 * margin;
+  float x = style.hAlign == HAlign::Left     ? rect.x
+            : style.hAlign == HAlign::Center ? rect.x + (rect.w - innerW) / 2
+                                             : rect.x + rect.w - innerW;
+  float y = style.vAlign == VAlign::Bottom   ? rect.y
+            : style.vAlign == VAlign::Middle ? rect.y + (rect.h - innerH) / 2
+                                             : rect.y + rect.h - innerH;
+  Piece piece{{x - margin, y - margin, w, h}, 0, 0, static_cast<float>(image->width),
+              static_cast<float>(image->height)};
+  DrawPiece(image->texture, piece, state.toScreen, color);
+}
+
+Vec2 SdlPainter::MeasureText(const std::string& utf8, const TextStyle& style) {
+  int px = static_cast<int>(std::lround(style.size));
+  return texts_.Measure(resources_.FontFile(style.font), px, utf8);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,47 @@
+#pragma once
+// The Painter of an SDL renderer (window or offscreen): pictures with tint, nine-slice,
+// fill and rotation; filled rectangles; UTF-8 text through SDL_ttf.
+#include "engine/core/Painter.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+class Resources;
+}
+
+namespace engine::render {
+
+class SdlPainter : public Painter {
+ public:
+  // Installs itself as the picture size reader of `resources` while it lives.
+  SdlPainter(SDL_Renderer* renderer, Resources& resources);
+  ~SdlPainter() override;
+
+  void DrawImage(const std::string& path, const Rect& rect, const ImageStyle& style,
+                 const DrawState& state) override;
+  void FillRect(const Rect& rect, Color color, const DrawState& state) override;
+  void DrawText(const std::string& utf8, const Rect& rect, const TextStyle& style,
+                const DrawState& state) override;
+  Vec2 MeasureText(const std::string& utf8, const TextStyle& style) override;
+
+  TextureCache& textures() { return textures_; }
+  TextCache& texts() { return texts_; }
+
+ private:
+  // A part of a texture (pixels, y down) placed on a rectangle of object space (y up).
+  struct Piece {
+    Rect dst;
+    float sx, sy, sw, sh;
+  };
+  void DrawPiece(SDL_Texture* texture, const Piece& piece, const Affine& toScreen, Color mod);
+
+  SDL_Renderer* renderer_;
+  Resources& resources_;
+  TextureCache textures_;
+  TextCache texts_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,39 @@
+#pragma once
+// The full-screen rewarded ad of the local network: a sample advert with a countdown, a
+// progress bar and a close button, on the services canvas above every scene.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/services/AdService.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace engine::services::ui {
+
+class AdOverlay : public Behaviour, public AdPresenter {
+ public:
+  // Builds the overlay (hidden) under `canvas` and registers it with the ad service.
+  static AdOverlay* Create(GameObject* canvas);
+
+  bool OpenAd(const AdView& view, std::function<void()> onCloseTapped) override;
+  void SetCountdown(float secondsLeft) override;
+  void SetRewardEarned() override;
+  void CloseAd() override;
+
+  void OnDestroy() override;
+
+ private:
+  void Build(GameObject* canvas);
+
+  Ref<GameObject> layer_;
+  Ref<Text> badge_;
+  Ref<Text> countdown_;
+  Ref<Image> progress_;
+  Ref<GameObject> rays_;
+  std::function<void()> onCloseTapped_;
+  float seconds_ = 0;
+};
+
+}  // namespace engine::services::ui

@@ -1,0 +1,64 @@
+#include "engine/services/ui/ReviewDialog.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/services/ui/Widgets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine::services::ui {
+
+ReviewDialog* ReviewDialog::Create(GameObject* canvas) {
+  auto* dialog = canvas->AddComponent<ReviewDialog>();
+  dialog->Build(canvas);
+  canvas->engine().services.review.SetPresenter(dialog);
+  return dialog;
+}
+
+void ReviewDialog::Build(GameObject* canvas) {
+  GameObject* layer = AddLayer(canvas, "reviewDialog", Color::Hex(0x0c0816, 0.7f));
+  layer_ = layer;
+  GameObject* card = AddImage(layer, "reviewCard", "ui/panel_medium", {0, 0})->gameObject();
+  AddRibbon(card, "Enjoying the game?", {0, 290});
+  AddText(card, "reviewText", "Tap a star to rate it. Your rating helps other players find us.", {0, 150},
+          {520, 120}, 32);
+  for (int i = 0; i < 5; ++i) {
+    int stars = i + 1;
+    Button* star = AddIconButton(card, "star" + std::to_string(stars), "rating/rate_star_off",
+                                 {-216.f + 108.f * i, 0}, {100, 102}, [this, stars] { Pick(stars); });
+    stars_[i] = star->image();
+  }
+  AddButton(card, "btnReviewLater", "ui/btn_red", "Not now", {-140, -210}, {276, 120}, [this] { Answer(0); });
+  submit_ = AddButton(card, "btnReviewSubmit", "ui/btn_green", "Rate", {140, -210}, {276, 120},
+                      [this] { Answer(picked_); });
+}
+
+void ReviewDialog::ShowReviewDialog(std::function<void(int)> done) {
+  done_ = std::move(done);
+  Pick(0);
+  if (GameObject* layer = layer_.get()) ShowLayer(layer);
+}
+
+void ReviewDialog::Pick(int stars) {
+  picked_ = stars;
+  for (int i = 0; i < 5; ++i)
+    if (Image* star = stars_[i].get()) star->sprite = i < stars ? "rating/rate_star_on" : "rating/rate_star_off";
+  if (Button* submit = submit_.get()) submit->SetInteractable(stars > 0);
+}
+
+void ReviewDialog::Answer(int stars) {
+  auto done = std::move(done_);
+  done_ = nullptr;
+  if (!done) return;
+  if (GameObject* layer = layer_.get()) HideLayer(layer);
+  done(stars);
+}
+
+void ReviewDialog::OnDestroy() {
+  auto& review = engine().services.review;
+  if (review.presenter() == this) review.SetPresenter(nullptr);
+}
+
+}  // namespace engine::services::ui

@@ -1,0 +1,18 @@
+#pragma once
+// The services' own UI layer: one canvas kept across scene loads and drawn above every
+// scene, holding the ad overlay, the consent and privacy dialogs and the review dialog.
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace engine::services::ui {
+
+// Above any scene canvas.
+inline constexpr int kServicesSortingOrder = 1000;
+
+// Creates the canvas "servicesCanvas" with every dialog and registers them with the
+// engine's services. Call once per engine; returns the canvas.
+GameObject* InstallServicesUi(Engine& engine);
+
+}  // namespace engine::services::ui

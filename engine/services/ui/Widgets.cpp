@@ -1,0 +1,102 @@
+#include "engine/services/ui/Widgets.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FadingPanel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine::services::ui {
+
+GameObject* AddLayer(GameObject* canvas, const std::string& name, Color dim) {
+  GameObject* layer = canvas->AddChild(name);
+  layer->transform().StretchToParent();
+  auto* backdrop = layer->AddComponent<Image>();
+  backdrop->color = dim;
+  layer->AddComponent<FadingPanel>();
+  layer->SetActive(false);
+  return layer;
+}
+
+Image* AddImage(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 size) {
+  GameObject* o = parent->AddChild(name);
+  o->transform().localPosition = {position.x, position.y, 0};
+  auto* image = o->AddComponent<Image>(sprite);
+  image->raycastTarget = false;
+  if (size.x > 0 && size.y > 0)
+    o->transform().SetSize(size);
+  else
+    image->SetNativeSize();
+  return image;
+}
+
+Text* AddText(GameObject* parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+              float fontSize, Color color) {
+  GameObject* o = parent->AddChild(name);
+  o->transform().localPosition = {position.x, position.y, 0};
+  o->transform().SetSize(size);
+  auto* t = o->AddComponent<Text>(text);
+  t->font = kFont;
+  t->fontSize = fontSize;
+  t->color = color;
+  return t;
+}
+
+Button* AddIconButton(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 position,
+                      Vec2 size, std::function<void()> onClick) {
+  Image* face = AddImage(parent, name, sprite, position, size);
+  face->raycastTarget = true;
+  GameObject* o = face->gameObject();
+  auto* button = o->AddComponent<Button>();
+  button->onClick.AddListener(o, std::move(onClick));
+  return button;
+}
+
+Button* AddButton(GameObject* parent, const std::string& name, const std::string& sprite, const std::string& caption,
+                  Vec2 position, Vec2 size, std::function<void()> onClick) {
+  Button* button = AddIconButton(parent, name, sprite, position, size, std::move(onClick));
+  // Borders of the stretchable button pictures (left, bottom, right, top).
+  Image* face = button->image();
+  face->sliceLeft = 44;
+  face->sliceBottom = 48;
+  face->sliceRight = 44;
+  face->sliceTop = 40;
+  Text* label = AddText(button->gameObject(), "label", caption, {0, 4}, {size.x - 48, size.y - 40}, 40,
+                        Color::White());
+  label->outlineWidth = 3;
+  label->wrap = false;
+  return button;
+}
+
+void AddRibbon(GameObject* parent, const std::string& title, Vec2 position) {
+  Image* ribbon = AddImage(parent, "ribbon", "ui/ribbon", position, {560, 120});
+  Text* text = AddText(ribbon->gameObject(), "title", title, {0, 6}, {440, 70}, 42, Color::White());
+  text->outlineWidth = 3;
+  text->wrap = false;
+}
+
+void ShowLayer(GameObject* layer) {
+  Engine& e = layer->engine();
+  e.tweens.Kill(layer);
+  if (auto* panel = layer->GetComponent<FadingPanel>()) panel->blocksRaycasts = true;
+  layer->SetActive(true);
+  layer->opacity = 0;
+  e.tweens.Fade(layer, 1, 0.2f);
+  if (layer->childCount() > 0) {
+    GameObject* card = layer->GetChild(0);
+    e.tweens.Kill(card);
+    card->transform().localScale = {0.9f, 0.9f, 1};
+    e.tweens.Scale(card, 1, 0.25f).SetEase(Ease::OutBack);
+  }
+}
+
+void HideLayer(GameObject* layer) {
+  Engine& e = layer->engine();
+  if (!layer->activeSelf()) return;
+  e.tweens.Kill(layer);
+  // Leaving layers let taps through at once, so a second tap cannot answer twice.
+  if (auto* panel = layer->GetComponent<FadingPanel>()) panel->blocksRaycasts = false;
+  e.tweens.Fade(layer, 0, 0.15f).OnComplete([layer] { layer->SetActive(false); });
+}
+
+}  // namespace engine::services::ui

@@ -1,0 +1,52 @@
+#pragma once
+// A tappable control: press and release over it while it is interactable = a click.
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Event.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Image;
+
+class Button : public Behaviour {
+ public:
+  Event<> onClick;
+  // Opacity of the target image while the button cannot be used.
+  float disabledOpacity = 0.4f;
+  // Scale while held down (a slight press); 1 = none.
+  float pressScale = 0.95f;
+
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool on);
+  // Usable now: interactable itself and under no panel that is not.
+  bool IsInteractable() const;
+
+  // The graphic that shows the state; the Image on the button's own object when unset.
+  Graphic* targetGraphic() const;
+  void SetTargetGraphic(Graphic* graphic);
+  // The target as an image (null when it is something else), for changing its sprite.
+  Image* image() const;
+
+  // Runs the click listeners (what a tap does; scripts may call it too).
+  void Click();
+
+  // Re-applies the disabled look (after a panel above changed).
+  void RefreshLook();
+
+  // Called by the event system while the pointer holds the button down.
+  void SetPressed(bool pressed);
+  bool pressed() const { return pressed_; }
+
+  void OnEnable() override { RefreshLook(); }
+  void OnDisable() override { SetPressed(false); }
+
+ private:
+  bool interactable_ = true;
+  bool pressed_ = false;
+  Vec3 restScale_{1, 1, 1};
+  Vec3 pressedScale_{1, 1, 1};
+  Ref<Graphic> target_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/ui/Raycast.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FadingPanel.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+
+namespace engine {
+namespace {
+
+bool Hits(const GameObject* o, Vec2 local) {
+  for (auto& c : o->components()) {
+    Behaviour* b = c.get();
+    if (!b->enabled()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(b)) {
+      if (g->raycastTarget && g->HitRect().Contains(local)) return true;
+    } else if (dynamic_cast<Button*>(b) || dynamic_cast<Slider*>(b) || dynamic_cast<ScrollView*>(b)) {
+      if (o->transform().LocalRect().Contains(local)) return true;
+    }
+  }
+  return false;
+}
+
+void Walk(GameObject* o, const Affine& parentToWorld, Vec2 world, GameObject*& top) {
+  if (!o->activeSelf() || o->IsDestroyPending()) return;
+  for (auto& c : o->components())
+    if (auto* p = dynamic_cast<FadingPanel*>(c.get()); p && p->enabled() && !p->blocksRaycasts) return;
+  Affine toWorld = parentToWorld * o->transform().LocalToParent();
+  if (!o->components().empty() && std::fabs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) > 1e-12f &&
+      Hits(o, toWorld.Inverse().Apply(world))) top = o;
+  for (GameObject* child : o->children()) Walk(child, toWorld, world, top);
+}
+
+}  // namespace
+
+GameObject* RaycastTop(const Engine& engine, Vec2 world) {
+  GameObject* top = nullptr;
+  for (GameObject* root : RootsInDrawOrder(engine)) Walk(root, Affine{}, world, top);
+  return top;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// What the pointer hits: the topmost object (last in draw order) that takes pointer input
+// at a world point. Graphics with raycastTarget, buttons, sliders and scroll views take it;
+// inactive objects and everything below a panel that lets the pointer through do not.
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Engine;
+
+GameObject* RaycastTop(const Engine& engine, Vec2 world);
+
+// Nearest component of type T on `object` or one of its ancestors.
+template <class T>
+T* FindInParents(GameObject* object) {
+  for (GameObject* o = object; o; o = o->parent())
+    if (T* t = o->GetComponent<T>()) return t;
+  return nullptr;
+}
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/ui/RecordingPainter.h"
+
+#include "engine/ui/RectLayout.h"
+
+namespace engine {
+namespace {
+DrawCall Record(DrawCall::Kind kind, std::string what, const Rect& rect, const DrawState& state,
+                Color color) {
+  Rect screen = MapRect(state.toScreen, rect);
+  return {kind, std::move(what), rect, screen, state.opacity, color, {}, {}};
+}
+}  // namespace
+
+void RecordingPainter::DrawImage(const std::string& path, const Rect& rect, const ImageStyle& style,
+                                 const DrawState& state) {
+  calls.push_back(Record(DrawCall::Kind::Image, path, rect, state, style.tint));
+  calls.back().image = style;
+}
+
+void RecordingPainter::FillRect(const Rect& rect, Color color, const DrawState& state) {
+  calls.push_back(Record(DrawCall::Kind::Fill, "", rect, state, color));
+}
+
+void RecordingPainter::DrawText(const std::string& utf8, const Rect& rect, const TextStyle& style,
+                                const DrawState& state) {
+  calls.push_back(Record(DrawCall::Kind::Text, utf8, rect, state, style.color));
+  calls.back().text = style;
+}
+
+Vec2 RecordingPainter::MeasureText(const std::string& utf8, const TextStyle& style) {
+  int codepoints = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++codepoints;
+  return {codepoints * style.size * 0.5f, style.size};
+}
+
+const DrawCall* RecordingPainter::Find(const std::string& what) const {
+  for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+    if (it->what == what) return &*it;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// A painter for tests: remembers every draw call with its rectangle in screen pixels.
+#include <string>
+#include <vector>
+
+#include "engine/core/Painter.h"
+
+namespace engine {
+
+struct DrawCall {
+  enum class Kind { Image, Fill, Text };
+  Kind kind;
+  std::string what;  // picture path or text; empty for fills
+  Rect rect;         // in the component's own space
+  Rect screen;       // bounding box in screen pixels (y down, top-left corner)
+  float opacity;     // of the tree down to the component
+  Color color;       // tint or text colour
+  ImageStyle image;
+  TextStyle text;
+};
+
+class RecordingPainter : public Painter {
+ public:
+  std::vector<DrawCall> calls;
+
+  void DrawImage(const std::string& path, const Rect& rect, const ImageStyle& style,
+                 const DrawState& state) override;
+  void FillRect(const Rect& rect, Color color, const DrawState& state) override;
+  void DrawText(const std::string& utf8, const Rect& rect, const TextStyle& style,
+                const DrawState& state) override;
+  // Half the font size per character, one font size high.
+  Vec2 MeasureText(const std::string& utf8, const TextStyle& style) override;
+
+  // The last call drawing `what` (on top), or null.
+  const DrawCall* Find(const std::string& what) const;
+  void Clear() { calls.clear(); }
+};
+
+}  // namespace engine

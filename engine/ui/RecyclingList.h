@@ -1,0 +1,68 @@
+#pragma once
+// A long list shown through a scroll view with only as many item views as fit in the
+// viewport plus one. Views are copies of a template; as the list scrolls, a view that
+// leaves one end is moved to the other and rebound with onUpdateItem(index).
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class ScrollView;
+
+// Implemented by the component on an item view's root that fills the view for an index.
+class RecyclingListItem {
+ public:
+  virtual ~RecyclingListItem() = default;
+  virtual void onUpdateItem(int index) = 0;
+};
+
+class RecyclingList : public Behaviour {
+ public:
+  bool vertical = true;  // false: a horizontal row from the left
+  // Space each item takes along the list (the template's size plus spacing).
+  float itemLength = 100;
+  float padding = 0;  // before the first and after the last item
+
+  // The scroll view; when unset, the one on this object.
+  ScrollView* scrollView() const;
+  void SetScrollView(ScrollView* s) { scrollView_ = Ref<ScrollView>(s); }
+  // The item view pattern; a template inside the content is hidden.
+  GameObject* itemTemplate() const { return template_.get(); }
+  void SetItemTemplate(GameObject* t) { template_ = Ref<GameObject>(t); }
+
+  int count() const { return count_; }
+  // Sets the number of items and rebinds every visible view.
+  void SetCount(int count);
+  // Rebinds every visible view (the data behind them changed).
+  void Refresh();
+
+  // The live item views (some may be inactive when the list is short).
+  std::vector<GameObject*> views() const;
+  // The view bound to `index`, or null when it is not shown.
+  GameObject* ViewFor(int index) const;
+
+  void Start() override { Refresh(); }
+  void Update() override { Bind(false); }
+
+ private:
+  struct View {
+    Ref<GameObject> object;
+    int index = -1;
+  };
+  void Bind(bool rebindAll);
+  void LayoutContent(GameObject* content);
+  void Place(GameObject* view, int index) const;
+  GameObject* NewView(GameObject* content);
+  static void Notify(GameObject* view, int index);
+
+  int count_ = 0;
+  Ref<ScrollView> scrollView_;
+  Ref<GameObject> template_;
+  std::vector<View> views_;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// A value from 0 to 1 shown by a fill (stretched over its parent up to the value) and an
+// optional handle; dragging over the slider's rectangle sets the value.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Event.h"
+
+namespace engine {
+
+class GameObject;
+
+class Slider : public Behaviour {
+ public:
+  enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+  Direction direction = Direction::LeftToRight;
+  bool interactable = true;
+  Event<float> onValueChanged;
+
+  float value() const { return value_; }
+  // Clamps to 0..1, updates the fill and handle, and tells the listeners when it changed.
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+
+  // The fill and handle objects; when unset, the children named "Fill" and "Handle".
+  void SetFill(GameObject* fill) { fill_ = Ref<GameObject>(fill); UpdateVisuals(); }
+  void SetHandle(GameObject* handle) { handle_ = Ref<GameObject>(handle); UpdateVisuals(); }
+  GameObject* fill() const;
+  GameObject* handle() const;
+
+  // Usable now: interactable and under no panel that is not.
+  bool IsInteractable() const;
+  // Called by the event system while the pointer drags over the slider (world point).
+  void PointerAt(Vec2 world);
+
+  void Awake() override { UpdateVisuals(); }
+
+ private:
+  void Set(float v, bool notify);
+  void UpdateVisuals();
+  float value_ = 0;
+  Ref<GameObject> fill_, handle_;
+};
+
+}  // namespace engine

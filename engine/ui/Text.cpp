@@ -1,0 +1,30 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+TextStyle Text::Style() const {
+  TextStyle s;
+  s.font = font;
+  s.size = fontSize;
+  s.color = DrawColor();
+  s.hAlign = hAlign;
+  s.vAlign = vAlign;
+  s.wrap = wrap;
+  s.overflow = overflow;
+  s.outlineWidth = outlineWidth;
+  s.outlineColor = outlineColor;
+  s.outlineColor.a = std::min(s.outlineColor.a, s.color.a);
+  s.lineSpacing = lineSpacing;
+  return s;
+}
+
+void Text::Draw(Painter& painter, const DrawState& state) {
+  if (text.empty()) return;
+  painter.DrawText(text, transform().LocalRect(), Style(), state);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Generic components used by every scene: show or hide a panel, load a scene, spin a loader.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FadingPanel.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+// A click fades the panel out over 0.1 s, then deactivates it.
+class ButtonHideCanvas : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Button> btn;
+  engine::Ref<engine::FadingPanel> canvas;
+  void Start() override;
+};
+
+// A click activates the panel and fades it in over 0.1 s.
+class ButtonShowCanvas : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Button> btn;
+  engine::Ref<engine::FadingPanel> canvas;
+  void Start() override;
+};
+
+// A click loads the scene with build index `scene` in the background.
+class ButtonLoadScene : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Button> btn;
+  int scene = 0;
+  void Start() override;
+};
+
+// A spinner: turns by -360 degrees every 2.5 s while shown.
+class Loader : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Image> loader;
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace game

@@ -1,0 +1,185 @@
+#pragma once
+// The controller of one level: setup, dragging and combining, results and completion,
+// moves and mana, hints and the level controls.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FadingPanel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/boot/RewardReceiver.h"
+#include "game/database/model/StartIcons.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+class Icon;
+
+class GameManager : public engine::Behaviour, public RewardReceiver {
+ public:
+  static GameManager* Instance() { return instance_; }
+
+  // ---- state and constants ----
+  std::vector<std::string> connection;  // ingredient text of each recipe
+  std::vector<std::string> result;      // result label of each recipe
+  std::vector<int> isDone;              // per slot: 1 = available
+  int WORLD = -1;
+  static constexpr int COINS_AD = 50;
+  static constexpr int COINS_DOUBLE = 100;
+  static constexpr int COINS_NEXTLVL = 5;
+  static constexpr int COINS_MANA = 100;
+  static constexpr int COINS_HINT = 70;
+  static constexpr int COINS_SKIP = 140;
+  int MAX_LEVEL = 0;
+  int mana = 1;
+  int iconsToEnd = -1;
+  int iconsCount = -1;
+  int level = -1;
+  int iconLevel = -1;
+  int moves = -1;
+  int stars = 3;
+  int coins = 0;
+  std::string currentResult;
+  int hintCount = 0, hintIndex = 0;
+  std::array<std::string, 2> hintItem{"", ""};
+  float sliderYellowTimer = 0, sliderRedTimer = 0;
+  bool isDetectorActive = true;
+  bool isTutorial = false;
+  bool isTutorialLevel = false;
+  bool isAnvilAnimation = false;
+  bool isSound = true;
+  bool isDoubleRewarded = false, isMana = false;
+  std::string lang = "en";
+  bool isLevelDone = false;
+  float toSlider = 0;
+  std::vector<float> cX, cY;
+  std::vector<std::string> iconsNameList;
+  std::vector<std::string> iconsResultList;
+  std::vector<StartIcons> startIcons;
+  std::vector<std::string> connectionsList;
+  engine::Vec2 mousePos{0, 0};
+  int newCoins = 0;
+  bool playCoinsAnim = false;
+  float offset = 0;
+  // Size of a slot's marker and icon picture (container units).
+  static constexpr float kMarkerSize = 100;
+
+  // ---- scene references ----
+  engine::Ref<engine::GameObject> iconPrefab;
+  engine::Ref<engine::GameObject> poof;           // plays "cloud"
+  engine::Ref<engine::GameObject> animationCoin;  // plays "coin"
+  std::vector<engine::Ref<engine::GameObject>> icons, iconsSecond, backgroundIcons;
+  engine::Ref<engine::GameObject> iconsTransform;
+  engine::Ref<engine::FadingPanel> canvasExit, result2Canvas, result3Canvas, canvasTutorial, manaCanvas,
+      canvasFinal, canvasFinalSimply, canvasBlocker, canvasTutorialBlocker, canvasTutorialShadow, tripleHint,
+      canvasBottomButtons, canvasTopBar, canvasRate;
+  engine::Ref<engine::GameObject> canvasTutorialPopup, canvasButtons, loaderCanvas, hintCanvas;
+  engine::Ref<engine::Text> textCoins, textCounter, textIconsCounter, textLevel, textTutorial, debugError;
+  engine::Ref<engine::Button> buttonHint, buttonSkip, nextLevel, nextRewardedAd, buttonNext;
+  engine::Ref<engine::Collider2D> col;
+  std::vector<engine::Ref<engine::Collider2D>> colAll, currentCollision;
+  // Clip 0 craft, 1 pick up, 2 level finished, 3 icons return.
+  std::array<std::string, 4> audioClipArray{"sounds/craft", "sounds/pickup", "sounds/levelfinished",
+                                            "sounds/return"};
+  engine::Ref<engine::Image> hand, anvil, nextLevelShadow, background, sliderImage, sliderMask;
+  engine::Ref<engine::Slider> slider;
+  engine::Color sliderColor{0.2509804f, 0.7647059f, 0.95686275f, 1};
+  engine::Ref<engine::GameObject> loaderBar;
+
+  // ---- lifecycle ----
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // ---- setup ----
+  void LoadDBData();
+  void LoadIcons();
+  void LoadIconsLayout();
+  void CreateConnections();
+  void CreateBackgroundIcons();
+  void CreateIcons(std::vector<engine::Ref<engine::GameObject>>& mIcons);
+
+  // ---- dragging and combining ----
+  void UpdateIcons();
+  void CheckConnection(const std::vector<engine::Ref<engine::Collider2D>>& list);
+  bool CheckForConnection3(const std::vector<engine::Ref<engine::Collider2D>>& list);
+  static bool ScrambledEquals(const std::vector<std::string>& list1, const std::vector<std::string>& list2);
+  void MoveIconToCenter(const std::vector<engine::Ref<engine::Collider2D>>& list, float time);
+  void MoveIconToStart(engine::Collider2D* icon, float time, bool playSound);
+  void MoveIconToStart(const std::vector<engine::Ref<engine::Collider2D>>& list, float time, bool playSound);
+  void MoveIconToStartQuick();
+  void SetDetectorState(bool state) { isDetectorActive = state; }
+  void UpdateAnvil();
+  void ExpandAnvil(engine::GameObject* h, float time, float scaleMax, float scaleMin);
+  void ShrinkAnvil(engine::GameObject* h, float time, float scaleMax, float scaleMin);
+  void ResetAnvil(engine::GameObject* h, float time);
+  void Expand(engine::GameObject* h, float time, float scaleMax, float scaleMin);
+  void Shrink(engine::GameObject* h, float time, float scaleMax, float scaleMin);
+  // World point of the anvil centre and the icons lying on it.
+  engine::Vec2 AnvilCentre() const;
+  std::vector<engine::Ref<engine::Collider2D>> AnvilQuery() const;
+
+  // ---- results and completion ----
+  void ShowAnimation();
+  void HideAnimation();
+  void ShowResult();
+  void ShowResultBackground(const std::string& resultLabel);
+  void ShowResultPopup();
+  void ShowNextLevelButton();
+  engine::Routine ShowSmallCoins();
+  void ShowAnimationCoin();
+  void HideAnimationCoin();
+  void UpdateCoinCountUp();
+  void UpdateCoins();
+  void Skip();
+  void ShowRewarded(bool isDoubleReward, bool isManaReward);
+  void OnRewardedEarned() override;
+  void LoadNextLevel();
+  void ShowLoader(float time);
+  void HideLoader();
+  engine::Routine CloseLoader(float time);
+  engine::Routine LoadScene();
+  engine::Routine LoadMenuScene();
+
+  // ---- moves and mana ----
+  void UpdateMoves();
+  void UpdateMana();
+  void ShowMana();
+  // Refill for coins; refused (and the control disabled) below COINS_MANA coins.
+  void OnBuyMana();
+  // The refill itself, paid or not.
+  void RefillMana();
+
+  // ---- hints ----
+  void ClearHint();
+
+  // ---- level controls ----
+  void UpdateButtons();
+  void UpdateBackKey();
+  void DebugError(const std::string& e);
+
+ private:
+  // Slot of `label` in iconsNameList, or -1.
+  int SlotOf(const std::string& label) const;
+  engine::Routine RunAfter(float seconds, std::function<void()> action);
+  engine::Routine ShowRewardedAfter(float seconds);
+  void ShowNextLevelControl();
+  void SetButtonEnabled(engine::Button* button, bool enabled, float disabledOpacity);
+  void GrantCoins(int amount);
+  static inline GameManager* instance_ = nullptr;
+  bool registered_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+// The paid buttons' state, the back key with the exit panel, hint markers, diagnostics.
+#include "engine/core/Engine.h"
+#include "engine/tween/TweenManager.h"
+#include "game/boot/BootScene.h"
+#include "game/level/GameManager.h"
+
+namespace game {
+
+void GameManager::SetButtonEnabled(engine::Button* button, bool enabled, float disabledOpacity) {
+  if (!button) return;
+  button->disabledOpacity = disabledOpacity;
+  button->SetInteractable(enabled);
+  button->RefreshLook();
+}
+
+void GameManager::UpdateButtons() {
+  BootScene* boot = BootScene::Instance();
+  int balance = boot->DBGetCoins();
+  SetButtonEnabled(buttonSkip.get(), balance >= COINS_SKIP, 0.4f);
+  SetButtonEnabled(buttonHint.get(), balance >= COINS_HINT, 0.4f);
+  if (level == MAX_LEVEL) SetButtonEnabled(buttonSkip.get(), false, 0.4f);
+  if (boot->DBIsLevelDone(level)) {
+    if (buttonSkip) buttonSkip->gameObject()->SetActive(false);
+    if (buttonNext) buttonNext->gameObject()->SetActive(true);
+  }
+  // A refill for coins needs the full price.
+  if (engine::GameObject* buy = manaCanvas ? manaCanvas->gameObject()->FindDeep("btnBuyMana") : nullptr)
+    SetButtonEnabled(buy->GetComponent<engine::Button>(), balance >= COINS_MANA, 0.4f);
+}
+
+void GameManager::UpdateBackKey() {
+  if (engine().application.platform != engine::Platform::Android) return;
+  if (!engine().input.GetBackKeyDown() || !canvasExit) return;
+  engine::GameObject* panel = canvasExit->gameObject();
+  if (panel->activeSelf()) {
+    panel->SetActive(false);
+    canvasExit->SetOpacity(0);
+  } else {
+    panel->SetActive(true);
+    engine().tweens.Fade(canvasExit.get(), 1, 0.1f);
+  }
+}
+
+void GameManager::ClearHint() {
+  if (hintCanvas) {
+    const auto& markers = hintCanvas->children();
+    for (auto it = markers.rbegin(); it != markers.rend(); ++it) engine().Destroy(*it);
+  }
+  hintCount = 0;
+  hintIndex = 0;
+  hintItem = {"", ""};
+  UpdateCoins();
+}
+
+void GameManager::DebugError(const std::string& e) {
+  if (debugError) debugError->text = debugError->text + "\n" + e;
+}
+
+}  // namespace game

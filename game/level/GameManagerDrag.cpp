@@ -1,0 +1,191 @@
+// Dragging icons onto the anvil and testing what lies on it against the level's recipes.
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/TweenManager.h"
+#include "game/level/GameManager.h"
+#include "game/level/Icon.h"
+#include "game/level/RecipeMatching.h"
+
+namespace game {
+namespace {
+constexpr float kAnvilQueryRadius = 0.85f;
+constexpr float kAnvilRaise = 70;  // reference pixels above the screen centre
+
+std::vector<std::string> NamesOf(const std::vector<engine::Ref<engine::Collider2D>>& list) {
+  std::vector<std::string> names;
+  for (const auto& c : list)
+    if (c) names.push_back(c->gameObject()->name);
+  return names;
+}
+}  // namespace
+
+void GameManager::Update() {
+  if (!registered_) return;
+  UpdateIcons();
+  UpdateAnvil();
+  UpdateMana();
+  UpdateBackKey();
+  UpdateCoinCountUp();
+}
+
+engine::Vec2 GameManager::AnvilCentre() const {
+  int w = engine().screenWidth(), h = engine().screenHeight();
+  // Screen y runs downwards here: the anvil sits `offset` x 70 pixels above the centre.
+  float upFromBottom = static_cast<float>(h / 2) + offset * kAnvilRaise;
+  return engine().ScreenToWorld({static_cast<float>(w / 2), static_cast<float>(h) - upFromBottom});
+}
+
+std::vector<engine::Ref<engine::Collider2D>> GameManager::AnvilQuery() const {
+  std::vector<engine::Ref<engine::Collider2D>> found;
+  for (engine::Collider2D* c : engine().physics.OverlapCircleAll(AnvilCentre(), kAnvilQueryRadius))
+    found.emplace_back(c);
+  return found;
+}
+
+void GameManager::UpdateIcons() {
+  engine::Input& input = engine().input;
+  if (input.GetPointerDown()) {
+    col = engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
+    if (col && isSound) engine().audio.PlayOneShot(audioClipArray[1]);
+  }
+  if (input.GetPointer() && col) {
+    mousePos = engine().ScreenToWorld(input.PointerPosition());
+    engine::Transform& t = col->transform();
+    t.SetPosition({mousePos.x, mousePos.y, t.Position().z});
+  }
+  if (input.GetPointerUp() && isDetectorActive) {
+    colAll = AnvilQuery();
+    if (colAll.size() >= 2) CheckConnection(colAll);
+    if (col) {
+      bool onAnvil = std::any_of(colAll.begin(), colAll.end(), [&](const auto& c) { return c == col; });
+      if (!onAnvil) MoveIconToStart(col.get(), colAll.empty() ? 0.3f : 0.2f, false);
+    }
+  }
+}
+
+bool GameManager::ScrambledEquals(const std::vector<std::string>& list1, const std::vector<std::string>& list2) {
+  return game::ScrambledEquals(list1, list2);
+}
+
+void GameManager::CheckConnection(const std::vector<engine::Ref<engine::Collider2D>>& list) {
+  std::vector<std::string> names = NamesOf(list);
+  LevelRecipes recipes{connection, result, iconsNameList, isDone};
+  std::optional<size_t> match = FindMatchingRecipe(recipes, names);
+  if (match) {
+    size_t k = *match;
+    connectionsList = SplitRecipe(connection[k]);
+    currentResult = result[k];
+    currentCollision = list;
+    isDetectorActive = false;
+    MoveIconToCenter(list, 0.5f);
+    Invoke(&GameManager::ShowAnimation, 0.4f);
+    Invoke(&GameManager::ShowResult, 0.6f);
+    std::string made = currentResult;
+    StartCoroutine(RunAfter(2.f, [this, made] { ShowResultBackground(made); }));
+    Invoke(&GameManager::HideAnimation, 2.f);
+    return;
+  }
+  if (!connection.empty()) connectionsList = SplitRecipe(connection.back());
+  if (CheckForConnection3(list)) {
+    if (engine::GameObject* banner = tripleHint ? tripleHint->gameObject() : nullptr) {
+      banner->transform().localPosition.y = 400;
+      banner->SetActive(true);
+      engine().tweens.Fade(banner, 1, 0.5f);
+      engine().tweens.Fade(banner, 0, 0.5f).SetDelay(2.f);
+      engine().tweens.LocalMoveY(banner, 460, 3.f);
+    }
+    return;
+  }
+  UpdateMoves();
+  MoveIconToStart(list, 0.3f, true);
+}
+
+bool GameManager::CheckForConnection3(const std::vector<engine::Ref<engine::Collider2D>>& list) {
+  LevelRecipes recipes{connection, result, iconsNameList, isDone};
+  return IsPartOfMissingTriple(recipes, NamesOf(list));
+}
+
+void GameManager::MoveIconToCenter(const std::vector<engine::Ref<engine::Collider2D>>& list, float time) {
+  for (const auto& c : list) {
+    if (!c) continue;
+    engine().tweens.LocalMoveX(c->gameObject(), 0, time).SetEase(engine::Ease::OutBack);
+    engine().tweens.LocalMoveY(c->gameObject(), 0, time).SetEase(engine::Ease::OutBack);
+  }
+}
+
+void GameManager::MoveIconToStart(engine::Collider2D* c, float time, bool playSound) {
+  if (!c) return;
+  if (playSound && isSound) engine().audio.PlayOneShot(audioClipArray[3]);
+  Icon* icon = c->gameObject()->GetComponent<Icon>();
+  if (!icon) return;
+  engine().tweens.LocalMoveX(c->gameObject(), icon->startX, time).SetEase(engine::Ease::OutBack);
+  engine().tweens.LocalMoveY(c->gameObject(), icon->startY, time).SetEase(engine::Ease::OutBack);
+}
+
+void GameManager::MoveIconToStart(const std::vector<engine::Ref<engine::Collider2D>>& list, float time,
+                                  bool playSound) {
+  if (playSound && isSound) engine().audio.PlayOneShot(audioClipArray[3]);
+  for (const auto& c : list) MoveIconToStart(c.get(), time, false);
+}
+
+void GameManager::MoveIconToStartQuick() {
+  for (const auto& c : currentCollision) {
+    if (!c) continue;
+    Icon* icon = c->gameObject()->GetComponent<Icon>();
+    if (!icon) continue;
+    engine().tweens.LocalMoveX(c->gameObject(), icon->startX, 0);
+    engine().tweens.LocalMoveY(c->gameObject(), icon->startY, 0);
+  }
+  isDetectorActive = true;
+}
+
+void GameManager::UpdateAnvil() {
+  colAll = AnvilQuery();
+  engine::GameObject* a = anvil ? anvil->gameObject() : nullptr;
+  if (!a) return;
+  if (!colAll.empty() && !isAnvilAnimation) {
+    isAnvilAnimation = true;
+    ExpandAnvil(a, 0.5f, 1.15f, 0.95f);
+  } else if (colAll.empty() && isAnvilAnimation) {
+    isAnvilAnimation = false;
+    engine().tweens.Kill(a);
+    ResetAnvil(a, 0.5f);
+  }
+}
+
+void GameManager::ExpandAnvil(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
+  engine().tweens.Scale(h, scaleMax, time).SetEase(engine::Ease::OutCirc).OnComplete([=, this] {
+    ShrinkAnvil(h, time, scaleMax, scaleMin);
+  });
+}
+
+void GameManager::ShrinkAnvil(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
+  engine().tweens.Scale(h, scaleMin, time).SetEase(engine::Ease::InSine).OnComplete([=, this] {
+    ExpandAnvil(h, time, scaleMax, scaleMin);
+  });
+}
+
+void GameManager::ResetAnvil(engine::GameObject* h, float time) {
+  engine().tweens.Scale(h, 1, time).SetEase(engine::Ease::OutCirc).OnComplete([this] { isAnvilAnimation = false; });
+}
+
+void GameManager::Expand(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
+  engine().tweens.Scale(h, scaleMax, time).SetEase(engine::Ease::OutCirc).OnComplete([=, this] {
+    Shrink(h, time, scaleMax, scaleMin);
+  });
+}
+
+void GameManager::Shrink(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
+  engine().tweens.Scale(h, scaleMin, time).SetEase(engine::Ease::InCirc).OnComplete([=, this] {
+    Expand(h, time, scaleMax, scaleMin);
+  });
+}
+
+engine::Routine GameManager::RunAfter(float seconds, std::function<void()> action) {
+  co_await engine::WaitForSeconds(seconds);
+  action();
+}
+
+}  // namespace game

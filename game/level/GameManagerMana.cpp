@@ -1,0 +1,71 @@
+// Moves and mana: wrong tries drain the slider; the out-of-mana panel and its refill.
+#include "engine/core/Engine.h"
+#include "engine/tween/TweenManager.h"
+#include "game/boot/BootScene.h"
+#include "game/level/GameManager.h"
+
+namespace game {
+namespace {
+const engine::Color kManaYellow{1, 0.92156863f, 0.015686275f, 1};
+const engine::Color kManaRed{1, 0, 0, 1};
+constexpr float kDrainPerFrame = 0.004f;
+constexpr float kBlendStep = 0.06f;
+}  // namespace
+
+void GameManager::UpdateMoves() {
+  if (iconsToEnd > 0) ++moves;
+  toSlider = 1.f - static_cast<float>(moves) / static_cast<float>(mana);
+}
+
+void GameManager::UpdateMana() {
+  if (!slider) return;
+  float value = slider->value();
+  if (value > toSlider) {
+    value -= kDrainPerFrame;
+    slider->SetValueWithoutNotify(value);
+    value = slider->value();
+  }
+  if (value <= toSlider) toSlider = value;
+  engine::Color fill = sliderImage ? sliderImage->color : sliderColor;
+  if (value < 0.5f) {
+    fill = engine::Lerp(sliderColor, kManaYellow, engine::Clamp01(sliderYellowTimer));
+    sliderYellowTimer += kBlendStep;
+  }
+  if (static_cast<double>(value) < 0.2) {
+    fill = engine::Lerp(sliderColor, kManaRed, engine::Clamp01(sliderRedTimer));
+    sliderRedTimer += kBlendStep;
+  }
+  if (sliderImage) sliderImage->color = fill;
+  if (static_cast<double>(value) <= 0.05 && manaCanvas && !manaCanvas->gameObject()->activeSelf()) ShowMana();
+}
+
+void GameManager::ShowMana() {
+  if (manaCanvas) {
+    manaCanvas->gameObject()->SetActive(true);
+    engine().tweens.Fade(manaCanvas.get(), 1, 0.1f);
+  }
+  BootScene::Instance()->DBSetMana(0, level);
+}
+
+void GameManager::OnBuyMana() {
+  // The balance never goes below zero for a refill.
+  if (BootScene::Instance()->DBGetCoins() < COINS_MANA) return;
+  BootScene::Instance()->DBSetCoins(-COINS_MANA);
+  RefillMana();
+}
+
+void GameManager::RefillMana() {
+  if (sliderImage) sliderImage->color = sliderColor;
+  toSlider = 1;
+  if (slider) slider->SetValueWithoutNotify(1);
+  moves = 0;
+  UpdateCoins();
+  UpdateMana();
+  if (manaCanvas) {
+    manaCanvas->gameObject()->SetActive(false);
+    manaCanvas->SetOpacity(0);
+  }
+  BootScene::Instance()->DBSetMana(1, level);
+}
+
+}  // namespace game

@@ -1,0 +1,266 @@
+// Crafted results, level completion, coins, rewarded advertisements and leaving the level.
+#include "engine/core/Engine.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Animator.h"
+#include "game/boot/BootScene.h"
+#include "game/boot/LoaderBar.h"
+#include "game/level/GameManager.h"
+#include "game/level/Icon.h"
+
+namespace game {
+namespace {
+constexpr float kIconColliderRadius = 50;
+
+void SetPicture(engine::GameObject* root, const char* name, const std::string& label) {
+  engine::GameObject* target = root ? root->FindDeep(name) : nullptr;
+  if (!target) return;
+  if (auto* image = target->GetComponent<engine::Image>()) image->sprite = "icons/" + label;
+}
+}  // namespace
+
+int GameManager::SlotOf(const std::string& label) const {
+  for (size_t i = 0; i < iconsNameList.size(); ++i)
+    if (iconsNameList[i] == label) return static_cast<int>(i);
+  return -1;
+}
+
+void GameManager::ShowAnimation() {
+  if (!poof) return;
+  poof->SetActive(true);
+  if (auto* animator = poof->GetComponent<engine::Animator>()) animator->Play("cloud");
+}
+
+void GameManager::HideAnimation() {
+  if (poof) poof->SetActive(false);
+}
+
+void GameManager::ShowResult() {
+  int i = SlotOf(currentResult);
+  if (i < 0) return;  // every result is one of the level's items
+  isDone[i] = 1;
+  ClearHint();
+  MoveIconToStartQuick();
+  --iconsToEnd;
+  if (textCounter) textCounter->text = std::to_string(iconsCount - iconsToEnd);
+  std::erase(iconsResultList, currentResult);
+
+  engine::GameObject* front = icons[i].get();
+  if (front) {
+    front->name = currentResult;
+    front->AddComponent<engine::CircleCollider2D>(kIconColliderRadius);
+    if (Icon* icon = front->GetComponent<Icon>()) {
+      if (icon->icon) icon->icon->sprite = "icons/" + currentResult;
+      front->transform().localPosition = {0, 0, front->transform().localPosition.z};
+      engine().tweens.LocalMoveX(front, icon->startX, 0.3f).SetDelay(1.f).SetEase(engine::Ease::OutSine);
+      engine().tweens.LocalMoveY(front, icon->startY, 0.3f).SetDelay(1.f).SetEase(engine::Ease::OutSine);
+    }
+  }
+  if (engine::GameObject* second = iconsSecond[i].get()) {
+    second->name = currentResult;
+    second->AddComponent<engine::CircleCollider2D>(kIconColliderRadius);
+  }
+  if (iconsToEnd == 0) {
+    if (canvasBlocker) canvasBlocker->gameObject()->SetActive(true);
+    Invoke(&GameManager::ShowNextLevelButton, 2.f);
+  }
+  if (isSound) engine().audio.PlayOneShot(audioClipArray[0]);
+  ShowResultPopup();
+  BootScene::Instance()->DBSetIsStart(iconLevel, currentResult);
+}
+
+void GameManager::ShowResultBackground(const std::string& resultLabel) {
+  int i = SlotOf(resultLabel);
+  if (i < 0) return;
+  if (engine::GameObject* second = iconsSecond[i].get())
+    if (Icon* icon = second->GetComponent<Icon>(); icon && icon->icon) icon->icon->sprite = "icons/" + resultLabel;
+  if (engine::GameObject* marker = backgroundIcons[i].get())
+    if (auto* image = marker->GetComponent<engine::Image>()) image->sprite = "icons/" + resultLabel;
+}
+
+void GameManager::ShowResultPopup() {
+  size_t n = connectionsList.size();
+  engine::FadingPanel* panel = n == 2 ? result2Canvas.get() : n == 3 ? result3Canvas.get() : nullptr;
+  if (!panel) return;
+  engine::GameObject* p = panel->gameObject();
+  p->SetActive(true);
+  engine().tweens.Kill(p);
+  panel->SetOpacity(1);
+  p->transform().localPosition.y = 900;
+  engine().tweens.LocalMoveY(p, 540, 1.f).SetEase(engine::Ease::InOutBounce);
+  engine().tweens.Fade(p, 0, 0.5f).SetDelay(4.f);
+  // Ready for the next popup: back above the screen, opaque.
+  engine().tweens.LocalMoveY(p, 900, 0).SetDelay(5.f);
+  engine().tweens.Fade(p, 1, 0).SetDelay(5.f);
+  if (n == 2) {
+    SetPicture(p, "crItem3", currentResult);
+    SetPicture(p, "crItem1", connectionsList[0]);
+    SetPicture(p, "crItem2", connectionsList[1]);
+  } else {
+    SetPicture(p, "crItem7", currentResult);
+    SetPicture(p, "crItem4", connectionsList[0]);
+    SetPicture(p, "crItem5", connectionsList[1]);
+    SetPicture(p, "crItem6", connectionsList[2]);
+  }
+}
+
+void GameManager::ShowNextLevelButton() {
+  StartCoroutine(ShowSmallCoins());
+  if (isSound) engine().audio.PlayOneShot(audioClipArray[2]);
+  if (canvasBlocker) {
+    canvasBlocker->gameObject()->SetActive(true);
+    engine().tweens.Fade(canvasBlocker.get(), 1, 0.3f);
+  }
+  BootScene::Instance()->DBSetLevelDone(level, stars);
+  if (level == MAX_LEVEL) {
+    engine::FadingPanel* final = WORLD == 2 ? canvasFinal.get() : canvasFinalSimply.get();
+    if (final) {
+      final->gameObject()->SetActive(true);
+      engine().tweens.Fade(final, 1, 0.2f);
+    }
+    return;
+  }
+  if (isLevelDone) {
+    if (nextLevel) nextLevel->gameObject()->SetActive(true);
+    if (nextLevelShadow) nextLevelShadow->gameObject()->SetActive(false);
+    return;
+  }
+  if (nextRewardedAd) {
+    nextRewardedAd->gameObject()->SetActive(true);
+    Expand(nextRewardedAd->gameObject(), 0.7f, 1.28f, 1.16f);
+  }
+  Invoke(&GameManager::ShowNextLevelControl, 1.f);
+}
+
+void GameManager::ShowNextLevelControl() {
+  if (nextLevel) nextLevel->gameObject()->SetActive(true);
+}
+
+engine::Routine GameManager::ShowSmallCoins() {
+  co_await engine::WaitForSeconds(1.9f);
+  BootScene* boot = BootScene::Instance();
+  coins = boot->DBGetCoins();
+  newCoins = coins + COINS_NEXTLVL;
+  playCoinsAnim = true;
+  boot->DBSetCoins(COINS_NEXTLVL);
+  ShowAnimationCoin();
+}
+
+void GameManager::ShowAnimationCoin() {
+  if (animationCoin) {
+    animationCoin->SetActive(true);
+    if (auto* animator = animationCoin->GetComponent<engine::Animator>()) animator->Play("coin");
+  }
+  playCoinsAnim = true;
+}
+
+void GameManager::HideAnimationCoin() {
+  if (animationCoin) animationCoin->SetActive(false);
+}
+
+void GameManager::UpdateCoinCountUp() {
+  if (!playCoinsAnim) return;
+  if (coins < newCoins) {
+    ++coins;
+    if (textCoins) textCoins->text = std::to_string(coins);
+  } else {
+    coins = newCoins;
+    playCoinsAnim = false;
+    newCoins = 0;
+  }
+}
+
+void GameManager::UpdateCoins() {
+  coins = BootScene::Instance()->DBGetCoins();
+  if (textCoins) textCoins->text = std::to_string(coins);
+  UpdateButtons();
+}
+
+void GameManager::Skip() {
+  if (coins < COINS_SKIP) return;
+  if (canvasTutorial) canvasTutorial->gameObject()->SetActive(false);
+  BootScene::Instance()->DBSetCoins(-COINS_SKIP);
+  UpdateCoins();
+  ShowNextLevelButton();
+}
+
+void GameManager::ShowRewarded(bool isDoubleReward, bool isManaReward) {
+  isDoubleRewarded = isDoubleReward;
+  isMana = isManaReward;
+  ShowLoader(1);
+  StartCoroutine(CloseLoader(1.5f));
+  StartCoroutine(ShowRewardedAfter(1));
+}
+
+engine::Routine GameManager::ShowRewardedAfter(float seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  BootScene::Instance()->ShowRewarded();
+}
+
+void GameManager::GrantCoins(int amount) {
+  BootScene* boot = BootScene::Instance();
+  coins = boot->DBGetCoins();
+  playCoinsAnim = true;
+  newCoins = coins + amount;
+  boot->DBSetCoins(amount);
+  ShowAnimationCoin();
+  UpdateButtons();
+}
+
+void GameManager::OnRewardedEarned() {
+  if (isDoubleRewarded) {
+    if (nextLevelShadow) nextLevelShadow->gameObject()->SetActive(false);
+    if (nextRewardedAd) nextRewardedAd->gameObject()->SetActive(false);
+    GrantCoins(COINS_DOUBLE);
+    return;
+  }
+  if (isMana) {
+    RefillMana();  // a watched advertisement pays for the refill itself
+    UpdateButtons();
+    return;
+  }
+  GrantCoins(COINS_AD);
+}
+
+void GameManager::LoadNextLevel() {
+  BootScene* boot = BootScene::Instance();
+  boot->DBSetCollected(iconsNameList);
+  engine().tweens.KillAll();
+  boot->LogLevelEnd(level, WORLD);
+  if (level < MAX_LEVEL) {
+    ShowLoader(1.45f);
+    boot->currentLevel = level + 1;
+    StartCoroutine(LoadScene());
+  } else {
+    boot->world = -1;
+    ShowLoader(1.45f);
+    StartCoroutine(LoadMenuScene());
+  }
+}
+
+void GameManager::ShowLoader(float time) {
+  if (loaderCanvas) loaderCanvas->SetActive(true);
+  if (loaderBar)
+    if (auto* bar = loaderBar->GetComponent<LoaderBar>()) bar->AnimateLoader(time);
+}
+
+void GameManager::HideLoader() {
+  if (loaderCanvas) loaderCanvas->SetActive(false);
+}
+
+engine::Routine GameManager::CloseLoader(float time) {
+  co_await engine::WaitForSeconds(time);
+  HideLoader();
+}
+
+engine::Routine GameManager::LoadScene() {
+  co_await engine::WaitForSeconds(1.5f);
+  engine().scenes.LoadSceneAsync(kSceneLevel);
+}
+
+engine::Routine GameManager::LoadMenuScene() {
+  co_await engine::WaitForSeconds(0.2f);
+  engine().scenes.LoadSceneAsync(kSceneMenu);
+}
+
+}  // namespace game

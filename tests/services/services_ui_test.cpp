@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "FakePresenters.h"
+#include "app/ScreenGeometry.h"
+#include "engine/core/Engine.h"
+#include "engine/services/ui/ServicesCanvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+using namespace engine;
+using namespace engine::services;
+using namespace testing_services;
+
+namespace {
+
+struct ServicesUi : ::testing::Test {
+  LogCapture log;  // missing pictures in a test content folder are not the point here
+  Engine engine;
+  GameObject* canvas = nullptr;
+  int sceneTaps = 0;
+  void SetUp() override {
+    // A scene button that fills the screen: nothing must reach it through a dialog.
+    GameObject* scene = CreateCanvas(engine, "sceneCanvas");
+    GameObject* under = scene->AddChild("sceneButton");
+    under->transform().StretchToParent();
+    under->AddComponent<Image>();
+    under->AddComponent<Button>()->onClick.AddListener([this] { ++sceneTaps; });
+    canvas = services::ui::InstallServicesUi(engine);
+    engine.services.ads.SetSettings({"pub", "unit/general", "unit/sandbox"});
+  }
+  void Tap(const std::string& name) {
+    GameObject* target = engine.FindActive(name);
+    ASSERT_NE(target, nullptr) << name;
+    Vec2 at = app::ScreenCentreOf(*target);
+    engine.input.PointerDown(at);
+    engine.Step();
+    engine.input.PointerUp(at);
+    engine.Step();
+  }
+  std::shared_ptr<RewardedAd> LoadedAd() {
+    std::shared_ptr<RewardedAd> out;
+    engine.services.ads.LoadRewarded("unit/general", {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) {
+      out = std::move(ad);
+    });
+    engine.StepSeconds(engine.services.ads.loadSeconds + 0.1f);
+    return out;
+  }
+};
+
+TEST_F(ServicesUi, CloseButtonEndsTheAdWithoutRewardAndNothingBelowIsTapped) {
+  auto ad = LoadedAd();
+  ASSERT_TRUE(ad);
+  int rewards = 0, closed = 0;
+  ad->onClosed = [&] { ++closed; };
+  ad->Show([&](const AdReward&) { ++rewards; });
+  engine.StepSeconds(0.5f);
+  ASSERT_NE(engine.FindActive("adOverlay"), nullptr);
+  Tap("btnAdClose");
+  engine.StepSeconds(1);
+  EXPECT_EQ(engine.FindActive("adOverlay"), nullptr);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(rewards, 0);
+  EXPECT_EQ(sceneTaps, 0);
+}
+
+TEST_F(ServicesUi, TheOverlayOutlivesSceneLoads) {
+  engine.scenes.Register(1, "Other", [](Engine& e) { e.CreateObject("other"); });
+  engine.scenes.LoadSceneNow(1);
+  auto ad = LoadedAd();
+  int rewards = 0;
+  ad->Show([&](const AdReward&) { ++rewards; });
+  engine.StepSeconds(engine.services.ads.adSeconds + engine.services.ads.lingerSeconds + 0.5f);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(engine.FindActive("adOverlay"), nullptr) << "closes itself after the reward";
+}
+
+TEST_F(ServicesUi, ConsentDialogButtonsAnswerTheForm) {
+  std::optional<std::string> error;
+  int done = 0;
+  auto& consent = engine.services.consent;
+  consent.GatherConsent([&](std::optional<std::string> e) {
+    ++done;
+    error = e;
+  });
+  engine.StepSeconds(0.3f);
+  Tap("btnConsentManage");
+  engine.StepSeconds(0.3f);
+  EXPECT_EQ(engine.FindActive("consentDialog"), nullptr);
+  ASSERT_NE(engine.FindActive("privacyOptions"), nullptr);
+  Tap("btnPrivacyAllow");
+  engine.StepSeconds(0.3f);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(error);
+  EXPECT_TRUE(consent.CanRequestAds());
+
+  consent.ShowPrivacyOptionsForm(nullptr);
+  engine.StepSeconds(0.3f);
+  Tap("btnPrivacyDecline");
+  EXPECT_FALSE(consent.CanRequestAds());
+  EXPECT_EQ(sceneTaps, 0);
+}
+
+TEST_F(ServicesUi, StarDialogReportsTheStarsPicked) {
+  auto& review = engine.services.review;
+  auto request = review.RequestReviewFlow();
+  engine.Step();
+  auto launch = review.LaunchReviewFlow(request->result);
+  engine.StepSeconds(0.3f);
+  Tap("btnReviewSubmit");  // disabled until a star is picked
+  EXPECT_FALSE(launch->isDone);
+  Tap("star4");
+  Tap("btnReviewSubmit");
+  EXPECT_TRUE(launch->isDone);
+  EXPECT_EQ(review.lastStars(), 4);
+}
+
+}  // namespace

@@ -1,0 +1,422 @@
+#include "tools/content/Validator.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "tools/content/ContentDerived.h"
+#include "tools/content/ContentParser.h"
+
+namespace content {
+
+namespace {
+
+constexpr int kMaxLevelItems = 16;
+constexpr int kSafeCount = 6;
+
+// The first levels of the worlds teach dragging: the items the hand drags, the slots they sit
+// in (table order), the number of items their ring layout is drawn for, and the result.
+struct TutorialLevel {
+  int world;
+  int level;
+  std::vector<std::string> drag;
+  std::vector<int> slots;
+  int itemCount;
+  std::string result;
+};
+
+const std::vector<TutorialLevel>& TutorialLevels() {
+  static const std::vector<TutorialLevel> levels{
+      {0, 1, {"chocolate", "box"}, {4, 2}, 8, "chocolatebox"},
+      {1, 1, {"water", "fire"}, {4, 2}, 8, "steam"},
+      {1, 2, {"page", "page"}, {0, 0}, 5, "notebook"},
+      {2, 1, {"water", "fire"}, {4, 2}, 8, "steam"},
+      {2, 2, {"ring", "ring"}, {0, 0}, 5, "marriage"},
+      {2, 3, {"popcorn", "ticket", "movie"}, {5, 4, 0}, 7, "cinema"},
+  };
+  return levels;
+}
+
+class Checker {
+ public:
+  Checker(const Content& content, const ValidateOptions& options)
+      : content_(content), options_(options) {}
+
+  std::vector<Problem> Run() {
+    CheckCatalogue();
+    for (int w = 0; w < 3; ++w) {
+      if (const WorldDef* world = FindWorld(content_, w)) {
+        CheckWorld(*world);
+      } else {
+        Report({"world" + std::to_string(w) + ".txt", 0},
+               "world " + std::to_string(w) + " is missing");
+      }
+    }
+    CheckWorldIndices();
+    CheckTutorials();
+    CheckSandbox();
+    CheckSafes();
+    CheckSettings();
+    CheckDescriptions();
+    return problems_;
+  }
+
+ private:
+  void Report(const SourcePos& pos, std::string message) {
+    problems_.push_back({pos, std::move(message)});
+  }
+
+  // Labels are recipe units, SQL values and file names at once.
+  bool CheckLabelText(const std::string& label, const SourcePos& pos) {
+    if (label.find(',') != std::string::npos) {
+      Report(pos, "label \"" + label + "\" contains a comma");
+      return false;
+    }
+    if (label.find('\'') != std::string::npos) {
+      Report(pos, "label \"" + label + "\" contains a single quote");
+      return false;
+    }
+    for (char c : label) {
+      if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) {
+        Report(pos, "label \"" + label + "\" may hold only a-z, 0-9 and _");
+        return false;
+      }
+    }
+    if (label.empty()) {
+      Report(pos, "empty label");
+      return false;
+    }
+    return true;
+  }
+
+  // A label used somewhere must be in the catalogue (which gives it names and a picture).
+  bool Known(const std::string& label, const SourcePos& pos) {
+    if (!CheckLabelText(label, pos)) return false;
+    if (catalogue_.count(label)) {
+      used_.insert(label);
+      return true;
+    }
+    Report(pos, "unknown item \"" + label + "\" (add it to items.txt)");
+    return false;
+  }
+
+  void CheckCatalogue() {
+    for (const auto& item : content_.items) {
+      if (!CheckLabelText(item.label, item.pos)) continue;
+      if (!catalogue_.emplace(item.label, &item).second) {
+        Report(item.pos, "item \"" + item.label + "\" is defined twice");
+        continue;
+      }
+      const size_t emoji = SplitPicture(item.picture).size();
+      if (emoji < 1 || emoji > 2) {
+        Report(item.pos,
+               "item \"" + item.label + "\" needs a picture: one emoji or two joined by +");
+      }
+      if (item.en.empty() || item.pl.empty()) {
+        Report(item.pos, "item \"" + item.label + "\" needs an English and a Polish name");
+      }
+      if (!options_.picturesDir.empty() &&
+          !std::filesystem::exists(options_.picturesDir + "/" + item.label + ".png")) {
+        Report(item.pos, "item \"" + item.label + "\" has no picture " + item.label + ".png");
+      }
+    }
+  }
+
+  void CheckWorldIndices() {
+    std::set<int> seen;
+    for (const auto& world : content_.worlds) {
+      if (world.index < 0 || world.index > 2) {
+        Report(world.pos, "world index must be 0, 1 or 2");
+      } else if (!seen.insert(world.index).second) {
+        Report(world.pos, "world " + std::to_string(world.index) + " is defined twice");
+      }
+    }
+  }
+
+  void CheckWorld(const WorldDef& world) {
+    if (world.levels.empty()) Report(world.pos, "a world needs at least one level");
+    for (size_t i = 0; i < world.levels.size(); ++i) {
+      const LevelDef& level = world.levels[i];
+      if (level.id != static_cast<int>(i) + 1) {
+        Report(level.pos,
+               "level ids must run 1..N in order: expected level " + std::to_string(i + 1));
+      }
+      if (level.reuses != 0) {
+        CheckReuse(world, level);
+      } else {
+        CheckLevel(level);
+      }
+    }
+  }
+
+  void CheckReuse(const WorldDef& world, const LevelDef& level) {
+    if (level.reuses >= level.id || !SetOwner(world, level)) {
+      Report(level.pos, "level " + std::to_string(level.id) +
+                            " can only reuse an earlier level with its own items");
+    }
+    if (!level.items.empty() || !level.recipes.empty()) {
+      Report(level.pos, "a level that reuses another has no items or recipes of its own");
+    }
+  }
+
+  void CheckLevel(const LevelDef& level) {
+    const std::string name = "level " + std::to_string(level.id);
+    const int count = static_cast<int>(level.items.size());
+    if (count < 1 || count > kMaxLevelItems) {
+      Report(level.pos, name + " has " + std::to_string(count) + " items; allowed 1 to 16");
+    }
+    std::map<std::string, bool> startOf;  // label -> available at the start
+    for (const auto& item : level.items) {
+      if (!Known(item.label, item.pos)) continue;
+      if (!startOf.emplace(item.label, item.start).second) {
+        Report(item.pos, name + " lists \"" + item.label + "\" twice");
+      }
+    }
+    std::map<std::string, int> recipeLine;
+    for (const auto& recipe : level.recipes) {
+      const size_t n = recipe.ingredients.size();
+      if (n < 2 || n > 3) Report(recipe.pos, "a level recipe has two or three ingredients");
+      for (const auto& label : recipe.ingredients) {
+        if (!startOf.count(label)) {
+          Report(recipe.pos, "ingredient \"" + label + "\" is not an item of " + name);
+        }
+      }
+      const auto result = startOf.find(recipe.result);
+      if (result == startOf.end()) {
+        Report(recipe.pos, "result \"" + recipe.result + "\" is not an item of " + name);
+      } else if (result->second) {
+        Report(recipe.pos, "result \"" + recipe.result + "\" is already available at the start");
+      }
+      const std::string key = IngredientKey(recipe.ingredients);
+      if (auto [it, fresh] = recipeLine.emplace(key, recipe.pos.line); !fresh) {
+        Report(recipe.pos,
+               "the same ingredients already make a result on line " + std::to_string(it->second));
+      }
+    }
+    CheckCraftable(level, startOf, name);
+  }
+
+  // Every missing item must be reachable from the start items through the level's recipes.
+  void CheckCraftable(const LevelDef& level, const std::map<std::string, bool>& startOf,
+                      const std::string& name) {
+    std::set<std::string> available;
+    int missing = 0;
+    for (const auto& [label, start] : startOf) {
+      if (start)
+        available.insert(label);
+      else
+        ++missing;
+    }
+    if (!startOf.empty() && missing == 0) Report(level.pos, name + " has nothing to craft");
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const auto& recipe : level.recipes) {
+        if (available.count(recipe.result)) continue;
+        bool ready = true;
+        for (const auto& label : recipe.ingredients) ready = ready && available.count(label);
+        if (ready) grew = available.insert(recipe.result).second || grew;
+      }
+    }
+    for (const auto& item : level.items) {
+      if (!item.start && startOf.count(item.label) && !available.count(item.label)) {
+        Report(item.pos,
+               "\"" + item.label + "\" in " + name + " cannot be crafted from the start items");
+      }
+    }
+  }
+
+  void CheckTutorials() {
+    for (const auto& tutorial : TutorialLevels()) {
+      const WorldDef* world = FindWorld(content_, tutorial.world);
+      if (!world) continue;
+      const std::string name = "tutorial level " + std::to_string(tutorial.level) + " of world " +
+                               std::to_string(tutorial.world);
+      if (static_cast<int>(world->levels.size()) < tutorial.level) {
+        Report(world->pos, name + " is missing");
+        continue;
+      }
+      const LevelDef& level = world->levels[tutorial.level - 1];
+      if (level.reuses != 0) {
+        Report(level.pos, name + " must have its own items");
+        continue;
+      }
+      CheckTutorial(level, tutorial, name);
+    }
+  }
+
+  void CheckTutorial(const LevelDef& level, const TutorialLevel& tutorial,
+                     const std::string& name) {
+    if (static_cast<int>(level.items.size()) != tutorial.itemCount) {
+      Report(level.pos, name + " needs " + std::to_string(tutorial.itemCount) +
+                            " items (the hand is placed for that ring)");
+      return;
+    }
+    for (size_t i = 0; i < tutorial.drag.size(); ++i) {
+      const LevelItem& item = level.items[static_cast<size_t>(tutorial.slots[i])];
+      if (item.label != tutorial.drag[i] || !item.start) {
+        Report(item.pos, name + " needs start item \"" + tutorial.drag[i] + "\" in slot " +
+                             std::to_string(tutorial.slots[i]) + " (counting from 0)");
+      }
+    }
+    int missing = 0;
+    bool resultMissing = false;
+    for (const auto& item : level.items) {
+      if (!item.start) ++missing;
+      if (!item.start && item.label == tutorial.result) resultMissing = true;
+    }
+    if (missing != 2) Report(level.pos, name + " needs exactly two items to craft");
+    if (!resultMissing) {
+      Report(level.pos, name + " needs \"" + tutorial.result + "\" among its items to craft");
+    }
+    const std::string key = IngredientKey(tutorial.drag);
+    bool found = false;
+    for (const auto& recipe : level.recipes) {
+      if (IngredientKey(recipe.ingredients) != key) continue;
+      found = true;
+      if (recipe.result != tutorial.result) {
+        Report(recipe.pos, name + ": the dragged items must make \"" + tutorial.result + "\"");
+      }
+    }
+    if (!found) Report(level.pos, name + " needs the recipe " + key + " -> " + tutorial.result);
+  }
+
+  void CheckSandbox() {
+    const SandboxDef& sandbox = content_.sandbox;
+    if (sandbox.start.empty()) Report(sandbox.startPos, "the sandbox needs start items");
+    std::set<std::string> available;
+    for (const auto& label : sandbox.start) {
+      if (Known(label, sandbox.startPos)) available.insert(label);
+    }
+    std::map<std::string, int> recipeLine;
+    for (const auto& recipe : sandbox.recipes) {
+      if (recipe.ingredients.size() != 2) {
+        Report(recipe.pos, "a sandbox recipe has exactly two ingredients");
+      }
+      for (const auto& label : recipe.ingredients) Known(label, recipe.pos);
+      Known(recipe.result, recipe.pos);
+      const std::string key = IngredientKey(recipe.ingredients);
+      if (auto [it, fresh] = recipeLine.emplace(key, recipe.pos.line); !fresh) {
+        Report(recipe.pos,
+               "the same ingredients already make a result on line " + std::to_string(it->second));
+      }
+    }
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const auto& recipe : sandbox.recipes) {
+        bool ready = true;
+        for (const auto& label : recipe.ingredients) ready = ready && available.count(label);
+        if (ready) grew = available.insert(recipe.result).second || grew;
+      }
+    }
+    std::set<std::string> reported;
+    for (const auto& recipe : sandbox.recipes) {
+      for (const auto& label : recipe.ingredients) {
+        if (!available.count(label) && reported.insert(label).second) {
+          Report(recipe.pos,
+                 "sandbox item \"" + label + "\" cannot be reached from the start items");
+        }
+      }
+    }
+  }
+
+  bool Int(const TableRow& row, size_t column, int& value, const char* what) {
+    try {
+      size_t used = 0;
+      value = std::stoi(row.cells[column], &used);
+      if (used == row.cells[column].size()) return true;
+    } catch (...) {
+    }
+    Report(row.pos, std::string(what) + " must be a whole number");
+    return false;
+  }
+
+  void CheckSafes() {
+    if (content_.safes.size() != kSafeCount) {
+      Report(
+          content_.safes.size() > kSafeCount ? content_.safes[kSafeCount].pos : content_.safesFile,
+          "there must be exactly 6 safes");
+    }
+    for (size_t i = 0; i < content_.safes.size(); ++i) {
+      const TableRow& row = content_.safes[i];
+      int id = 0, worldId = 0, level = 0, code = 0, done = 0;
+      if (Int(row, 0, id, "Id") && id != static_cast<int>(i) + 1) {
+        Report(row.pos, "safe ids must run 1..6 in order: expected " + std::to_string(i + 1));
+      }
+      if (Int(row, 1, worldId, "WorldId")) {
+        if (const WorldDef* world = FindWorld(content_, worldId)) {
+          if (Int(row, 2, level, "Level") &&
+              (level < 1 || level > static_cast<int>(world->levels.size()))) {
+            Report(row.pos, "safe level must be a level of world " + std::to_string(worldId));
+          }
+        } else {
+          Report(row.pos, "WorldId must be 0, 1 or 2");
+        }
+      }
+      if (Int(row, 3, code, "Code") && code != 0) Report(row.pos, "a shipped safe has Code 0");
+      if (Int(row, 4, done, "Done") && done != 0) Report(row.pos, "a shipped safe has Done 0");
+    }
+  }
+
+  void CheckSettings() {
+    if (content_.settings.size() != 1) {
+      Report(content_.settings.size() > 1 ? content_.settings[1].pos : content_.settingsFile,
+             "there must be exactly one Settings row");
+      return;
+    }
+    const TableRow& row = content_.settings.front();
+    int id = 0, rodo = 0, version = 0, sound = 0, coins = 0, rated = 0, day = 0;
+    if (Int(row, 0, id, "Id") && id != 1) Report(row.pos, "the Settings row has Id 1");
+    Int(row, 1, rodo, "Rodo");
+    if (Int(row, 2, version, "Version") && version <= 10) {
+      Report(row.pos, "Version must be above 10");
+    }
+    Int(row, 3, sound, "IsSound");
+    if (row.cells[4] != "-") Report(row.pos, "Lang must be \"-\" (not chosen yet)");
+    Int(row, 5, coins, "Coins");
+    if (Int(row, 6, rated, "IsRated") && rated != 0) Report(row.pos, "IsRated must be 0");
+    if (Int(row, 7, day, "Day") && day != 0) Report(row.pos, "Day must be 0");
+    if (row.cells[8] != "-") Report(row.pos, "Date must be \"-\" (no reward yet)");
+  }
+
+  void CheckDescriptions() {
+    std::set<std::string> described;
+    for (const auto& description : content_.descriptions) {
+      if (!catalogue_.count(description.label)) {
+        Report(description.pos, "description of unknown item \"" + description.label + "\"");
+      } else if (!described.insert(description.label).second) {
+        Report(description.pos, "item \"" + description.label + "\" is described twice");
+      }
+    }
+    for (const auto& label : used_) {
+      if (!described.count(label)) {
+        Report(catalogue_.at(label)->pos,
+               "item \"" + label + "\" has no description in dictionary.txt");
+      }
+    }
+  }
+
+  const Content& content_;
+  const ValidateOptions& options_;
+  std::map<std::string, const ItemDef*> catalogue_;
+  std::set<std::string> used_;
+  std::vector<Problem> problems_;
+};
+
+}  // namespace
+
+std::vector<Problem> Validate(const Content& content, const ValidateOptions& options) {
+  return Checker(content, options).Run();
+}
+
+std::vector<Problem> ValidateDir(const std::string& dir, const ValidateOptions& options,
+                                 Content* parsed) {
+  std::vector<Problem> problems;
+  SourceFiles files;
+  if (!ReadSourceDir(dir, files, problems)) return problems;
+  Content content = ParseContent(files, dir, problems);
+  for (auto& problem : Validate(content, options)) problems.push_back(std::move(problem));
+  if (parsed) *parsed = std::move(content);
+  return problems;
+}
+
+}  // namespace content

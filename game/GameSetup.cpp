@@ -3,6 +3,12 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "game/boot/BootScene.h"
+#include "game/database/ContentPaths.h"
+#include "game/scenes/BootSceneLayout.h"
+#include "game/scenes/LevelScene.h"
+#include "game/scenes/MenuScene.h"
+#include "game/scenes/UiStrings.h"
 
 namespace game {
 
@@ -10,13 +16,29 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
   std::error_code ec;
   std::filesystem::create_directories(config.dataDir, ec);
   engine.resources.SetContentDir(config.contentDir);
-  // The scenes of the game are registered here as they are written.
-  engine.scenes.Register(0, "Boot", [](engine::Engine& e) { e.CreateObject("Boot"); });
-  engine.scenes.LoadSceneNow(0);
+  RegisterUiStrings(engine.localization);
+
+  BootSettings boot{(std::filesystem::path(config.contentDir) / kShippedDatabasePath).string(),
+                    WorkingDatabasePath(config)};
+  engine.scenes.Register(kSceneBoot, "Boot", [boot](engine::Engine& e) { BuildBootScene(e, boot); });
+  engine.scenes.Register(kSceneMenu, "Menu", BuildMenuScene);
+  engine.scenes.Register(kSceneLevel, "Level", BuildLevelScene);
+  engine.scenes.LoadSceneNow(kSceneBoot);
+
+  if (config.startLevel) {
+    auto [world, level] = *config.startLevel;
+    if (BootScene* bootScene = BootScene::Instance()) {
+      bootScene->afterBoot = [world, level](BootScene& b) {
+        b.SetWorld(world);
+        b.SetCurrentlevel(level);
+        b.engine().scenes.LoadScene(kSceneLevel);
+      };
+    }
+  }
 }
 
 std::string WorkingDatabasePath(const GameConfig& config) {
-  return (std::filesystem::path(config.dataDir) / "tinker-anvil.db").string();
+  return (std::filesystem::path(config.dataDir) / kWorkingDatabaseName).string();
 }
 
 }  // namespace game

@@ -6,9 +6,17 @@
 
 namespace game {
 
+engine::Vec2 LoaderBar::Size() const {
+  return bar ? bar->size * (1.f / displayScale) : engine::Vec2{};
+}
+
+void LoaderBar::SetSize(engine::Vec2 size) {
+  if (bar) bar->size = size * displayScale;
+}
+
 void LoaderBar::AnimateLoader(float time) {
   if (!bar) return;
-  bar->size = kStartSize;
+  SetSize(kStartSize);
   if (routine_) StopCoroutine(routine_);
   // The routine belongs to the bar's own object, so a scene change ends it.
   routine_ = StartCoroutine(Grow(time));
@@ -16,14 +24,14 @@ void LoaderBar::AnimateLoader(float time) {
 
 engine::Routine LoaderBar::Grow(float time) {
   float t = 0;
-  engine::Vec2 start = bar ? bar->size : kStartSize;
+  engine::Vec2 start = bar ? Size() : kStartSize;
   while (t < time && bar) {
     float k = time > 0 ? std::clamp(t / time, 0.f, 1.f) : 1.f;
-    bar->size = start + (kFullSize - start) * k;
+    SetSize(start + (kFullSize - start) * k);
     co_await engine::NextFrame();
     t += engine().time.deltaTime;
   }
-  if (bar) bar->size = kFullSize;
+  SetSize(kFullSize);
 }
 
 }  // namespace game

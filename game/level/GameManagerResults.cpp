@@ -50,7 +50,7 @@ void GameManager::ShowResult() {
     front->name = currentResult;
     front->AddComponent<engine::CircleCollider2D>(kIconColliderRadius);
     if (Icon* icon = front->GetComponent<Icon>()) {
-      if (icon->icon) icon->icon->sprite = "icons/" + currentResult;
+      Icon::ShowPicture(icon->icon.get(), currentResult);
       front->transform().localPosition = {0, 0, front->transform().localPosition.z};
       engine().tweens.LocalMoveX(front, icon->startX, 0.3f).SetDelay(1.f).SetEase(engine::Ease::OutSine);
       engine().tweens.LocalMoveY(front, icon->startY, 0.3f).SetDelay(1.f).SetEase(engine::Ease::OutSine);
@@ -73,7 +73,7 @@ void GameManager::ShowResultBackground(const std::string& resultLabel) {
   int i = SlotOf(resultLabel);
   if (i < 0) return;
   if (engine::GameObject* second = iconsSecond[i].get())
-    if (Icon* icon = second->GetComponent<Icon>(); icon && icon->icon) icon->icon->sprite = "icons/" + resultLabel;
+    if (Icon* icon = second->GetComponent<Icon>()) Icon::ShowPicture(icon->icon.get(), resultLabel);
   if (engine::GameObject* marker = backgroundIcons[i].get())
     if (auto* image = marker->GetComponent<engine::Image>()) image->sprite = "icons/" + resultLabel;
 }

@@ -123,6 +123,14 @@ void GameManager::CreateBackgroundIcons() {
   bool levelDone = BootScene::Instance()->DBIsLevelDone(level);
   for (int i = 0; i < iconsCount; ++i) {
     const StartIcons& row = startIcons[i];
+    // The brass plate under the slot appears with its marker.
+    engine::GameObject* plate = engine().CreateObject("plate" + std::to_string(i));
+    plate->AddComponent<engine::Image>("game/slot")->raycastTarget = false;
+    plate->transform().SetSize({136, 140});
+    plate->SetParent(iconsTransform.get(), false);
+    plate->transform().localPosition = {cX[i], cY[i] - 2, 0};
+    plate->opacity = 0;
+    engine().tweens.Fade(plate, 1, (i + 1) * kAppearFadeStep).SetDelay((i + 1) * kAppearDelayStep).SetEase(engine::Ease::InCirc);
     engine::GameObject* marker = engine().CreateObject("marker" + std::to_string(i));
     auto* image = marker->AddComponent<engine::Image>();
     image->raycastTarget = false;
@@ -171,7 +179,7 @@ void GameManager::CreateIcons(std::vector<engine::Ref<engine::GameObject>>& mIco
     if (icon->label) icon->label->text = lang == "pl" ? row.Label_pl : row.Label_en;
     if (row.IsStart == 1 || levelDone) {
       obj->name = row.Label;
-      if (icon->icon) icon->icon->sprite = "icons/" + row.Label;
+      Icon::ShowPicture(icon->icon.get(), row.Label);
       obj->AddComponent<engine::CircleCollider2D>(kIconColliderRadius);
     }
   }

@@ -14,6 +14,11 @@ class Icon : public engine::Behaviour {
   engine::Ref<engine::Image> stroke;  // the template's outline; the level never changes it
   int id = 0;                         // slot index
   float startX = 0, startY = 0;       // slot position the icon returns to
+
+  // A copy of the template finds its own parts by name.
+  void Awake() override;
+  // Shows the item's picture ("icons/" + label) on `image`.
+  static void ShowPicture(engine::Image* image, const std::string& label);
 };
 
 // View of one description entry (name and description); filled by no level logic.

@@ -1,0 +1,292 @@
+#include "game/scenes/LevelScene.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "game/boot/BootScene.h"
+#include "game/boot/GenericButtons.h"
+#include "game/boot/LoaderBar.h"
+#include "game/level/GameManager.h"
+#include "game/level/Icon.h"
+#include "game/level/LevelButtons.h"
+#include "game/scenes/LoaderLayout.h"
+#include "game/scenes/SceneKit.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using namespace kit;
+
+constexpr float kAnvilY = 70;  // the anvil sits 70 units above the screen centre
+
+engine::GameObject* BuildIconTemplate(engine::GameObject* canvas) {
+  engine::GameObject* t = Node(canvas, "iconPrefab", {}, {120, 150});
+  t->AddComponent<engine::FadingPanel>()->blocksRaycasts = false;
+  t->AddComponent<Icon>();
+  engine::Image* stroke = AddImage(t, "stroke", "game/stroke", {0, 0}, {140, 140});
+  stroke->color.a = 0.35f;
+  engine::Image* picture = AddImage(t, "icon", "", {0, 0}, {GameManager::kMarkerSize, GameManager::kMarkerSize});
+  picture->color.a = 0;  // a slot still to craft shows its marker through the icon
+  AddText(t, "label", "", {0, -66}, {170, 40}, {24});
+  t->SetActive(false);
+  return t;
+}
+
+void BuildTopBar(engine::GameObject* canvas, GameManager& gm) {
+  engine::FadingPanel* bar = AddPanel(canvas, "canvasTopBar", true);
+  bar->gameObject()->opacity = 0;
+  bar->blocksRaycasts = false;
+  gm.canvasTopBar = bar;
+  engine::GameObject* top = bar->gameObject();
+  AddImage(top, "topbarBack", "game/topbar", {0, 568}, {1080, 144});
+
+  engine::Image* coinsPill = AddImage(top, "coinsPill", "ui/pill", {-225, 592}, {200, 64});
+  coinsPill->sliceLeft = coinsPill->sliceRight = 36;
+  AddImage(top, "coinIcon", "game/coin", {-305, 594}, {58, 61});
+  gm.textCoins = AddText(top, "textCoins", "0", {-205, 592}, {130, 56}, {34, kGold});
+
+  engine::GameObject* badge = AddImage(top, "levelBadge", "ui/badge_level", {0, 584}, {104, 108})->gameObject();
+  gm.textLevel = AddText(badge, "textLevel", "1", {0, 2}, {90, 60}, {40});
+
+  engine::Image* counterPill = AddImage(top, "counterPill", "ui/pill", {225, 592}, {200, 64});
+  counterPill->sliceLeft = counterPill->sliceRight = 36;
+  gm.textCounter = AddText(top, "textCounter", "0", {183, 592}, {60, 56}, {34, kTextLight, 2.5f, engine::HAlign::Right});
+  AddText(top, "counterSlash", "/", {225, 592}, {20, 56}, {34});
+  gm.textIconsCounter =
+      AddText(top, "textIconsCounter", "0", {267, 592}, {60, 56}, {34, kTextLight, 2.5f, engine::HAlign::Left});
+
+  // Mana bar: frame, a slider whose fill the controller tints, the potion at its left end.
+  AddImage(top, "manaFrame", "game/mana_frame", {24, 516}, {432, 54});
+  engine::GameObject* sliderObj = Node(top, "slider", {24, 516}, {403, 32});
+  auto* slider = sliderObj->AddComponent<engine::Slider>();
+  slider->interactable = false;
+  engine::GameObject* fillArea = Stretched(sliderObj, "FillArea");
+  engine::Image* fill = AddImage(fillArea, "Fill", "game/mana_fill", {}, {403, 32});
+  fill->sliceLeft = fill->sliceRight = 18;
+  fill->color = gm.sliderColor;
+  fill->gameObject()->transform().StretchToParent();
+  slider->SetFill(fill->gameObject());
+  slider->SetValueWithoutNotify(1);
+  gm.slider = slider;
+  gm.sliderImage = fill;
+  AddImage(top, "manaIcon", "game/mana_icon", {-212, 516}, {64, 64});
+}
+
+void AddPriceTag(engine::GameObject* button, int price) {
+  engine::Image* pill = AddImage(button, "price", "ui/pill", {0, -66}, {104, 40});
+  pill->sliceLeft = pill->sliceRight = 20;
+  AddImage(pill->gameObject(), "coin", "game/coin", {-32, 0}, {28, 29});
+  AddText(pill->gameObject(), "amount", std::to_string(price), {12, 0}, {64, 36}, {24, kGold, 2});
+}
+
+void BuildBottomBar(engine::GameObject* canvas, GameManager& gm) {
+  engine::FadingPanel* bar = AddPanel(canvas, "canvasBottomButtons", true);
+  bar->gameObject()->opacity = 0;
+  bar->blocksRaycasts = false;
+  gm.canvasBottomButtons = bar;
+  engine::GameObject* bottom = bar->gameObject();
+  AddImage(bottom, "bottombarBack", "game/bottombar", {0, -540}, {1080, 200});
+
+  engine::GameObject* paid = Node(bottom, "canvasButtons", {0, 0}, {720, 1280});
+  gm.canvasButtons = paid;
+  engine::Button* hint = AddButton(paid, "buttonHint", "ui/btn_hint", {-250, -530}, {120, 124});
+  AddPriceTag(hint->gameObject(), GameManager::COINS_HINT);
+  gm.buttonHint = hint;
+  engine::Button* skip = AddButton(paid, "buttonSkip", "ui/btn_skip", {-85, -530}, {120, 124});
+  AddPriceTag(skip->gameObject(), GameManager::COINS_SKIP);
+  skip->gameObject()->AddComponent<ButtonSkip>();
+  gm.buttonSkip = skip;
+
+  engine::Button* next = AddButton(bottom, "buttonNext", "ui/btn_next", {-85, -530}, {120, 124});
+  next->gameObject()->AddComponent<ButtonNextLevel>();
+  next->gameObject()->SetActive(false);
+  gm.buttonNext = next;
+
+  engine::Button* ad = AddButton(bottom, "btnWatchAd", "ui/btn_ad", {85, -530}, {120, 124});
+  engine::Image* reward = AddImage(ad->gameObject(), "reward", "ui/pill", {0, -66}, {104, 40});
+  reward->sliceLeft = reward->sliceRight = 20;
+  AddText(reward->gameObject(), "amount", "+" + std::to_string(GameManager::COINS_AD), {0, 0}, {96, 36},
+          {24, kGold, 2});
+  ad->gameObject()->AddComponent<ButtonWatchAd>();
+
+  engine::Button* pause = AddButton(bottom, "btnExit", "ui/btn_back", {250, -530}, {120, 124});
+  auto* show = pause->gameObject()->AddComponent<ButtonShowCanvas>();
+  show->btn = pause;
+  (void)show;
+}
+
+engine::FadingPanel* BuildPopup(engine::GameObject* canvas, const std::string& name, int ingredients) {
+  engine::GameObject* popup = Node(canvas, name, {0, 900}, {620, 190});
+  auto* panel = popup->AddComponent<engine::FadingPanel>();
+  panel->blocksRaycasts = false;
+  popup->SetActive(false);
+  AddParchment(popup, "parchment", {0, 0}, {620, 190})->raycastTarget = false;
+  float step = ingredients == 2 ? 150.f : 130.f;
+  float x = ingredients == 2 ? -225.f : -240.f;
+  int first = ingredients == 2 ? 1 : 4;
+  for (int k = 0; k < ingredients; ++k) {
+    AddImage(popup, "crItem" + std::to_string(first + k), "game/blank", {x, 0}, {104, 104});
+    x += step / 2;
+    if (k + 1 < ingredients) AddImage(popup, "plus" + std::to_string(k), "ui/icon_plus", {x, 0}, {46, 46})->color = kTextDark;
+    x += step / 2;
+  }
+  AddImage(popup, "equals", "ui/icon_equals", {x - step / 2 + 30, 0}, {46, 46})->color = kTextDark;
+  AddImage(popup, "crItem" + std::to_string(first + ingredients), "game/blank", {215, 0}, {124, 124});
+  return panel;
+}
+
+void BuildFinishLayer(engine::GameObject* canvas, GameManager& gm) {
+  engine::FadingPanel* blocker = AddPanel(canvas, "canvasBlocker");
+  gm.canvasBlocker = blocker;
+  engine::GameObject* b = blocker->gameObject();
+  AddShade(b, "shade", {0.05f, 0.02f, 0.1f, 0.6f}, true);
+  AddText(b, "title", engine::Engine::Current()->localization.Get("levelDone"), {0, 330}, {640, 90}, {60, kGold, 3.5f});
+  engine::Image* rays = AddImage(b, "nextLevelShadow", "ui/light_rays", {0, -250}, {420, 420});
+  rays->color.a = 0.8f;
+  gm.nextLevelShadow = rays;
+
+  engine::Button* ad = AddWideButton(b, "nextRewardedAd", "purple", {0, -250}, 360,
+                                     "+" + std::to_string(GameManager::COINS_DOUBLE));
+  AddImage(ad->gameObject(), "adIcon", "ui/icon_ad", {-120, 4}, {64, 64});
+  AddImage(ad->gameObject(), "coinIcon", "game/coin", {110, 4}, {52, 55});
+  auto* watch = ad->gameObject()->AddComponent<ButtonWatchAd>();
+  watch->isDoubleReward = true;
+  ad->gameObject()->SetActive(false);
+  gm.nextRewardedAd = ad;
+
+  engine::Button* next = AddWideButton(b, "nextLevel", "green", {0, -460}, 400,
+                                       engine::Engine::Current()->localization.Get("next"));
+  next->gameObject()->AddComponent<ButtonNextLevel>();
+  next->gameObject()->SetActive(false);
+  gm.nextLevel = next;
+}
+
+engine::FadingPanel* BuildWorldFinalPanel(engine::GameObject* canvas, const std::string& name) {
+  auto& l = engine::Engine::Current()->localization;
+  engine::FadingPanel* panel = AddPanel(canvas, name);
+  engine::GameObject* p = panel->gameObject();
+  AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.75f}, true);
+  AddImage(p, "rays", "ui/light_rays", {0, 170}, {560, 560})->color.a = 0.7f;
+  AddParchment(p, "parchment", {0, -60}, {600, 520});
+  AddImage(p, "trophy", "game/trophy", {0, 200}, {220, 220});
+  AddText(p, "title", l.Get("worldDone"), {0, 40}, {540, 80}, OnParchment(52));
+  AddText(p, "text", l.Get("worldDoneText"), {0, -60}, {500, 110}, OnParchment(32));
+  engine::Button* menu = AddWideButton(p, "btnFinalMenu", "green", {0, -220}, 320, l.Get("toMenu"));
+  menu->gameObject()->AddComponent<ButtonNextLevel>();
+  return panel;
+}
+
+void BuildManaPanel(engine::GameObject* canvas, GameManager& gm) {
+  auto& l = engine::Engine::Current()->localization;
+  engine::FadingPanel* panel = AddPanel(canvas, "manaCanvas");
+  gm.manaCanvas = panel;
+  engine::GameObject* p = panel->gameObject();
+  AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
+  AddParchment(p, "parchment", {0, 40}, {600, 640});
+  AddText(p, "title", l.Get("outOfMana"), {0, 290}, {540, 80}, OnParchment(52));
+  AddImage(p, "potion", "game/mana_empty", {0, 160}, {120, 130});
+  AddText(p, "text", l.Get("outOfManaText"), {0, 30}, {500, 110}, OnParchment(30));
+  engine::Button* buy = AddWideButton(p, "btnBuyMana", "green", {0, -100}, 420, l.Get("refill"));
+  engine::GameObject* caption = buy->gameObject()->Find("caption");
+  caption->transform().localPosition.x = -50;
+  AddImage(buy->gameObject(), "coin", "game/coin", {95, 4}, {44, 46});
+  AddText(buy->gameObject(), "price", std::to_string(GameManager::COINS_MANA), {150, 4}, {80, 50}, {38, kGold});
+  buy->gameObject()->AddComponent<ButtonBuyMana>();
+  engine::Button* ad = AddWideButton(p, "btnManaAd", "purple", {0, -230}, 420, l.Get("watchAd"));
+  AddImage(ad->gameObject(), "adIcon", "ui/icon_ad", {-165, 4}, {56, 56});
+  ad->gameObject()->AddComponent<ButtonWatchAd>()->isMana = true;
+}
+
+void BuildExitPanel(engine::GameObject* canvas, GameManager& gm, engine::Button* opener) {
+  auto& l = engine::Engine::Current()->localization;
+  engine::FadingPanel* panel = AddPanel(canvas, "canvasExit");
+  gm.canvasExit = panel;
+  engine::GameObject* p = panel->gameObject();
+  AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
+  AddParchment(p, "parchment", {0, 0}, {580, 460});
+  AddText(p, "title", l.Get("leaveTitle"), {0, 140}, {520, 80}, OnParchment(48));
+  AddText(p, "text", l.Get("leaveText"), {0, 60}, {500, 70}, OnParchment(30));
+  engine::Button* stay = AddWideButton(p, "btnContinue", "green", {0, -50}, 380, l.Get("continue"));
+  auto* hide = stay->gameObject()->AddComponent<ButtonHideCanvas>();
+  hide->canvas = panel;
+  engine::Button* menu = AddWideButton(p, "btnMenu", "red", {0, -170}, 380, l.Get("toMenu"));
+  menu->gameObject()->AddComponent<ButtonLoadScene>()->scene = kSceneMenu;
+  if (auto* show = opener->gameObject()->GetComponent<ButtonShowCanvas>()) show->canvas = panel;
+}
+
+engine::GameObject* BuildCloud(engine::GameObject* parent) {
+  engine::Image* cloud = AddImage(parent, "poof", "game/cloud0", {0, kAnvilY}, {320, 320});
+  auto* animator = cloud->gameObject()->AddComponent<engine::Animator>();
+  animator->AddState({"cloud", {"game/cloud0", "game/cloud1", "game/cloud2", "game/cloud3"}, 8, false});
+  cloud->gameObject()->SetActive(false);
+  return cloud->gameObject();
+}
+
+engine::GameObject* BuildCoinEffect(engine::GameObject* parent) {
+  engine::Image* coin = AddImage(parent, "animationCoin", "game/coins_pile", {-250, 500}, {120, 105});
+  engine::GameObject* o = coin->gameObject();
+  auto* animator = o->AddComponent<engine::Animator>();
+  engine::Ref<engine::GameObject> handle(o);
+  engine::AnimationState pop{"coin", {}, 30, false, 18};
+  pop.onFrame = [handle](int frame) {
+    if (!handle) return;
+    float t = frame / 17.f;
+    float s = 0.6f + 0.6f * std::sin(t * engine::kPi);
+    handle->transform().localScale = {s, s, 1};
+    handle->transform().localPosition.y = 480 + 90 * t;
+    handle->opacity = 1 - t * t;
+  };
+  animator->AddState(pop);
+  animator->hideOnEnd = true;
+  o->SetActive(false);
+  return o;
+}
+
+}  // namespace
+
+void BuildLevelScene(engine::Engine& engine) {
+  engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
+  engine::GameObject* controller = canvas->AddChild("GameManager");
+  GameManager& gm = *controller->AddComponent<GameManager>();
+
+  gm.background = AddImage(canvas, "background", "game/bg00", {}, {1080, 1920});
+  gm.sliderMask = AddImage(canvas, "sliderMask", "game/mask00", {}, {1080, 1920});
+  gm.anvil = AddImage(canvas, "anvil", "game/anvil", {0, kAnvilY}, {380, 300});
+  gm.iconPrefab = BuildIconTemplate(canvas);
+  gm.iconsTransform = Node(canvas, "iconsTransform", {0, kAnvilY});
+  gm.hintCanvas = Node(canvas, "hintCanvas", {0, kAnvilY});
+  gm.poof = BuildCloud(canvas);
+
+  BuildTopBar(canvas, gm);
+  BuildBottomBar(canvas, gm);
+
+  engine::Image* banner = AddImage(canvas, "tripleHint", "game/banner", {0, 400}, {640, 132});
+  auto* tripleHint = banner->gameObject()->AddComponent<engine::FadingPanel>();
+  tripleHint->blocksRaycasts = false;
+  AddText(banner->gameObject(), "text", engine.localization.Get("thirdItem"), {35, 4}, {470, 90}, {36});
+  banner->gameObject()->opacity = 0;
+  banner->gameObject()->SetActive(false);
+  gm.tripleHint = tripleHint;
+
+  gm.result2Canvas = BuildPopup(canvas, "result2Canvas", 2);
+  gm.result3Canvas = BuildPopup(canvas, "result3Canvas", 3);
+  BuildFinishLayer(canvas, gm);
+  gm.canvasFinalSimply = BuildWorldFinalPanel(canvas, "canvasFinalSimply");
+  gm.canvasFinal = BuildWorldFinalPanel(canvas, "canvasFinal");
+  BuildManaPanel(canvas, gm);
+  BuildExitPanel(canvas, gm, canvas->FindDeep("btnExit")->GetComponent<engine::Button>());
+  gm.animationCoin = BuildCoinEffect(canvas);
+
+  LoaderLayout loader = BuildLoader(canvas);
+  gm.loaderCanvas = loader.canvas;
+  gm.loaderBar = loader.bar;
+
+  gm.debugError = AddText(canvas, "debugError", "", {0, -380}, {700, 60}, {20});
+}
+
+}  // namespace game

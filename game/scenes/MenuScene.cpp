@@ -1,0 +1,52 @@
+#include "game/scenes/MenuScene.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "game/boot/BootScene.h"
+#include "game/scenes/SceneKit.h"
+
+namespace game {
+namespace {
+
+// Opens the world's first unfinished level (its last level once all are done).
+void OpenWorld(engine::Engine& engine, int world) {
+  BootScene* boot = BootScene::Instance();
+  if (!boot) return;
+  boot->SetWorld(world);
+  int level = std::min(boot->DBGetCurrentLevel(), boot->DBGetLevelsCount());
+  boot->SetCurrentlevel(std::max(level, 1));
+  engine.scenes.LoadSceneAsync(kSceneLevel);
+}
+
+}  // namespace
+
+void BuildMenuScene(engine::Engine& engine) {
+  using namespace kit;
+  auto& l = engine.localization;
+  BootScene* boot = BootScene::Instance();
+  engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
+  AddImage(canvas, "background", "menu/background", {}, {1080, 1920});
+  AddText(canvas, "titleText", l.Get("title"), {0, 500}, {700, 110}, {84, kGold, 5});
+  engine::Image* pill = AddImage(canvas, "coinsPill", "ui/pill", {0, 400}, {220, 72});
+  pill->sliceLeft = pill->sliceRight = 36;
+  AddImage(canvas, "coinIcon", "game/coin", {-80, 402}, {58, 61});
+  AddText(canvas, "textCoins", boot ? std::to_string(boot->DBGetCoins()) : "0", {20, 400}, {140, 60}, {38, kGold});
+
+  for (int w = 0; w < 3; ++w) {
+    float y = 170 - w * 270.f;
+    engine::Button* card = AddButton(canvas, "world" + std::to_string(w), "menu/world" + std::to_string(w), {0, y},
+                                     {600, 240});
+    engine::GameObject* c = card->gameObject();
+    AddText(c, "name", l.Get("world" + std::to_string(w)), {-60, -46}, {420, 56}, {42});
+    if (boot) {
+      std::string progress =
+          std::to_string(boot->DBGetLevelDoneCount(w)) + " / " + std::to_string(boot->DBGetLevelCount(w));
+      AddText(c, "progress", progress, {200, -46}, {160, 56}, {36, kGold});
+    }
+    card->onClick.AddListener([&engine, w] { OpenWorld(engine, w); });
+  }
+}
+
+}  // namespace game

@@ -8,7 +8,10 @@
 
 namespace engine {
 namespace {
-Engine* current = nullptr;
+// Engines alive, oldest first; the newest is the current one outside of a frame.
+std::vector<Engine*> liveEngines;
+// The engine whose frame is running, if any.
+thread_local Engine* stepping = nullptr;
 
 bool PathEndsWith(const GameObject* o, std::string_view nameOrPath) {
   if (o->name == nameOrPath) return true;
@@ -21,8 +24,8 @@ bool PathEndsWith(const GameObject* o, std::string_view nameOrPath) {
 }  // namespace
 
 Engine::Engine(EngineOptions options)
-    : screenWidth_(options.screenWidth), screenHeight_(options.screenHeight), previous_(current) {
-  current = this;
+    : screenWidth_(options.screenWidth), screenHeight_(options.screenHeight) {
+  liveEngines.push_back(this);
   resources.SetContentDir(options.contentDir);
   uint64_t seed = options.seed;
   if (seed == 0)
@@ -37,10 +40,14 @@ Engine::~Engine() {
   auto roots = roots_;
   for (GameObject* r : roots) DestroyNow(r);
   objects_.clear();
-  current = previous_;
+  liveEngines.erase(std::remove(liveEngines.begin(), liveEngines.end(), this), liveEngines.end());
+  if (stepping == this) stepping = nullptr;
 }
 
-Engine* Engine::Current() { return current; }
+Engine* Engine::Current() {
+  if (stepping) return stepping;
+  return liveEngines.empty() ? nullptr : liveEngines.back();
+}
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
@@ -236,8 +243,8 @@ void Engine::RunUpdates() {
 }
 
 void Engine::Step(float dt) {
-  Engine* outer = current;
-  current = this;
+  Engine* outer = stepping;
+  stepping = this;
   time.deltaTime = dt;
   time.time += dt;
   ++time.frameCount;
@@ -252,7 +259,7 @@ void Engine::Step(float dt) {
   ProcessDestroyQueue();
   scenes.EndFrame();
   ProcessDestroyQueue();
-  current = outer;
+  stepping = outer;
 }
 
 void Engine::StepFrames(int frames, float dt) {

@@ -121,7 +121,6 @@ class Engine {
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Behaviour>> destroyComponents_;
   int batch_ = 0;
-  Engine* previous_;
 };
 
 }  // namespace engine

@@ -4,10 +4,16 @@
 // platform services.
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/services/ConsentService.h"
+#include "engine/services/ReviewService.h"
+#include "engine/services/RewardedAd.h"
 #include "game/boot/BootSceneDatabase.h"
 
 namespace engine {
@@ -59,15 +65,54 @@ class BootScene : public engine::Behaviour, public BootSceneDatabase {
   void SetSafeCodes();
 
   // ---- platform services (ads, consent, analytics, review, online core) ----
-  void StartAnalytics();
+  // Devices that receive test ads.
+  static inline const std::vector<std::string> TestDeviceIds{"SIMULATOR"};
+  // The loaded rewarded ad waiting to be shown; at most one.
+  std::shared_ptr<engine::services::RewardedAd> rewardedAd;
+  // Ad service initialisation: none = not started, false = running, true = done.
+  std::optional<bool> _isInitialized;
+  // Scene setting; the engine's consent service when left unset.
+  engine::services::ConsentService* _consentController = nullptr;
+  // Created at start; asks for and launches the review flow.
+  engine::services::ReviewService* reviewClient = nullptr;
+  // Obtained by Rating, consumed by RatingFlow.
+  std::optional<engine::services::ReviewInfo> reviewTicket;
+
+  // Ad service set-up and consent (second creation stage).
   void StartAds();
+  // Asks for consent; initialises the ads once they may be requested.
+  void GatherAdsConsent();
+  // Initialises the ad service once (a failed initialisation may be retried).
+  void InitializeAds();
+  // Shows the consent service's privacy options form.
+  void OpenPrivacyOptions();
+  // Loads a rewarded ad of the sandbox unit or the general unit, dropping the held one.
   void RequestRewarded(bool isSandbox);
+  // Shows the loaded ad when it can be shown; the reward goes to the active scene.
   void ShowRewarded();
+  // Analytics dependency check, the second analytics service and the review client.
+  void StartAnalytics();
   void LogLevelStart(int levelNumber, int world);
   void LogLevelEnd(int levelNumber, int world);
   // Screen-view event with the content type ("level", "menu", "sandbox").
   void LogScreenView(const std::string& contentType);
+  // Starts the online-services core ("production"); the callbacks run on a worker thread.
+  void Initialize(std::function<void()> onSuccess, std::function<void(const std::string&)> onError);
+  // Log lines of the online-services start; they touch no state, so any thread may call them.
+  static void OnSuccess();
+  static void OnError(const std::string& message);
+  // Starts the routine Rating.
   void GetRate();
+  // In-app review: request a review flow, then launch it.
+  engine::Routine Rating();
+  engine::Routine RatingFlow();
+
+ private:
+  // Calls OnRewardedEarned of the active scene's controller (menu, level or sandbox).
+  void DispatchReward();
+  void AttachAdHandlers(engine::services::RewardedAd& ad, bool isSandbox);
+
+ public:
   // ---- end of platform services ----
 
  private:

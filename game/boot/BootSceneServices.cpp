@@ -1,17 +1,208 @@
-// Platform services of the application object. Until the service layer is wired in, the
-// boot only reports that none is available.
+// Platform services of the application object: rewarded ads with their consent step,
+// analytics, the review prompt and the online-services core. Every completion comes back
+// through a weak handle, so a callback that outlives the boot object does nothing.
+#include <cstdint>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
+#include "game/boot/RewardReceiver.h"
 
 namespace game {
 
-void BootScene::StartAnalytics() { engine::LogInfo("analytics: no service in this build"); }
-void BootScene::StartAds() { engine::LogInfo("ads: no service in this build"); }
-void BootScene::RequestRewarded(bool) {}
-void BootScene::ShowRewarded() {}
-void BootScene::LogLevelStart(int, int) {}
-void BootScene::LogLevelEnd(int, int) {}
-void BootScene::LogScreenView(const std::string&) {}
-void BootScene::GetRate() {}
+namespace svc = engine::services;
+
+namespace {
+// The controller of the active scene that grants ad rewards: its one live behaviour that
+// implements RewardReceiver.
+RewardReceiver* ActiveRewardReceiver(engine::Engine& engine) {
+  for (engine::Behaviour* b : engine.behaviours()) {
+    if (!b || !b->isActiveAndEnabled() || b->gameObject()->IsDestroyPending()) continue;
+    if (auto* receiver = dynamic_cast<RewardReceiver*>(b)) return receiver;
+  }
+  return nullptr;
+}
+
+int64_t LevelValue(int levelNumber, int world) { return int64_t{world} * 1000 + levelNumber; }
+}  // namespace
+
+// ---- ads and consent ----
+
+void BootScene::StartAds() {
+  auto& ads = engine().services.ads;
+  ads.SetPauseAppInBackground(true);
+  ads.SetRaiseEventsOnMainThread(true);
+  ads.SetRequestConfiguration({TestDeviceIds});
+  if (!_consentController) _consentController = &engine().services.consent;
+  // Consent given in an earlier run: no need to wait for the form.
+  if (_consentController->CanRequestAds()) InitializeAds();
+  GatherAdsConsent();
+}
+
+void BootScene::GatherAdsConsent() {
+  if (!_consentController) _consentController = &engine().services.consent;
+  engine::LogInfo("Gathering ad consent.");
+  engine::Ref<BootScene> self(this);
+  _consentController->GatherConsent([self](std::optional<std::string> error) {
+    BootScene* boot = self.get();
+    if (!boot) return;
+    if (error)
+      engine::LogError("Failed to gather consent with error: " + *error);
+    else
+      engine::LogInfo(std::string("Consent status updated: ") + svc::ConsentStatusName(boot->_consentController->Status()));
+    if (boot->_consentController->CanRequestAds()) boot->InitializeAds();
+  });
+}
+
+void BootScene::InitializeAds() {
+  if (_isInitialized.has_value()) return;
+  _isInitialized = false;
+  engine::LogInfo("Initializing the ad service.");
+  engine::Ref<BootScene> self(this);
+  engine().services.ads.Initialize([self](std::optional<svc::AdInitStatus> status) {
+    BootScene* boot = self.get();
+    if (!boot) return;
+    if (!status) {
+      engine::LogError("Ad service initialization failed.");
+      boot->_isInitialized.reset();
+      return;
+    }
+    for (const auto& adapter : status->adapters) engine::LogInfo("Adapter " + adapter.name + " is " + adapter.state);
+    engine::LogInfo("Ad service initialization complete.");
+    boot->_isInitialized = true;
+  });
+}
+
+void BootScene::OpenPrivacyOptions() {
+  if (!_consentController) _consentController = &engine().services.consent;
+  _consentController->ShowPrivacyOptionsForm([](std::optional<std::string> error) {
+    if (error)
+      engine::LogError("Failed to show consent privacy form with error: " + *error);
+    else
+      engine::LogInfo("Privacy form opened successfully.");
+  });
+}
+
+void BootScene::RequestRewarded(bool isSandbox) {
+  if (rewardedAd) {
+    engine::LogInfo("Destroying rewarded ad.");
+    rewardedAd->Destroy();
+    rewardedAd.reset();
+  }
+  auto& ads = engine().services.ads;
+  const std::string& unit = isSandbox ? ads.settings().sandboxUnit : ads.settings().generalUnit;
+  engine::Ref<BootScene> self(this);
+  ads.LoadRewarded(unit, svc::AdRequest{}, [self, isSandbox](std::shared_ptr<svc::RewardedAd> ad,
+                                                             std::optional<svc::AdError> error) {
+    BootScene* boot = self.get();
+    if (!boot) {
+      if (ad) ad->Destroy();
+      return;
+    }
+    if (error) {
+      engine::LogError("Rewarded ad failed to load an ad with error : " + error->message);
+      return;
+    }
+    if (!ad) return;
+    engine::LogInfo("Rewarded ad loaded with response : " + ad->ResponseInfo());
+    // Two loads in flight (a level, then the sandbox): the newer ad replaces the older.
+    if (boot->rewardedAd) boot->rewardedAd->Destroy();
+    boot->rewardedAd = ad;
+    boot->AttachAdHandlers(*ad, isSandbox);
+  });
+}
+
+void BootScene::AttachAdHandlers(svc::RewardedAd& ad, bool isSandbox) {
+  // Paid, impression, click and opened need nothing; closing or failing to show loads the
+  // next ad for the same unit at once.
+  engine::Ref<BootScene> self(this);
+  auto next = [self, isSandbox] {
+    if (BootScene* boot = self.get()) boot->RequestRewarded(isSandbox);
+  };
+  ad.onClosed = next;
+  ad.onFailedToShow = [next](const svc::AdError&) { next(); };
+}
+
+void BootScene::ShowRewarded() {
+  if (!rewardedAd || !rewardedAd->CanShowAd()) return;
+  engine::Ref<BootScene> self(this);
+  rewardedAd->Show([self](const svc::AdReward&) {
+    // The reward's amount and type are the network's; each scene grants its own.
+    if (BootScene* boot = self.get()) boot->DispatchReward();
+  });
+}
+
+void BootScene::DispatchReward() {
+  int scene = engine().scenes.ActiveBuildIndex();
+  if (scene != kSceneMenu && scene != kSceneLevel && scene != kSceneSandbox) return;
+  if (RewardReceiver* receiver = ActiveRewardReceiver(engine())) receiver->OnRewardedEarned();
+}
+
+// ---- analytics ----
+
+void BootScene::StartAnalytics() {
+  auto& services = engine().services;
+  svc::AnalyticsService* analytics = &services.analytics;
+  // Completes on a worker thread: it only switches collection on (an atomic flag). The
+  // service joins that thread before it goes, so the pointer outlives the check.
+  analytics->CheckDependenciesAsync([analytics](svc::DependencyStatus status) {
+    if (status == svc::DependencyStatus::Available) analytics->SetCollectionEnabled(true);
+  });
+  services.sessionAnalytics.Start();
+  reviewClient = &services.review;
+}
+
+void BootScene::LogLevelStart(int levelNumber, int world) {
+  auto& analytics = engine().services.analytics;
+  analytics.LogEvent(svc::analytics::kEventLevelStart, svc::analytics::kParameterLevel, LevelValue(levelNumber, world));
+  if (levelNumber == 12) analytics.LogEvent("level_12_start");
+}
+
+void BootScene::LogLevelEnd(int levelNumber, int world) {
+  engine().services.analytics.LogEvent(svc::analytics::kEventLevelEnd, svc::analytics::kParameterLevel,
+                                       LevelValue(levelNumber, world));
+}
+
+void BootScene::LogScreenView(const std::string& contentType) {
+  engine().services.analytics.LogEvent(svc::analytics::kEventScreenView, svc::analytics::kParameterContentType,
+                                       contentType);
+}
+
+// ---- online-services core ----
+
+void BootScene::Initialize(std::function<void()> onSuccess, std::function<void(const std::string&)> onError) {
+  // The task's end, in whatever state, counts as success; only a refused start is an error.
+  auto refused = engine().services.online.InitializeAsync({"production"}, [onSuccess] {
+    if (onSuccess) onSuccess();
+  });
+  if (refused && onError) onError(*refused);
+}
+
+void BootScene::OnSuccess() { engine::LogInfo("Online services initialized."); }
+
+void BootScene::OnError(const std::string& message) {
+  engine::LogError("Online services failed to initialize: " + message + ".");
+}
+
+// ---- in-app review ----
+
+void BootScene::GetRate() { StartCoroutine(Rating()); }
+
+engine::Routine BootScene::Rating() {
+  if (!reviewClient) co_return;
+  auto request = reviewClient->RequestReviewFlow();
+  co_await engine::WaitUntil([request] { return request->isDone; });
+  if (request->error) co_return;  // silent: no review this time
+  reviewTicket = request->result;
+  StartCoroutine(RatingFlow());
+}
+
+engine::Routine BootScene::RatingFlow() {
+  if (!reviewClient || !reviewTicket) co_return;
+  auto launch = reviewClient->LaunchReviewFlow(*reviewTicket);
+  co_await engine::WaitUntil([launch] { return launch->isDone; });
+  // The outcome is not recorded.
+  reviewTicket.reset();
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
 #include "game/level/GameManager.h"
 #include "game/level/Icon.h"
 #include "game/level/RecipeMatching.h"
@@ -47,7 +48,11 @@ std::vector<engine::Ref<engine::Collider2D>> GameManager::AnvilQuery() const {
 void GameManager::UpdateIcons() {
   engine::Input& input = engine().input;
   if (input.GetPointerDown()) {
-    col = engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
+    // A panel or control laid over the icons (out-of-mana panel, blocker) takes the press.
+    engine::Collider2D* hit = engine().events.IsPointerOverUI()
+                                  ? nullptr
+                                  : engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
+    col = hit;
     if (col && isSound) engine().audio.PlayOneShot(audioClipArray[1]);
   }
   if (input.GetPointer() && col) {

@@ -40,7 +40,6 @@ engine::GameObject* BuildIconTemplate(engine::GameObject* canvas) {
 void BuildTopBar(engine::GameObject* canvas, GameManager& gm) {
   engine::FadingPanel* bar = AddPanel(canvas, "canvasTopBar", true);
   bar->gameObject()->opacity = 0;
-  bar->blocksRaycasts = false;
   gm.canvasTopBar = bar;
   engine::GameObject* top = bar->gameObject();
   AddImage(top, "topbarBack", "game/topbar", {0, 568}, {1080, 144});
@@ -87,7 +86,6 @@ void AddPriceTag(engine::GameObject* button, int price) {
 void BuildBottomBar(engine::GameObject* canvas, GameManager& gm) {
   engine::FadingPanel* bar = AddPanel(canvas, "canvasBottomButtons", true);
   bar->gameObject()->opacity = 0;
-  bar->blocksRaycasts = false;
   gm.canvasBottomButtons = bar;
   engine::GameObject* bottom = bar->gameObject();
   AddImage(bottom, "bottombarBack", "game/bottombar", {0, -540}, {1080, 200});

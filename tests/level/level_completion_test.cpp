@@ -1,0 +1,133 @@
+#include "LevelFixture.h"
+
+namespace level_test {
+namespace {
+
+class Completion : public LevelTest {
+ protected:
+  void SetCoins(int coins) {
+    boot().DBSetCopyCoins(coins);
+  }
+  game::Level LevelRow(int id) {
+    boot().SetWorld(0);
+    return boot().dbManager.Query<game::Level>("select * from LevelEasy where Id = " + std::to_string(id))[0];
+  }
+  bool Active(engine::Behaviour* c) { return c && c->gameObject()->activeInHierarchy(); }
+};
+
+TEST_F(Completion, LastItemFinishesTheLevelAndPaysFiveCoinsCountedUp) {
+  OpenLevel(0, 3);  // paper, pen -> letter
+  game::GameManager& g = gm();
+  Seconds(1);
+  DropOnAnvil("paper");
+  DropOnAnvil("pen");  // t = 0
+  Seconds(0.6f);
+  EXPECT_EQ(g.iconsToEnd, 0);
+  EXPECT_TRUE(g.canvasBlocker->gameObject()->activeSelf());
+  Frames(119);
+  EXPECT_EQ(LevelRow(3).IsDone, 0);
+  Frames(1);  // 2.6 s
+  EXPECT_EQ(LevelRow(3).IsDone, 1);
+  EXPECT_EQ(LevelRow(3).Moves, 3);
+  EXPECT_EQ(Count(eng->audio.PlayedSounds(), "sounds/levelfinished"), 1);
+  EXPECT_TRUE(Active(g.nextRewardedAd.get())) << "a first finish offers the doubled reward";
+  EXPECT_FALSE(Active(g.nextLevel.get()));
+  Seconds(1);
+  EXPECT_TRUE(Active(g.nextLevel.get()));
+
+  Frames(53);  // 4.5 s minus one frame
+  EXPECT_EQ(StoredCoins(), 100);
+  Frames(1);
+  EXPECT_EQ(StoredCoins(), 105);
+  EXPECT_TRUE(g.playCoinsAnim);
+  std::vector<std::string> shown;
+  for (int i = 0; i < 6; ++i) {
+    Frames(1);
+    shown.push_back(g.textCoins->text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"101", "102", "103", "104", "105", "105"}));
+  EXPECT_FALSE(g.playCoinsAnim);
+}
+
+TEST_F(Completion, SkipWithExactlyTheSkipPriceFinishesTheLevel) {
+  OpenLevel(0, 1, [](game::BootScene& b) { b.DBSetCopyCoins(140); });
+  Seconds(1.5f);
+  Tap("buttonSkip");
+  EXPECT_EQ(StoredCoins(), 0);
+  EXPECT_EQ(LevelRow(1).IsDone, 1);
+  Seconds(1.9f);
+  EXPECT_EQ(StoredCoins(), 5);
+}
+
+TEST_F(Completion, SkipIsRefusedWhileTheDisplayIsStillCountingUp) {
+  OpenLevel(0, 1, [](game::BootScene& b) { b.DBSetCopyCoins(135); });
+  game::GameManager& g = gm();
+  Seconds(1.5f);
+  g.OnRewardedEarned();  // a plain advertisement: +50, counted up
+  EXPECT_EQ(StoredCoins(), 185);
+  Frames(2);
+  ASSERT_LT(g.coins, game::GameManager::COINS_SKIP);
+  g.Skip();
+  EXPECT_EQ(StoredCoins(), 185);
+  EXPECT_EQ(LevelRow(1).IsDone, 0);
+}
+
+TEST_F(Completion, DoubleRewardHidesTheOfferAndPaysOneHundred) {
+  OpenLevel(0, 3);
+  game::GameManager& g = gm();
+  DropOnAnvil("paper");
+  DropOnAnvil("pen");
+  Seconds(3);
+  g.isDoubleRewarded = true;
+  g.OnRewardedEarned();
+  EXPECT_EQ(StoredCoins(), 200);
+  EXPECT_FALSE(Active(g.nextRewardedAd.get()));
+  EXPECT_FALSE(Active(g.nextLevelShadow.get()));
+}
+
+TEST_F(Completion, ReplayingAFinishedLevelShowsNextAtOnce) {
+  OpenLevel(0, 3, [](game::BootScene& b) {
+    b.SetWorld(0);
+    b.DBSetLevelDone(3, 3);
+    b.DBSetCopyCoins(200);
+  });
+  game::GameManager& g = gm();
+  Seconds(1);
+  g.Skip();  // the only way to finish a level with nothing left to make
+  EXPECT_TRUE(Active(g.nextLevel.get()));
+  EXPECT_FALSE(Active(g.nextRewardedAd.get()));
+}
+
+TEST_F(Completion, NextLevelReloadsTheLevelSceneForTheFollowingLevel) {
+  OpenLevel(0, 3);
+  DropOnAnvil("paper");
+  DropOnAnvil("pen");
+  Seconds(4);
+  Tap("nextLevel");
+  EXPECT_EQ(boot().currentLevel, 4);
+  EXPECT_TRUE(gm().loaderCanvas->activeSelf());
+  boot().SetWorld(0);
+  EXPECT_EQ(boot().DBGetCollection("Label_en", "L"), (std::vector<std::string>{"letter"}));
+  Seconds(1.6f);
+  ASSERT_NE(game::GameManager::Instance(), nullptr);
+  EXPECT_EQ(gm().level, 4);
+}
+
+TEST_F(Completion, LastLevelOfAWorldShowsItsPanelAndReturnsToTheMenu) {
+  OpenLevel(0, 12);
+  game::GameManager& g = gm();
+  ASSERT_EQ(g.MAX_LEVEL, 12);
+  DropOnAnvil("paper");
+  DropOnAnvil("pen");
+  Seconds(3);
+  EXPECT_TRUE(Active(g.canvasFinalSimply.get()));
+  EXPECT_FALSE(Active(g.canvasFinal.get()));
+  EXPECT_FALSE(Active(g.nextLevel.get()));
+  Tap("btnFinalMenu");
+  EXPECT_EQ(boot().world, -1);
+  Seconds(0.3f);
+  EXPECT_EQ(eng->scenes.ActiveBuildIndex(), game::kSceneMenu);
+}
+
+}  // namespace
+}  // namespace level_test

@@ -111,6 +111,9 @@ bool Run::OpenScreen() {
     return false;
   }
   if (window_) {
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy")
+      engine::LogInfo("no display (video driver " + driver + "): the window is invisible; --headless is the way to run here");
     auto* w = window_;
     router_ = std::make_unique<engine::render::SdlInputRouter>(
         engine_->input, [w](float x, float y) { return w->WindowToLogical(x, y); },

@@ -76,6 +76,25 @@ ParsedLine ParseDrag(const std::vector<std::string_view>& w) {
   return Fail("drag wants NAME1 NAME2 [SECONDS] or X1 Y1 X2 Y2 [SECONDS]");
 }
 
+// press NAME | press X Y | move NAME [SECONDS] | move X Y [SECONDS]
+ParsedLine ParsePointer(std::string_view verb, const std::vector<std::string_view>& w) {
+  ScriptCommand c;
+  bool press = verb == "press";
+  size_t args = w.size() - 1;
+  c.seconds = press ? 0 : kDefaultDragSeconds;
+  if ((args == 2 || (!press && args == 3)) && AllNumbers(w, 1, 2)) {
+    c.op = press ? ScriptOp::PressPoint : ScriptOp::MovePoint;
+    c.from = {*ParseFloat(w[1]), *ParseFloat(w[2])};
+    return press ? Ok(c) : ParseDuration(w, 3, std::move(c));
+  }
+  if (args == 1 || (!press && args == 2)) {
+    c.op = press ? ScriptOp::PressName : ScriptOp::MoveName;
+    c.name = std::string(w[1]);
+    return press ? Ok(c) : ParseDuration(w, 2, std::move(c));
+  }
+  return Fail(press ? "press wants an object name or X Y" : "move wants NAME [SECONDS] or X Y [SECONDS]");
+}
+
 }  // namespace
 
 ParsedLine ParseScriptLine(std::string_view line) {
@@ -101,6 +120,12 @@ ParsedLine ParseScriptLine(std::string_view line) {
   }
   if (verb == "tap") return ParseTap(rest, w);
   if (verb == "drag") return ParseDrag(w);
+  if (verb == "press" || verb == "move") return ParsePointer(verb, w);
+  if (verb == "release") {
+    if (w.size() != 1) return Fail("release takes nothing after it");
+    c.op = ScriptOp::Release;
+    return Ok(c);
+  }
   if (verb == "back" || verb == "quit") {
     if (w.size() != 1) return Fail(std::string(verb) + " takes nothing after it");
     c.op = verb == "back" ? ScriptOp::Back : ScriptOp::Quit;

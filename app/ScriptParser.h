@@ -8,7 +8,12 @@
 
 namespace app {
 
-enum class ScriptOp { Wait, Frames, TapName, TapPoint, DragNames, DragPoints, Back, Shot, Dump, Sql, Quit };
+enum class ScriptOp {
+  Wait, Frames, TapName, TapPoint, DragNames, DragPoints,
+  // A drag in steps, so a script can look at the screen mid-drag.
+  PressName, PressPoint, MoveName, MovePoint, Release,
+  Back, Shot, Dump, Sql, Quit
+};
 
 struct ScriptCommand {
   ScriptOp op = ScriptOp::Quit;

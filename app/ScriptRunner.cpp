@@ -52,14 +52,20 @@ std::string ScriptRunner::Press(engine::Vec2 at) {
 std::string ScriptRunner::Drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
   engine_.input.PointerDown(from);
   StepFrames(1);
+  MoveTo(to, seconds);
+  engine_.input.PointerUp(to);
+  StepFrames(1);
+  return "";
+}
+
+std::string ScriptRunner::MoveTo(engine::Vec2 to, float seconds) {
+  engine::Vec2 from = engine_.input.PointerPosition();
   long long steps = std::max(1LL, FramesFor(seconds));
   for (long long i = 1; i <= steps; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(steps);
     engine_.input.PointerMove(from + (to - from) * t);
     StepFrames(1);
   }
-  engine_.input.PointerUp(to);
-  StepFrames(1);
   return "";
 }
 
@@ -91,6 +97,27 @@ std::string ScriptRunner::Run(const ScriptCommand& c, std::ostream& out) {
       if (std::string error = Locate(c.name2, to); !error.empty()) return error;
       return Drag(from, to, c.seconds);
     }
+    case ScriptOp::PressPoint:
+      engine_.input.PointerDown(c.from);
+      StepFrames(1);
+      return "";
+    case ScriptOp::PressName: {
+      engine::Vec2 at;
+      if (std::string error = Locate(c.name, at); !error.empty()) return error;
+      engine_.input.PointerDown(at);
+      StepFrames(1);
+      return "";
+    }
+    case ScriptOp::MovePoint: return MoveTo(c.from, c.seconds);
+    case ScriptOp::MoveName: {
+      engine::Vec2 to;
+      if (std::string error = Locate(c.name, to); !error.empty()) return error;
+      return MoveTo(to, c.seconds);
+    }
+    case ScriptOp::Release:
+      engine_.input.PointerUp(engine_.input.PointerPosition());
+      StepFrames(1);
+      return "";
     case ScriptOp::Back:
       engine_.input.BackKey();
       StepFrames(1);

@@ -47,6 +47,7 @@ class ScriptRunner {
   bool StepFrames(long long frames);
   std::string Press(engine::Vec2 at);
   std::string Drag(engine::Vec2 from, engine::Vec2 to, float seconds);
+  std::string MoveTo(engine::Vec2 to, float seconds);
   std::string Locate(const std::string& name, engine::Vec2& at) const;
   std::string Dump(const std::string& file, std::ostream& out);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "engine/services/ui/ServicesCanvas.h"
 #include "game/boot/BootScene.h"
 #include "game/database/ContentPaths.h"
 #include "game/scenes/BootSceneLayout.h"
@@ -17,6 +18,11 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
   std::filesystem::create_directories(config.dataDir, ec);
   engine.resources.SetContentDir(config.contentDir);
   RegisterUiStrings(engine.localization);
+  // Platform services: answers and events in the data folder, the ad account from content.
+  engine.services.Configure({config.dataDir,
+                             (std::filesystem::path(config.contentDir) / "settings" / "ads.ini").string(),
+                             config.adsMode});
+  engine::services::ui::InstallServicesUi(engine);
 
   BootSettings boot{(std::filesystem::path(config.contentDir) / kShippedDatabasePath).string(),
                     WorkingDatabasePath(config)};

@@ -70,6 +70,8 @@ struct NextFrame {
 };
 
 // Suspends until the predicate holds (checked once per frame, from the next frame on).
+// With g++ 12, `co_await WaitUntil([owned]{...})` on a temporary destroys a lambda that owns
+// memory (a shared_ptr capture) twice; name the awaitable first: `WaitUntil w(...); co_await w;`.
 struct WaitUntil {
   std::function<bool()> predicate;
   explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}

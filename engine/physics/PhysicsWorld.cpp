@@ -61,7 +61,7 @@ void PhysicsWorld::ForEachLive(Visit&& visit) const {
     Collider2D* c = ref.get();
     if (!c || !c->isActiveAndEnabled() || BeingDestroyed(c->gameObject())) continue;
     Rigidbody2D* body = c->attachedRigidbody();
-    (void)body;
+    if (body && !body->IsSimulating()) continue;
     visit(c, body != nullptr);
   }
 }

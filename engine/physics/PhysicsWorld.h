@@ -53,14 +53,14 @@ class PhysicsWorld {
     bool trigger;
     bool body;  // its object has a simulated body
   };
-  // Calls visit(collider) for every collider queries and contacts may see.
+  // Calls visit(collider, hasSimulatedBody) for every collider queries and contacts may see.
   template <class Visit>
   void ForEachLive(Visit&& visit) const;
   void Integrate(float dt);
   void FindContacts();
   void ReportEnters();
 
-  Engine& engine_;
+  [[maybe_unused]] Engine& engine_;
   std::vector<Ref<Collider2D>> colliders_;
   std::vector<Ref<Rigidbody2D>> bodies_;
   uint32_t nextContactId_ = 0;

@@ -54,6 +54,8 @@ OffscreenScreen::~OffscreenScreen() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+void OffscreenScreen::EndFrame() { SDL_RenderFlush(renderer_); }
+
 bool OffscreenScreen::SavePng(const std::string& file) {
   SDL_RenderFlush(renderer_);
   return SaveSurface(surface_, file);

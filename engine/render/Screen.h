@@ -38,6 +38,7 @@ class OffscreenScreen : public Screen {
  public:
   static std::unique_ptr<OffscreenScreen> Create(int width, int height, std::string* error = nullptr);
   ~OffscreenScreen() override;
+  void EndFrame() override;  // carries out the queued drawing
   bool SavePng(const std::string& file) override;
   // The pixel (ARGB) at a logical position, for tests.
   uint32_t PixelAt(int x, int y) const;

@@ -8,6 +8,8 @@ namespace engine::render {
 
 SdlContext::SdlContext(bool withVideo) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Android's back button becomes SDLK_AC_BACK for the game instead of closing the activity.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   Uint32 flags = SDL_INIT_EVENTS | (withVideo ? SDL_INIT_VIDEO : 0);
   if (SDL_Init(flags) != 0) {
     error_ = std::string("SDL_Init failed: ") + SDL_GetError();

@@ -20,20 +20,34 @@ bool KeepsRightAngles(Vec2 u, Vec2 v) {
   return std::fabs(dot) <= 1e-4f * (u.Length() * v.Length() + 1e-12f);
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void Modulate(SDL_Texture* texture, SDL_Color c, SDL_BlendMode blend) {
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, Resources& resources)
-    : renderer_(renderer), resources_(resources), textures_(renderer), texts_(renderer) {
+    : renderer_(renderer), resources_(resources), textures_(renderer, IsSoftware(renderer)), texts_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   resources_.SetImageSizeReader([this](const std::string& file) { return textures_.Size(file); });
 }
 
 SdlPainter::~SdlPainter() { resources_.SetImageSizeReader(nullptr); }
 
-void SdlPainter::DrawPiece(SDL_Texture* texture, const Piece& p, const Affine& m, Color mod) {
+void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m, Color mod) {
   if (p.dst.w <= 0 || p.dst.h <= 0 || p.sw <= 0 || p.sh <= 0) return;
+  SDL_Texture* texture = source.texture;
   Vec2 u = m.ApplyVector({1, 0}), v = m.ApplyVector({0, 1});
   SDL_Color c = ToSdl(mod);
+  // Opaque pictures drawn fully opaque are copied, which is much cheaper than blending.
+  SDL_BlendMode blend = source.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (KeepsRightAngles(u, v)) {
     float w = u.Length() * p.dst.w, h = v.Length() * p.dst.h;
     Vec2 centre = m.Apply(p.dst.Center());
@@ -45,9 +59,21 @@ void SdlPainter::DrawPiece(SDL_Texture* texture, const Piece& p, const Affine& m
     // Object y runs up and screen y down, so the usual map has a negative cross product;
     // a positive one means the picture is mirrored.
     bool mirrored = u.x * v.y - u.y * v.x > 0;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    if (!mirrored && std::fabs(angle) < 1e-3)
+    bool upright = !mirrored && std::fabs(angle) < 1e-3;
+    bool whole = p.sx == 0 && p.sy == 0 && p.sw == source.width && p.sh == source.height;
+    if (upright && whole && source.file) {
+      int sw = static_cast<int>(std::lround(w)), sh = static_cast<int>(std::lround(h));
+      if (sw != source.width || sh != source.height) {
+        if (SDL_Texture* copy = textures_.ScaledCopy(*source.file, sw, sh)) {
+          Modulate(copy, c, blend);
+          SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), sw, sh};
+          SDL_RenderCopy(renderer_, copy, nullptr, &at);
+          return;
+        }
+      }
+    }
+    Modulate(texture, c, blend);
+    if (upright)
       SDL_RenderCopyF(renderer_, texture, &src, &dst);
     else
       SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
@@ -66,8 +92,7 @@ void SdlPainter::DrawPiece(SDL_Texture* texture, const Piece& p, const Affine& m
   for (int i = 0; i < 4; ++i)
     vertices[i] = {{corners[i].x, corners[i].y}, c, {uvs[i][0], uvs[i][1]}};
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  Modulate(texture, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);  // the vertices carry the colour
   SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
 }
 
@@ -118,7 +143,8 @@ void SdlPainter::DrawImage(const std::string& path, const Rect& rect, const Imag
       }
     }
   }
-  for (const Piece& p : pieces) DrawPiece(tex.texture, p, state.toScreen, mod);
+  Source source{tex.texture, tex.width, tex.height, tex.opaque, &file};
+  for (const Piece& p : pieces) DrawPiece(source, p, state.toScreen, mod);
 }
 
 void SdlPainter::FillRect(const Rect& rect, Color color, const DrawState& state) {
@@ -175,7 +201,9 @@ void SdlPainter::DrawText(const std::string& utf8, const Rect& rect, const TextS
                                              : rect.y + rect.h - innerH;
   Piece piece{{x - margin, y - margin, w, h}, 0, 0, static_cast<float>(image->width),
               static_cast<float>(image->height)};
-  DrawPiece(image->texture, piece, state.toScreen, color);
+  // The colours are in the texture already; only the opacity is applied here.
+  DrawPiece({image->texture, image->width, image->height, false, nullptr}, piece, state.toScreen,
+            Color{1, 1, 1, color.a});
 }
 
 Vec2 SdlPainter::MeasureText(const std::string& utf8, const TextStyle& style) {

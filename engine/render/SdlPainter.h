@@ -31,12 +31,19 @@ class SdlPainter : public Painter {
   TextCache& texts() { return texts_; }
 
  private:
+  // What a piece is cut from; `file` is set for pictures that may get scaled copies.
+  struct Source {
+    SDL_Texture* texture;
+    int width, height;
+    bool opaque;
+    const std::string* file;
+  };
   // A part of a texture (pixels, y down) placed on a rectangle of object space (y up).
   struct Piece {
     Rect dst;
     float sx, sy, sw, sh;
   };
-  void DrawPiece(SDL_Texture* texture, const Piece& piece, const Affine& toScreen, Color mod);
+  void DrawPiece(const Source& source, const Piece& piece, const Affine& toScreen, Color mod);
 
   SDL_Renderer* renderer_;
   Resources& resources_;

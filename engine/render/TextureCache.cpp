@@ -7,39 +7,91 @@
 
 namespace engine::render {
 
+TextureCache::TextureCache(SDL_Renderer* renderer, bool scaledCopies, size_t scaledBudget)
+    : renderer_(renderer), scaledCopies_(scaledCopies), scaledBudget_(scaledBudget) {}
+
 TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Clear() {
-  for (auto& [file, entry] : entries_)
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  for (auto& [file, d] : entries_) {
+    if (d.entry.texture) SDL_DestroyTexture(d.entry.texture);
+    if (d.surface) SDL_FreeSurface(d.surface);
+  }
   entries_.clear();
+  for (Scaled& s : scaled_) SDL_DestroyTexture(s.texture);
+  scaled_.clear();
+  scaledIndex_.clear();
+  scaledBytes_ = 0;
+  sizeRequests_.clear();
 }
 
 const TextureCache::Entry& TextureCache::Get(const std::string& file) {
   auto it = entries_.find(file);
-  if (it != entries_.end()) return it->second;
-  Entry entry;
-  SDL_Surface* surface = file.empty() ? nullptr : IMG_Load(file.c_str());
-  if (!surface) {
+  if (it != entries_.end()) return it->second.entry;
+  Decoded d;
+  SDL_Surface* loaded = file.empty() ? nullptr : IMG_Load(file.c_str());
+  if (!loaded) {
     if (!file.empty()) LogErrorOnce("decode:" + file, "cannot decode picture " + file + ": " + IMG_GetError());
-  } else {
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    entry.width = surface->w;
-    entry.height = surface->h;
-    SDL_FreeSurface(surface);
-    if (!entry.texture) {
-      LogErrorOnce("texture:" + file, "cannot make a texture of " + file + ": " + SDL_GetError());
-    } else {
-      SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-    }
+    return entries_.emplace(file, d).first->second.entry;
   }
-  return entries_.emplace(file, entry).first->second;
+  d.entry.opaque =
+      !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette && !SDL_HasColorKey(loaded);
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (surface) {
+    d.entry.width = surface->w;
+    d.entry.height = surface->h;
+    d.entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  }
+  if (!d.entry.texture) {
+    LogErrorOnce("texture:" + file, "cannot make a texture of " + file + ": " + SDL_GetError());
+  } else {
+    SDL_SetTextureBlendMode(d.entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(d.entry.texture, SDL_ScaleModeLinear);
+  }
+  if (scaledCopies_ && d.entry.texture) d.surface = surface;
+  else if (surface) SDL_FreeSurface(surface);
+  return entries_.emplace(file, d).first->second.entry;
 }
 
 Vec2 TextureCache::Size(const std::string& file) {
   const Entry& e = Get(file);
   return {static_cast<float>(e.width), static_cast<float>(e.height)};
+}
+
+SDL_Texture* TextureCache::ScaledCopy(const std::string& file, int width, int height) {
+  if (!scaledCopies_ || width <= 0 || height <= 0) return nullptr;
+  std::string key = file + "|" + std::to_string(width) + "x" + std::to_string(height);
+  auto found = scaledIndex_.find(key);
+  if (found != scaledIndex_.end()) {
+    scaled_.splice(scaled_.begin(), scaled_, found->second);
+    return found->second->texture;
+  }
+  // A size seen once may be a frame of an animation; only a repeated one gets a copy.
+  if (sizeRequests_.size() > 8192) sizeRequests_.clear();
+  if (++sizeRequests_[key] < 2) return nullptr;
+  auto it = entries_.find(file);
+  if (it == entries_.end() || !it->second.surface) return nullptr;
+  SDL_Surface* source = it->second.surface;
+  SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!resized) return nullptr;
+  SDL_Texture* texture = nullptr;
+  if (SDL_SoftStretchLinear(source, nullptr, resized, nullptr) == 0)
+    texture = SDL_CreateTextureFromSurface(renderer_, resized);
+  SDL_FreeSurface(resized);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  size_t bytes = static_cast<size_t>(width) * height * 4;
+  scaled_.push_front({key, texture, bytes});
+  scaledIndex_[key] = scaled_.begin();
+  scaledBytes_ += bytes;
+  while (scaled_.size() > 1 && scaledBytes_ > scaledBudget_) {
+    SDL_DestroyTexture(scaled_.back().texture);
+    scaledBytes_ -= scaled_.back().bytes;
+    scaledIndex_.erase(scaled_.back().key);
+    scaled_.pop_back();
+  }
+  return texture;
 }
 
 }  // namespace engine::render

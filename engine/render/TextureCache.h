@@ -1,19 +1,26 @@
 #pragma once
 // Pictures decoded once per file (PNG or SVG through SDL_image) and kept as textures of one
 // renderer. A file that cannot be decoded is logged once and stays empty.
+//
+// On a software renderer, scaling a picture while drawing it costs several times a plain
+// copy, so with `scaledCopies` on, a picture drawn again and again at one size gets a copy
+// scaled to that size once (least recently used copies are dropped past a budget).
+#include <cstddef>
+#include <list>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::render {
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TextureCache(SDL_Renderer* renderer, bool scaledCopies = false, size_t scaledBudget = 96u << 20);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -21,16 +28,35 @@ class TextureCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    bool opaque = false;  // no alpha channel: can be copied without blending
   };
   // The texture of a picture file; an empty entry when the file cannot be read.
   const Entry& Get(const std::string& file);
   // Pixel size of a picture file (0,0 when it cannot be read).
   Vec2 Size(const std::string& file);
+  // The picture scaled to exactly width x height, or nullptr when it is not worth a copy
+  // (yet): copies are made for sizes asked for more than once, and only with scaledCopies.
+  SDL_Texture* ScaledCopy(const std::string& file, int width, int height);
+  size_t ScaledCount() const { return scaled_.size(); }
   void Clear();
 
  private:
+  struct Decoded {
+    Entry entry;
+    SDL_Surface* surface = nullptr;  // kept for scaled copies
+  };
+  struct Scaled {
+    std::string key;
+    SDL_Texture* texture = nullptr;
+    size_t bytes = 0;
+  };
   SDL_Renderer* renderer_;
-  std::unordered_map<std::string, Entry> entries_;
+  bool scaledCopies_;
+  size_t scaledBudget_, scaledBytes_ = 0;
+  std::unordered_map<std::string, Decoded> entries_;
+  std::list<Scaled> scaled_;  // most recently used first
+  std::unordered_map<std::string, std::list<Scaled>::iterator> scaledIndex_;
+  std::unordered_map<std::string, int> sizeRequests_;
 };
 
 }  // namespace engine::render

@@ -46,6 +46,13 @@ Tween& Tween::SetRelative(bool relative) {
   return Edit([&](auto& s) { s.relative = relative; });
 }
 
+Tween& Tween::SetLink(TweenTarget object) {
+  return Edit([&](auto& s) {
+    s.link = object.object;
+    s.linked = object.object != nullptr;
+  });
+}
+
 Tween& Tween::OnComplete(std::function<void()> action) {
   return Edit([&](auto& s) { s.onComplete = std::move(action); });
 }

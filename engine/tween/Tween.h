@@ -13,6 +13,7 @@
 namespace engine {
 
 class TweenManager;
+struct TweenTarget;
 
 enum class LoopType : uint8_t {
   Restart,      // every loop runs start -> end again
@@ -41,9 +42,12 @@ class Tween {
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);
   // The target becomes an amount added to the start value.
   Tween& SetRelative(bool relative = true);
+  // The tween also dies, silently, when `object` goes: for a completion that calls into a
+  // component on another object (a controller animating an icon).
+  Tween& SetLink(TweenTarget object);
   // Runs once, after the last loop has landed. Not run when the tween is killed.
   Tween& OnComplete(std::function<void()> action);
-  // Runs after every change of the value.
+  // Runs each time an update has written a new value (not on Kill with complete).
   Tween& OnUpdate(std::function<void()> action);
 
   // Stops the tween; with `complete` it first lands on its end value and runs its completion.

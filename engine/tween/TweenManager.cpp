@@ -79,7 +79,12 @@ const TweenManager::State* TweenManager::Find(uint32_t id) const {
 
 GameObject* TweenManager::LiveOwner(const State& s) {
   GameObject* o = s.owner.get();
-  return o && !o->IsDestroyPending() ? o : nullptr;
+  if (!o || o->IsDestroyPending()) return nullptr;
+  if (s.linked) {
+    GameObject* l = s.link.get();
+    if (!l || l->IsDestroyPending()) return nullptr;
+  }
+  return o;
 }
 
 float TweenManager::Read(const State& s, const GameObject& owner) const {

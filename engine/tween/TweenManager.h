@@ -83,6 +83,8 @@ class TweenManager {
     float from = 0, to = 0;  // fixed at the start
     double elapsed = 0;  // since creation, delay included
     Ref<GameObject> owner;
+    Ref<GameObject> link;  // a second object the tween dies with (when linked)
+    bool linked = false;
     std::shared_ptr<const KeyCurve> curve;
     std::function<float()> get;
     std::function<void(float)> set;

@@ -16,13 +16,13 @@ void Button::SetInteractable(bool on) {
 bool Button::IsInteractable() const { return interactable_ && InteractableInParents(gameObject()); }
 
 Graphic* Button::targetGraphic() const {
-  if (Graphic* g = target_.get()) return g;
+  if (Graphic* g = target_.Get(gameObject())) return g;
   return gameObject() ? gameObject()->GetComponent<Image>() : nullptr;
 }
 
 void Button::SetTargetGraphic(Graphic* graphic) {
   if (Graphic* old = targetGraphic(); old && old != graphic) old->SetOpacityLimit(1);
-  target_ = Ref<Graphic>(graphic);
+  target_.Set(graphic, gameObject());
   RefreshLook();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SubtreeRef.h"
 
 namespace engine {
 
@@ -38,6 +39,7 @@ class Button : public Behaviour {
   void SetPressed(bool pressed);
   bool pressed() const { return pressed_; }
 
+  void Awake() override { pressed_ = false; }  // a copy of a held button starts released
   void OnEnable() override { RefreshLook(); }
   void OnDisable() override { SetPressed(false); }
 
@@ -46,7 +48,7 @@ class Button : public Behaviour {
   bool pressed_ = false;
   Vec3 restScale_{1, 1, 1};
   Vec3 pressedScale_{1, 1, 1};
-  Ref<Graphic> target_;
+  SubtreeRef<Graphic> target_;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 ScrollView* RecyclingList::scrollView() const {
-  if (ScrollView* s = scrollView_.get()) return s;
+  if (ScrollView* s = scrollView_.Get(gameObject())) return s;
   return gameObject() ? gameObject()->GetComponent<ScrollView>() : nullptr;
 }
 
@@ -61,7 +61,7 @@ void RecyclingList::Place(GameObject* view, int index) const {
 }
 
 GameObject* RecyclingList::NewView(GameObject* content) {
-  GameObject* pattern = template_.get();
+  GameObject* pattern = itemTemplate();
   if (!pattern) return nullptr;
   GameObject* view = engine().Instantiate(pattern, content, false);
   if (view) view->SetActive(true);
@@ -79,7 +79,7 @@ void RecyclingList::Bind(bool rebindAll) {
   GameObject* content = scroll ? scroll->content() : nullptr;
   GameObject* viewport = scroll ? scroll->viewport() : nullptr;
   if (!content || !viewport || itemLength <= 0) return;
-  if (GameObject* pattern = template_.get(); pattern && pattern->parent() == content && pattern->activeSelf())
+  if (GameObject* pattern = itemTemplate(); pattern && pattern->parent() == content && pattern->activeSelf())
     pattern->SetActive(false);
   LayoutContent(content);
 

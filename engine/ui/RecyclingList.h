@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/SubtreeRef.h"
 
 namespace engine {
 
@@ -22,6 +23,12 @@ class RecyclingListItem {
 
 class RecyclingList : public Behaviour {
  public:
+  RecyclingList() = default;
+  // A copy makes views of its own.
+  RecyclingList(const RecyclingList& o)
+      : Behaviour(o), vertical(o.vertical), itemLength(o.itemLength), padding(o.padding),
+        count_(o.count_), scrollView_(o.scrollView_), template_(o.template_) {}
+
   bool vertical = true;  // false: a horizontal row from the left
   // Space each item takes along the list (the template's size plus spacing).
   float itemLength = 100;
@@ -29,10 +36,10 @@ class RecyclingList : public Behaviour {
 
   // The scroll view; when unset, the one on this object.
   ScrollView* scrollView() const;
-  void SetScrollView(ScrollView* s) { scrollView_ = Ref<ScrollView>(s); }
+  void SetScrollView(ScrollView* s) { scrollView_.Set(s, gameObject()); }
   // The item view pattern; a template inside the content is hidden.
-  GameObject* itemTemplate() const { return template_.get(); }
-  void SetItemTemplate(GameObject* t) { template_ = Ref<GameObject>(t); }
+  GameObject* itemTemplate() const { return template_.Get(gameObject()); }
+  void SetItemTemplate(GameObject* t) { template_.Set(t, gameObject()); }
 
   int count() const { return count_; }
   // Sets the number of items and rebinds every visible view.
@@ -60,8 +67,8 @@ class RecyclingList : public Behaviour {
   static void Notify(GameObject* view, int index);
 
   int count_ = 0;
-  Ref<ScrollView> scrollView_;
-  Ref<GameObject> template_;
+  SubtreeRef<ScrollView> scrollView_;
+  SubtreeRef<GameObject> template_;
   std::vector<View> views_;
 };
 

@@ -40,13 +40,13 @@ constexpr float kNotifyDistance = 1e-4f;  // smaller moves are rounding noise
 }  // namespace
 
 GameObject* ScrollView::content() const {
-  if (GameObject* c = content_.get()) return c;
+  if (GameObject* c = content_.Get(gameObject())) return c;
   GameObject* v = viewport();
   return v && v->childCount() > 0 ? v->GetChild(0) : nullptr;
 }
 
 GameObject* ScrollView::viewport() const {
-  if (GameObject* v = viewport_.get()) return v;
+  if (GameObject* v = viewport_.Get(gameObject())) return v;
   return gameObject();
 }
 
@@ -160,6 +160,7 @@ void ScrollView::Drag(Vec2 world) {
 void ScrollView::EndDrag() { dragging_ = false; }
 
 void ScrollView::OnEnable() {
+  dragging_ = false;
   haveLast_ = false;
   notified_ = false;
   if (content()) {

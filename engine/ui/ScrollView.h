@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Event.h"
+#include "engine/ui/SubtreeRef.h"
 
 namespace engine {
 
@@ -26,10 +27,10 @@ class ScrollView : public Behaviour {
 
   // The moving child; when unset, the viewport's first child.
   GameObject* content() const;
-  void SetContent(GameObject* c) { content_ = Ref<GameObject>(c); }
+  void SetContent(GameObject* c) { content_.Set(c, gameObject()); }
   // The visible window; when unset, the scroll view's own object.
   GameObject* viewport() const;
-  void SetViewport(GameObject* v) { viewport_ = Ref<GameObject>(v); }
+  void SetViewport(GameObject* v) { viewport_.Set(v, gameObject()); }
 
   Vec2 normalizedPosition() const { return {NormalizedAxis(0), NormalizedAxis(1)}; }
   void SetNormalizedPosition(Vec2 p);
@@ -67,7 +68,7 @@ class ScrollView : public Behaviour {
   void MoveContentBy(Vec2 viewportDelta);
   Vec2 ViewportPoint(Vec2 world) const;
 
-  Ref<GameObject> content_, viewport_;
+  SubtreeRef<GameObject> content_, viewport_;
   bool dragging_ = false;
   Vec2 dragStartPointer_, dragStartMin_;
   Vec2 velocity_{0, 0};

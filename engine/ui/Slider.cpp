@@ -24,12 +24,12 @@ void Slider::Set(float v, bool notify) {
 }
 
 GameObject* Slider::fill() const {
-  if (GameObject* f = fill_.get()) return f;
+  if (GameObject* f = fill_.Get(gameObject())) return f;
   return gameObject() ? gameObject()->FindDeep("Fill") : nullptr;
 }
 
 GameObject* Slider::handle() const {
-  if (GameObject* h = handle_.get()) return h;
+  if (GameObject* h = handle_.Get(gameObject())) return h;
   return gameObject() ? gameObject()->FindDeep("Handle") : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Event.h"
+#include "engine/ui/SubtreeRef.h"
 
 namespace engine {
 
@@ -24,8 +25,14 @@ class Slider : public Behaviour {
   void SetValueWithoutNotify(float v);
 
   // The fill and handle objects; when unset, the children named "Fill" and "Handle".
-  void SetFill(GameObject* fill) { fill_ = Ref<GameObject>(fill); UpdateVisuals(); }
-  void SetHandle(GameObject* handle) { handle_ = Ref<GameObject>(handle); UpdateVisuals(); }
+  void SetFill(GameObject* fill) {
+    fill_.Set(fill, gameObject());
+    UpdateVisuals();
+  }
+  void SetHandle(GameObject* handle) {
+    handle_.Set(handle, gameObject());
+    UpdateVisuals();
+  }
   GameObject* fill() const;
   GameObject* handle() const;
 
@@ -40,7 +47,7 @@ class Slider : public Behaviour {
   void Set(float v, bool notify);
   void UpdateVisuals();
   float value_ = 0;
-  Ref<GameObject> fill_, handle_;
+  SubtreeRef<GameObject> fill_, handle_;
 };
 
 }  // namespace engine

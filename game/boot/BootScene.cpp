@@ -40,6 +40,7 @@ void BootScene::ShowDatabaseError() {
 }
 
 engine::Routine BootScene::UpdateDB() {
+  Initialize(&BootScene::OnSuccess, &BootScene::OnError);
   UpdateDatabase();
   UpdateCollection();
   co_await engine::WaitForSeconds(0.4f);

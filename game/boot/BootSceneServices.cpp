@@ -191,7 +191,10 @@ void BootScene::GetRate() { StartCoroutine(Rating()); }
 engine::Routine BootScene::Rating() {
   if (!reviewClient) co_return;
   auto request = reviewClient->RequestReviewFlow();
-  co_await engine::WaitUntil([request] { return request->isDone; });
+  // A named wait: g++ 12 destroys a lambda temporary inside co_await twice, which breaks
+  // the shared_ptr it captures.
+  engine::WaitUntil requested([request] { return request->isDone; });
+  co_await requested;
   if (request->error) co_return;  // silent: no review this time
   reviewTicket = request->result;
   StartCoroutine(RatingFlow());
@@ -200,7 +203,8 @@ engine::Routine BootScene::Rating() {
 engine::Routine BootScene::RatingFlow() {
   if (!reviewClient || !reviewTicket) co_return;
   auto launch = reviewClient->LaunchReviewFlow(*reviewTicket);
-  co_await engine::WaitUntil([launch] { return launch->isDone; });
+  engine::WaitUntil launched([launch] { return launch->isDone; });
+  co_await launched;
   // The outcome is not recorded.
   reviewTicket.reset();
 }

@@ -72,6 +72,10 @@ class GameManager : public engine::Behaviour, public RewardReceiver {
   int newCoins = 0;
   bool playCoinsAnim = false;
   float offset = 0;
+  int tutorialStage = 0;
+  std::array<std::string, 3> tutorialIcon;
+  std::array<float, 3> tutorialHandX{0, 0, 0}, tutorialHandY{0, 0, 0};
+  std::array<std::string, 8> strings;
   // Size of a slot's marker and icon picture (container units).
   static constexpr float kMarkerSize = 100;
 
@@ -163,7 +167,20 @@ class GameManager : public engine::Behaviour, public RewardReceiver {
   void RefillMana();
 
   // ---- hints ----
+  void ShowNewHint();
+  void ShowHint();
+  void ShowIconHighlight(const std::string& name);
+  void ShowHintDouble(const std::string& name);
   void ClearHint();
+
+  // ---- tutorial ----
+  void SetTextLabels();
+  void ShowTutorial();
+  void OnTutorialNext();
+  void ShowHand();
+  void MoveHand();
+  void UpdateIconsTutorial();
+  void TutorialLastStage();
 
   // ---- level controls ----
   void UpdateButtons();
@@ -174,6 +191,13 @@ class GameManager : public engine::Behaviour, public RewardReceiver {
   // Slot of `label` in iconsNameList, or -1.
   int SlotOf(const std::string& label) const;
   engine::Routine RunAfter(float seconds, std::function<void()> action);
+  // The slot whose item's first recipe can be made now, or -1.
+  int FindHintSlot(std::vector<std::string>& ingredients) const;
+  engine::GameObject* AddHintMarker(const std::string& sprite, engine::Vec2 at);
+  // Advances the tutorial to its next item (or ends the hand) after the hand fades.
+  void AdvanceTutorial(int text, float fade, bool nextItem);
+  void ScheduleTutorialEnd(const std::string& made);
+  bool PointerOverUI() const;
   engine::Routine ShowRewardedAfter(float seconds);
   void ShowNextLevelControl();
   void SetButtonEnabled(engine::Button* button, bool enabled, float disabledOpacity);

@@ -24,7 +24,10 @@ std::vector<std::string> NamesOf(const std::vector<engine::Ref<engine::Collider2
 
 void GameManager::Update() {
   if (!registered_) return;
-  UpdateIcons();
+  if (isTutorial)
+    UpdateIconsTutorial();
+  else
+    UpdateIcons();
   UpdateAnvil();
   UpdateMana();
   UpdateBackKey();
@@ -49,10 +52,7 @@ void GameManager::UpdateIcons() {
   engine::Input& input = engine().input;
   if (input.GetPointerDown()) {
     // A panel or control laid over the icons (out-of-mana panel, blocker) takes the press.
-    engine::Collider2D* hit = engine().events.IsPointerOverUI()
-                                  ? nullptr
-                                  : engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
-    col = hit;
+    col = PointerOverUI() ? nullptr : engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
     if (col && isSound) engine().audio.PlayOneShot(audioClipArray[1]);
   }
   if (input.GetPointer() && col) {
@@ -90,6 +90,7 @@ void GameManager::CheckConnection(const std::vector<engine::Ref<engine::Collider
     std::string made = currentResult;
     StartCoroutine(RunAfter(2.f, [this, made] { ShowResultBackground(made); }));
     Invoke(&GameManager::HideAnimation, 2.f);
+    ScheduleTutorialEnd(made);
     return;
   }
   if (!connection.empty()) connectionsList = SplitRecipe(connection.back());

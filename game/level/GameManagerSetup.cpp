@@ -35,6 +35,7 @@ void GameManager::Awake() {
   CreateIcons(icons);
   UpdateMoves();
   UpdateCoins();
+  ShowTutorial();
   offset = engine().screenHeight() / 1280.f;
   if (level == 6 && canvasRate) {
     canvasRate->gameObject()->SetActive(true);
@@ -76,6 +77,7 @@ void GameManager::LoadDBData() {
   if (mana == 0) ShowMana();
   boot->LogLevelStart(level, WORLD);
   boot->LogScreenView("level");
+  SetTextLabels();
 }
 
 void GameManager::LoadIcons() {

@@ -31,4 +31,21 @@ void ButtonBuyMana::Start() {
   OnClick(this, btn, [](GameManager& gm) { gm.OnBuyMana(); });
 }
 
+void ButtonHint::Start() {
+  OnClick(this, btn, [](GameManager& gm) { gm.ShowNewHint(); });
+}
+
+void ButtonTutorialNext::Start() {
+  if (!btn) btn = engine::Ref<engine::Button>(gameObject()->GetComponent<engine::Button>());
+  if (btn) btn->onClick.AddListener(this, [this] { OnClick(); });
+}
+
+void ButtonTutorialNext::OnClick() {
+  if (stage != 0) return;
+  stage = 1;
+  if (panel) panel->SetActive(false);
+  gameObject()->SetActive(false);
+  if (GameManager* gm = GameManager::Instance()) gm->OnTutorialNext();
+}
+
 }  // namespace game

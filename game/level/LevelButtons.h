@@ -3,7 +3,9 @@
 // and calls one operation of the level's controller.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -32,5 +34,25 @@ class ButtonBuyMana : public engine::Behaviour {
   engine::Ref<engine::Button> btn;
   void Start() override;
 };
+
+class ButtonHint : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Button> btn;
+  void Start() override;
+};
+
+// The tutorial greeting's button: dismisses the greeting once and starts the hand.
+class ButtonTutorialNext : public engine::Behaviour {
+ public:
+  int stage = 0;
+  engine::Ref<engine::Button> btn;
+  engine::Ref<engine::GameObject> panel;
+  engine::Ref<engine::Text> info;
+  void Start() override;
+  void OnClick();
+};
+
+// The next control shown on a finished level; what it does is wired with the scene.
+class ButtonNext : public engine::Behaviour {};
 
 }  // namespace game

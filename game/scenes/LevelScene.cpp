@@ -13,6 +13,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/Icon.h"
 #include "game/level/LevelButtons.h"
+#include "game/level/RatingButtons.h"
 #include "game/scenes/LoaderLayout.h"
 #include "game/scenes/SceneKit.h"
 
@@ -94,6 +95,7 @@ void BuildBottomBar(engine::GameObject* canvas, GameManager& gm) {
   gm.canvasButtons = paid;
   engine::Button* hint = AddButton(paid, "buttonHint", "ui/btn_hint", {-250, -530}, {120, 124});
   AddPriceTag(hint->gameObject(), GameManager::COINS_HINT);
+  hint->gameObject()->AddComponent<ButtonHint>();
   gm.buttonHint = hint;
   engine::Button* skip = AddButton(paid, "buttonSkip", "ui/btn_skip", {-85, -530}, {120, 124});
   AddPriceTag(skip->gameObject(), GameManager::COINS_SKIP);
@@ -102,6 +104,7 @@ void BuildBottomBar(engine::GameObject* canvas, GameManager& gm) {
 
   engine::Button* next = AddButton(bottom, "buttonNext", "ui/btn_next", {-85, -530}, {120, 124});
   next->gameObject()->AddComponent<ButtonNextLevel>();
+  next->gameObject()->AddComponent<ButtonNext>();
   next->gameObject()->SetActive(false);
   gm.buttonNext = next;
 
@@ -245,6 +248,85 @@ engine::GameObject* BuildCoinEffect(engine::GameObject* parent) {
   return o;
 }
 
+
+void BuildTutorialLayer(engine::GameObject* canvas, GameManager& gm) {
+  auto& l = engine::Engine::Current()->localization;
+  engine::GameObject* layer = Stretched(canvas, "canvasTutorial");
+  gm.canvasTutorial = layer->AddComponent<engine::FadingPanel>();
+  layer->SetActive(false);
+
+  // Dims the bottom of the screen behind the speech panel; icons stay bright and free.
+  engine::FadingPanel* shadow = AddPanel(layer, "canvasTutorialShadow", true);
+  shadow->blocksRaycasts = false;
+  engine::GameObject* dim = Node(shadow->gameObject(), "dim", {0, -560}, {1200, 400});
+  dim->AddComponent<engine::Image>()->color = {0.05f, 0.02f, 0.1f, 0.45f};
+  dim->GetComponent<engine::Image>()->raycastTarget = false;
+  gm.canvasTutorialShadow = shadow;
+
+  // Keeps the bottom bar's controls out of reach while the tutorial runs.
+  engine::FadingPanel* blocker = AddPanel(layer, "canvasTutorialBlocker", true);
+  blocker->gameObject()->opacity = 0;
+  engine::GameObject* strip = Node(blocker->gameObject(), "strip", {0, -560}, {1200, 240});
+  strip->AddComponent<engine::Image>()->color = {0.05f, 0.02f, 0.1f, 0.35f};
+  gm.canvasTutorialBlocker = blocker;
+
+  engine::GameObject* greeting = Stretched(layer, "tutorialGreeting");
+  AddShade(greeting, "shade", {0.05f, 0.02f, 0.1f, 0.35f}, true);
+
+  engine::GameObject* popup = Node(layer, "canvasTutorialPopup", {0, -950}, {640, 272});
+  AddImage(popup, "bubble", "game/speech_bubble", {0, 0}, {640, 272});
+  // The panel rests with its lower edge below the screen: text and button sit in its top part.
+  gm.textTutorial = AddText(popup, "textTutorial", "", {0, 40}, {540, 120}, OnParchment(34));
+  gm.canvasTutorialPopup = popup;
+  engine::Button* ok = AddWideButton(popup, "btnTutorialNext", "green", {0, -58}, 240, "OK");
+  ok->gameObject()->transform().localScale = {0.72f, 0.72f, 1};
+  auto* next = ok->gameObject()->AddComponent<ButtonTutorialNext>();
+  next->btn = ok;
+  next->panel = greeting;
+  next->info = gm.textTutorial;
+  (void)l;
+
+  // The hand's parent puts the anvil centre at (65, -45) of hand space.
+  engine::GameObject* handSpace = Node(layer, "handSpace", {-65, kAnvilY + 45});
+  engine::Image* hand = AddImage(handSpace, "hand", "game/hand", {}, {150, 224});
+  hand->gameObject()->transform().pivot = {0.373f, 0.964f};
+  hand->gameObject()->opacity = 0;
+  hand->gameObject()->SetActive(false);
+  gm.hand = hand;
+}
+
+void BuildRatingPanel(engine::GameObject* canvas, GameManager& gm) {
+  auto& l = engine::Engine::Current()->localization;
+  engine::FadingPanel* panel = AddPanel(canvas, "canvasRate");
+  gm.canvasRate = panel;
+  engine::GameObject* p = panel->gameObject();
+  AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
+  AddParchment(p, "parchment", {0, 0}, {640, 500});
+  AddText(p, "title", l.Get("rateTitle"), {0, 170}, {560, 80}, OnParchment(44));
+  engine::Button* confirm = AddWideButton(p, "btnRate", "green", {0, -130}, 300, l.Get("rate"));
+  std::vector<engine::Ref<engine::Button>> stars;
+  for (int i = 0; i < 5; ++i) {
+    engine::GameObject* star = Node(p, "star" + std::to_string(i + 1), {-240.f + i * 120, 30}, {110, 112});
+    auto* hit = star->AddComponent<engine::Image>();
+    hit->color.a = 0;  // the picture is the child; this only takes the tap
+    engine::Button* button = star->AddComponent<engine::Button>();
+    button->SetTargetGraphic(AddImage(star, "picture", kStarOff, {}, {110, 112}));
+    stars.emplace_back(button);
+  }
+  for (int i = 0; i < 5; ++i) {
+    auto* s = stars[i]->gameObject()->AddComponent<ButtonStar>();
+    s->btn = stars;
+    s->pos = i;
+    s->rate = confirm;
+  }
+  auto* rate = confirm->gameObject()->AddComponent<ButtonRate>();
+  rate->star = stars[3];
+  rate->rate = panel;
+  confirm->gameObject()->SetActive(false);
+  engine::Button* close = AddButton(p, "btnRateClose", "ui/btn_close", {270, 210}, {88, 91});
+  close->gameObject()->AddComponent<ButtonHideCanvas>()->canvas = panel;
+}
+
 }  // namespace
 
 void BuildLevelScene(engine::Engine& engine) {
@@ -273,10 +355,12 @@ void BuildLevelScene(engine::Engine& engine) {
 
   gm.result2Canvas = BuildPopup(canvas, "result2Canvas", 2);
   gm.result3Canvas = BuildPopup(canvas, "result3Canvas", 3);
+  BuildTutorialLayer(canvas, gm);
   BuildFinishLayer(canvas, gm);
   gm.canvasFinalSimply = BuildWorldFinalPanel(canvas, "canvasFinalSimply");
   gm.canvasFinal = BuildWorldFinalPanel(canvas, "canvasFinal");
   BuildManaPanel(canvas, gm);
+  BuildRatingPanel(canvas, gm);
   BuildExitPanel(canvas, gm, canvas->FindDeep("btnExit")->GetComponent<engine::Button>());
   gm.animationCoin = BuildCoinEffect(canvas);
 

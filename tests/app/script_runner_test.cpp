@@ -114,6 +114,14 @@ TEST_F(ScriptRunnerTest, DragMovesOverWholeFramesThenReleases) {
   EXPECT_THAT(log, ElementsAre("down 0,0", "held 20,40", "held 40,80", "held 60,120", "up 60,120"));
 }
 
+TEST_F(ScriptRunnerTest, SteppedDragHoldsThePointerBetweenLines) {
+  EXPECT_EQ(Line("press 0 0"), "");
+  EXPECT_EQ(Line("move 60 120 0.05"), "");
+  EXPECT_EQ(Line("frames 1"), "");
+  EXPECT_EQ(Line("release"), "");
+  EXPECT_THAT(log, ElementsAre("down 0,0", "held 20,40", "held 40,80", "held 60,120", "held 60,120", "up 60,120"));
+}
+
 TEST_F(ScriptRunnerTest, DragBetweenObjectsUsesTheirCentres) {
   AddButton("from");
   engine::GameObject* to = canvas->AddChild("to");

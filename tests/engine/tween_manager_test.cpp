@@ -273,12 +273,15 @@ TEST_F(TweenTest, TweenOfADestroyedObjectDiesWithoutTouchingIt) {
   tweens.LocalMoveX(obj, 10, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; });
   tweens.To(child, [&] { ++calls; return 0.f; }, [&](float) { ++calls; }, 1, 0.5f).SetDelay(0.2f);
   Tween zero = tweens.Fade(child, 0, 0);
+  GameObject* icon = engine.CreateObject("icon");
+  tweens.LocalMoveX(icon, 10, 1).SetLink(obj).OnComplete([&] { ++calls; });
   engine.Destroy(obj);
   EXPECT_FALSE(tweens.IsTweening(obj)) << "destruction pending counts as gone";
   tweens.Kill(obj, true);
   EXPECT_EQ(calls, 0) << "no completion runs for an object on its way out";
   engine.StepSeconds(1);  // the sanitizer catches any touch of freed memory
   EXPECT_EQ(calls, 0);
+  EXPECT_EQ(icon->transform().localPosition.x, 0.f) << "a linked tween dies with its link";
   EXPECT_FALSE(zero.IsActive());
   EXPECT_EQ(tweens.ActiveCount(), 0);
 }

@@ -154,3 +154,26 @@ TEST(UiButton, IsPointerOverUiSeesControlsAndPanelsButNotEmptySpace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UiButton, ACopyDrivesItsOwnChildImageAndListensAfresh) {
+  Engine engine;
+  GameObject* canvas = CreateCanvas(engine);
+  GameObject* cell = Box(canvas, "cell", {200, 200});
+  auto* face = Box(cell, "face", {200, 200})->AddComponent<Image>("game/cell");
+  auto* button = cell->AddComponent<Button>();
+  button->SetTargetGraphic(face);
+  button->onClick.AddListener([] {});
+
+  GameObject* copy = engine.Instantiate(cell, canvas);
+  auto* copied = copy->GetComponent<Button>();
+  copied->SetInteractable(false);
+
+  EXPECT_EQ(copied->targetGraphic(), copy->Find("face")->GetComponent<Image>());
+  EXPECT_EQ(face->opacityLimit(), 1) << "the original's image is not touched";
+  EXPECT_FLOAT_EQ(copied->targetGraphic()->opacityLimit(), 0.4f);
+  EXPECT_EQ(copied->onClick.listenerCount(), 0);
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -141,6 +144,30 @@ TEST(UiDraw, CanvasSortingOrderDrawsOverlaysLast) {
   // 0.28 world units from the left edge of the bar at the origin: 128 px per unit on 1280.
   EXPECT_NEAR(painter.calls[1].screen.x, 360, 0.01f);
   EXPECT_NEAR(painter.calls[1].screen.w, 0.28f * 128, 0.01f);
+}
+
+TEST(UiDraw, NativeSizeComesFromThePictureAndAMissingOneKeepsTheSize) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("ta_ui_native_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "game");
+  std::ofstream(dir / "game" / "bluecircle.png") << "png";
+  Engine engine(EngineOptions{.contentDir = dir.string()});
+  engine.resources.SetImageSizeReader([](const std::string&) { return Vec2{96, 64}; });
+  GameObject* parent = Box(CreateCanvas(engine), "hints", {300, 300});
+
+  GameObject* marker = Box(parent, "marker", {10, 10});
+  marker->AddComponent<Image>("game/bluecircle")->SetNativeSize();
+  EXPECT_EQ(marker->transform().Size(), (Vec2{96, 64}));
+
+  GameObject* stretched = parent->AddChild("stretched");
+  stretched->transform().StretchToParent();
+  stretched->AddComponent<Image>("game/bluecircle")->SetNativeSize();
+  EXPECT_EQ(stretched->transform().Size(), (Vec2{96, 64})) << "whatever the anchors";
+
+  GameObject* missing = Box(parent, "missing", {40, 30});
+  missing->AddComponent<Image>("game/nothing_here")->SetNativeSize();
+  EXPECT_EQ(missing->transform().Size(), (Vec2{40, 30}));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -152,7 +152,9 @@ TEST_F(UiScroll, ADragStartingOnAPinScrollsInsteadOfTapping) {
     Drag(engine, at, end, 4);
     scroll->StopMovement();
     EXPECT_EQ(taps, c.tapped ? 1 : 0) << "moved " << c.moveBy;
-    if (!c.tapped) EXPECT_GT(ContentY(), 70.f) << "the map scrolled with the finger";
+    if (!c.tapped) {
+      EXPECT_GT(ContentY(), 70.f) << "the map scrolled with the finger";
+    }
   }
 }
 

@@ -67,7 +67,16 @@ class LevelTest : public ::testing::Test {
     game::InstallGame(*eng, config);
     ASSERT_NE(game::BootScene::Instance(), nullptr);
     if (prepare) prepare(boot());
-    for (int i = 0; i < 300 && !game::GameManager::Instance(); ++i) eng->Step();
+    for (int i = 0; i < 300 && !game::GameManager::Instance(); ++i) {
+      eng->Step();
+      // A first run asks for advertising consent; the player agrees.
+      if (engine::GameObject* agree = eng->FindActive("btnConsentAgree")) {
+        engine::Vec2 at = ScreenOf(agree);
+        eng->input.PointerDown(at);
+        eng->Step();
+        eng->input.PointerUp(at);
+      }
+    }
     ASSERT_NE(game::GameManager::Instance(), nullptr) << "the level scene did not load";
     eng->Step();  // the scene's first frame: Start of every component
   }

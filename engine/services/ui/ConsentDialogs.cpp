@@ -25,9 +25,9 @@ void ConsentDialogs::Build(GameObject* canvas) {
   AddText(card, "consentText",
           "This game is free because of ads. You choose when to watch one, for coins or an extra "
           "try. Do you agree that we show you rewarded ads and measure them?",
-          {0, 60}, {520, 300}, 32);
-  AddText(card, "consentNote", "You can change your choice at any time in the settings.", {0, -110},
-          {520, 60}, 24, Color::Hex(0x7a5a3a));
+          {0, 70}, {500, 260}, 30);
+  AddText(card, "consentNote", "You can change this any time in the settings.", {0, -100}, {500, 40}, 24,
+          Color::Hex(0x7a5a3a));
   AddButton(card, "btnConsentManage", "ui/btn_blue", "Manage options", {-140, -210}, {276, 120},
             [this] { AnswerConsent(ConsentFormChoice::ManageOptions); });
   AddButton(card, "btnConsentAgree", "ui/btn_green", "Agree", {140, -210}, {276, 120},

@@ -1,0 +1,137 @@
+// The tutorial of the first levels: greeting, the hand loop, guided drags, last message.
+#include "engine/core/Engine.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/level/GameManager.h"
+#include "game/level/TutorialTable.h"
+
+namespace game {
+namespace {
+constexpr engine::Vec2 kHandOnAnvil{65, -45};
+}
+
+void GameManager::SetTextLabels() { strings = TutorialTexts(lang); }
+
+void GameManager::ShowTutorial() {
+  if (std::optional<TutorialLevel> t = FindTutorial(WORLD, level)) {
+    tutorialIcon = t->items;
+    tutorialHandX = t->handX;
+    tutorialHandY = t->handY;
+    if (textTutorial) textTutorial->text = strings[t->greeting];
+    if (iconsToEnd == 2) {
+      if (canvasTutorial) canvasTutorial->gameObject()->SetActive(true);
+      isDetectorActive = false;
+      isTutorial = true;
+      if (canvasTutorialBlocker) engine().tweens.Fade(canvasTutorialBlocker.get(), 1, 0.3f);
+      if (canvasTutorialPopup)
+        engine().tweens.LocalMoveY(canvasTutorialPopup.get(), -534, 1.f).SetEase(engine::Ease::InOutBounce);
+    }
+  }
+  isTutorialLevel = isTutorial;
+  if (isTutorialLevel && canvasButtons) canvasButtons->SetActive(false);
+}
+
+void GameManager::OnTutorialNext() {
+  if (textTutorial) textTutorial->text = strings[7];
+  isDetectorActive = true;
+  ShowHand();
+}
+
+void GameManager::ShowHand() {
+  if (!hand) return;
+  engine::GameObject* h = hand->gameObject();
+  h->transform().localPosition = {tutorialHandX[tutorialStage], tutorialHandY[tutorialStage], 0};
+  h->SetActive(true);
+  engine().tweens.Fade(h, 1, 0.5f);
+  engine().tweens.LocalMoveX(h, kHandOnAnvil.x, 1.3f).SetDelay(0.5f).OnComplete([this] { MoveHand(); });
+  engine().tweens.LocalMoveY(h, kHandOnAnvil.y, 1.3f).SetDelay(0.5f);
+}
+
+void GameManager::MoveHand() {
+  if (!hand) return;
+  engine::GameObject* h = hand->gameObject();
+  engine()
+      .tweens.LocalMoveX(h, tutorialHandX[tutorialStage], 0.3f)
+      .SetDelay(1.f)
+      .SetEase(engine::Ease::OutCubic)
+      .OnComplete([this] { ShowHand(); });
+  engine().tweens.LocalMoveY(h, tutorialHandY[tutorialStage], 0.3f).SetDelay(1.f).SetEase(engine::Ease::OutCubic);
+}
+
+void GameManager::AdvanceTutorial(int text, float fade, bool nextItem) {
+  if (textTutorial) textTutorial->text = strings[text];
+  ++tutorialStage;
+  if (!hand) return;
+  engine::GameObject* h = hand->gameObject();
+  engine().tweens.Kill(h);
+  engine::Ref<engine::GameObject> handle(h);
+  engine().tweens.Fade(h, 0, fade).OnComplete([this, handle, nextItem] {
+    if (!handle) return;
+    if (!nextItem) {
+      handle->SetActive(false);
+      return;
+    }
+    handle->transform().localPosition = {tutorialHandX[tutorialStage], tutorialHandY[tutorialStage], 0};
+    StartCoroutine(RunAfter(0.5f, [this] { ShowHand(); }));
+  });
+}
+
+bool GameManager::PointerOverUI() const { return engine().events.IsPointerOverUI(); }
+
+void GameManager::UpdateIconsTutorial() {
+  engine::Input& input = engine().input;
+  int lastStage = level <= 2 ? 2 : 3;
+  if (input.GetPointerDown())
+    col = PointerOverUI() ? nullptr : engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
+  auto isPointedAt = [&] { return col && col->gameObject()->name == tutorialIcon[std::min(tutorialStage, 2)]; };
+  if (input.GetPointer() && isDetectorActive && col && tutorialStage < lastStage && isPointedAt()) {
+    mousePos = engine().ScreenToWorld(input.PointerPosition());
+    engine::Transform& t = col->transform();
+    t.SetPosition({mousePos.x, mousePos.y, t.Position().z});
+  }
+  if (!input.GetPointerUp() || !isDetectorActive) return;
+  colAll = AnvilQuery();
+  if (colAll.size() == 1 && col) {
+    if (isPointedAt() && tutorialStage == 0) AdvanceTutorial(0, 0.4f, true);
+  } else if (colAll.size() == 2) {
+    if (level <= 2) {
+      if (isPointedAt() && tutorialStage == 1) AdvanceTutorial(1, 0.5f, false);
+      CheckConnection(colAll);
+    } else if (isPointedAt() && tutorialStage == 1) {
+      AdvanceTutorial(2, 0.4f, true);
+    }
+  } else if (colAll.size() == 3) {
+    if (hand) {
+      engine::GameObject* h = hand->gameObject();
+      engine().tweens.Kill(h);
+      engine::Ref<engine::GameObject> handle(h);
+      engine().tweens.Fade(h, 0, 0.5f).OnComplete([handle] {
+        if (handle) handle->SetActive(false);
+      });
+    }
+    CheckConnection(colAll);
+  }
+  if (col) {
+    bool onAnvil = std::any_of(colAll.begin(), colAll.end(), [&](const auto& c) { return c == col; });
+    if (!onAnvil) MoveIconToStart(col.get(), colAll.empty() ? 0.3f : 0.2f, false);
+  }
+}
+
+void GameManager::ScheduleTutorialEnd(const std::string& made) {
+  if (EndsTutorial(level, made)) Invoke(&GameManager::TutorialLastStage, 1.5f);
+}
+
+void GameManager::TutorialLastStage() {
+  if (textTutorial) textTutorial->text = strings[3];
+  if (canvasTutorialPopup) engine().tweens.LocalMoveY(canvasTutorialPopup.get(), -950, 0.5f).SetDelay(5.f);
+  if (canvasTutorialShadow) {
+    engine::Ref<engine::FadingPanel> layer = canvasTutorial;
+    engine().tweens.Fade(canvasTutorialShadow.get(), 0, 0.3f).SetDelay(5.2f).OnComplete([layer] {
+      if (layer) layer->gameObject()->SetActive(false);
+    });
+  }
+  isTutorial = false;
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "app/App.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+// The whole executable, headless, on the built content.
+class AppRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("ta_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  int Run(std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--content",
+                                     std::string(TA_BUILD_DIR) + "/content", "--seed", "3",
+                                     "--date", "2024-05-01"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunApp(args);
+  }
+
+  fs::path dir;
+};
+
+TEST_F(AppRunTest, HeadlessRunWritesItsScreenshotAndSaysWhere) {
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(Run({"--frames", "5"}), 0);
+  std::string out = ::testing::internal::GetCapturedStdout();
+  fs::path shot = dir / "data" / "screenshots" / "headless.png";
+  EXPECT_TRUE(fs::is_regular_file(shot));
+  EXPECT_THAT(out, HasSubstr(shot.string()));
+}
+
+TEST_F(AppRunTest, ScriptRunsToItsEndOrStopsAtTheFailingLine) {
+  fs::path script = dir / "steps.txt";
+  std::ofstream(script) << "frames 2\nshot " << (dir / "out" / "a.png").string() << "\n";
+  EXPECT_EQ(Run({"--script", script.string()}), 0);
+  EXPECT_TRUE(fs::is_regular_file(dir / "out" / "a.png"));
+
+  std::ofstream(script) << "frames 2\n\ntap noSuchButton\nquit\n";
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Run({"--script", script.string()}), 2);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("script:3: no active object \"noSuchButton\""));
+}
+
+TEST_F(AppRunTest, BadFlagsAndMissingScriptsExitWithStatusTwo) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Run({"--size", "big"}), 2);
+  EXPECT_EQ(Run({"--script", (dir / "none.txt").string()}), 2);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(err, HasSubstr("--size wants WIDTHxHEIGHT"));
+  EXPECT_THAT(err, HasSubstr("cannot read script"));
+}
+
+}  // namespace
+}  // namespace app

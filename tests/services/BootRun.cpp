@@ -1,0 +1,40 @@
+#include "BootRun.h"
+
+#include <gtest/gtest.h>
+
+#include "app/ScreenGeometry.h"
+#include "engine/services/ui/ServicesCanvas.h"
+
+namespace testing_services {
+
+BootRun::BootRun(const std::string& dataDir, const std::string& adsMode, bool withUi) {
+  engine::EngineOptions options;
+  options.contentDir = std::string(TA_BUILD_DIR) + "/content";
+  options.seed = 7;
+  engine = std::make_unique<engine::Engine>(options);
+  engine->services.Configure({dataDir, std::string(TA_BUILD_DIR) + "/content/settings/ads.ini", adsMode});
+  if (withUi) engine::services::ui::InstallServicesUi(*engine);
+  engine->scenes.Register(0, "Boot", [dataDir](engine::Engine& e) {
+    auto* boot = e.CreateObject("BootScene")->AddComponent<game::BootScene>();
+    boot->shippedDatabasePath = std::string(TA_BUILD_DIR) + "/content/db/game.db";
+    boot->workingDatabasePath = dataDir + "/tinker-anvil.db";
+  });
+  for (int index : {1, 2, 3, 4})
+    engine->scenes.Register(index, "Scene" + std::to_string(index), [this, index](engine::Engine& e) {
+      e.CreateObject("controller")->AddComponent<RewardCounter>()->onEarned = [this, index] { ++grants[index]; };
+    });
+  engine->scenes.LoadSceneNow(0);
+  engine->Step();  // second creation stage: the ads start
+}
+
+void BootRun::Tap(const std::string& name) {
+  engine::GameObject* target = engine->FindActive(name);
+  ASSERT_NE(target, nullptr) << name;
+  engine::Vec2 at = app::ScreenCentreOf(*target);
+  engine->input.PointerDown(at);
+  engine->Step();
+  engine->input.PointerUp(at);
+  engine->Step();
+}
+
+}  // namespace testing_services

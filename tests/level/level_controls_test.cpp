@@ -1,0 +1,78 @@
+#include "LevelFixture.h"
+
+#include "engine/tween/TweenManager.h"
+
+namespace level_test {
+namespace {
+
+class Controls : public LevelTest {
+ protected:
+  float Look(engine::Button* b) { return b->targetGraphic()->opacityLimit(); }
+  std::string StarPicture(int n) {
+    return eng->FindActive("star" + std::to_string(n))->GetChild(0)->GetComponent<engine::Image>()->sprite;
+  }
+};
+
+TEST_F(Controls, PaidButtonsFollowTheStoredBalance) {
+  OpenLevel(0, 1);  // 100 coins
+  game::GameManager& g = gm();
+  EXPECT_FALSE(g.buttonSkip->interactable());
+  EXPECT_FLOAT_EQ(Look(g.buttonSkip.get()), 0.4f);
+  EXPECT_TRUE(g.buttonHint->interactable());
+  EXPECT_FLOAT_EQ(Look(g.buttonHint.get()), 1);
+}
+
+TEST_F(Controls, LastLevelOfAWorldCannotBeSkipped) {
+  OpenLevel(0, 12, [](game::BootScene& b) { b.DBSetCopyCoins(140); });
+  EXPECT_FALSE(gm().buttonSkip->interactable());
+  EXPECT_FLOAT_EQ(Look(gm().buttonSkip.get()), 0.4f);
+  EXPECT_TRUE(gm().buttonHint->interactable());
+}
+
+TEST_F(Controls, BackKeyTogglesTheExitPanel) {
+  OpenLevel(0, 1);
+  game::GameManager& g = gm();
+  eng->input.BackKey();
+  Frames(1);
+  EXPECT_TRUE(g.canvasExit->gameObject()->activeSelf());
+  Seconds(0.1f);
+  EXPECT_FLOAT_EQ(g.canvasExit->opacity(), 1);
+  eng->input.BackKey();
+  Frames(1);
+  EXPECT_FALSE(g.canvasExit->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(g.canvasExit->opacity(), 0);
+}
+
+TEST_F(Controls, RatingPanelOnLevelSixLeadsOnlyAHighRatingToTheStore) {
+  OpenLevel(0, 6);
+  ASSERT_TRUE(gm().canvasRate->gameObject()->activeSelf());
+  Seconds(0.3f);
+  Tap("star3");
+  EXPECT_EQ(StarPicture(3), "rating/rate_star_on");
+  EXPECT_EQ(StarPicture(4), "rating/rate_star_off");
+  Tap("btnRate");
+  EXPECT_TRUE(eng->application.OpenedUrls().empty());
+  Seconds(0.2f);
+  EXPECT_FALSE(gm().canvasRate->gameObject()->activeSelf());
+
+  gm().canvasRate->gameObject()->SetActive(true);
+  gm().canvasRate->SetOpacity(1);
+  Tap("star5");
+  Tap("btnRate");
+  EXPECT_EQ(eng->application.OpenedUrls(), (std::vector<std::string>{"market://details?id=" + eng->application.identifier}));
+}
+
+TEST_F(Controls, OtherLevelsShowNoRatingPanel) {
+  OpenLevel(0, 5);
+  EXPECT_FALSE(gm().canvasRate->gameObject()->activeSelf());
+}
+
+TEST_F(Controls, DiagnosticTextCollectsLines) {
+  OpenLevel(0, 1);
+  gm().DebugError("first");
+  gm().DebugError("second");
+  EXPECT_EQ(gm().debugError->text, "\nfirst\nsecond");
+}
+
+}  // namespace
+}  // namespace level_test

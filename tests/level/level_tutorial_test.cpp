@@ -1,0 +1,101 @@
+#include "LevelFixture.h"
+
+#include "game/level/Icon.h"
+
+namespace level_test {
+namespace {
+
+class Tutorial : public LevelTest {
+ protected:
+  std::string Speech() { return gm().textTutorial->text; }
+  bool AtSlot(engine::GameObject* icon) {
+    auto* i = icon->GetComponent<game::Icon>();
+    return std::abs(icon->transform().localPosition.x - i->startX) < 0.01f &&
+           std::abs(icon->transform().localPosition.y - i->startY) < 0.01f;
+  }
+};
+
+TEST_F(Tutorial, DoubleConnectionUsesBothPageIconsAndEndsOnNotebook) {
+  OpenLevel(1, 2);
+  game::GameManager& g = gm();
+  ASSERT_TRUE(g.isTutorial);
+  EXPECT_TRUE(g.isTutorialLevel);
+  EXPECT_FALSE(g.canvasButtons->activeSelf()) << "no paid buttons during the tutorial";
+  EXPECT_EQ(Speech(), "Now I will show you how to make double connection!");
+  EXPECT_FALSE(g.isDetectorActive);
+  Seconds(1.2f);
+  Tap("btnTutorialNext");
+  EXPECT_EQ(Speech(), "Drag icon to center");
+  EXPECT_TRUE(g.hand->gameObject()->activeSelf());
+
+  DropOnAnvil(Front("page"));
+  EXPECT_EQ(g.tutorialStage, 1);
+  EXPECT_EQ(Speech(), "Excelent!\nNow drag second element!");
+  Seconds(1);
+  DropOnAnvil(Second("page"));
+  EXPECT_EQ(Speech(), "Perfect!");
+  EXPECT_EQ(g.currentResult, "notebook");
+  Seconds(1.5f);
+  EXPECT_EQ(Speech(), "Try to make last element!");
+  EXPECT_FALSE(g.isTutorial) << "normal play resumes with the last message";
+  Seconds(5.6f);
+  EXPECT_FALSE(g.canvasTutorial->gameObject()->activeSelf());
+}
+
+TEST_F(Tutorial, OnlyTheItemTheHandPointsAtMoves) {
+  OpenLevel(1, 2);
+  Seconds(1.2f);
+  Tap("btnTutorialNext");
+  engine::GameObject* pen = Front("pen");
+  DropOnAnvil(pen);
+  EXPECT_TRUE(AtSlot(pen));
+  EXPECT_EQ(gm().tutorialStage, 0);
+}
+
+TEST_F(Tutorial, GreetingBlocksTheIconsUntilDismissed) {
+  OpenLevel(1, 2);
+  Seconds(1.2f);
+  DropOnAnvil(Front("page"));
+  EXPECT_TRUE(AtSlot(Front("page")));
+}
+
+TEST_F(Tutorial, TextsFollowThePlayersLanguage) {
+  OpenLevel(2, 1, [](game::BootScene& b) { b.DBSetLanguage("pl"); });
+  EXPECT_EQ(Speech(), "Cześć!\nZaraz pokażę Ci jak tworzyć elementy!");
+  Seconds(1.2f);
+  Tap("btnTutorialNext");
+  EXPECT_EQ(Speech(), "Przeciągnij element do środka");
+}
+
+TEST_F(Tutorial, LevelsOutsideTheTableHaveNone) {
+  OpenLevel(0, 2);
+  EXPECT_FALSE(gm().isTutorial);
+  EXPECT_FALSE(gm().canvasTutorial->gameObject()->activeSelf());
+  EXPECT_TRUE(gm().canvasButtons->activeSelf());
+}
+
+TEST_F(Tutorial, ReenteringAfterTheTutorialResultShowsNone) {
+  OpenLevel(1, 2, [](game::BootScene& b) {
+    b.SetWorld(1);
+    b.DBSetIsStart(b.DBGetIconLevel(2), "notebook");
+  });
+  EXPECT_EQ(gm().iconsToEnd, 1);
+  EXPECT_FALSE(gm().isTutorial);
+  EXPECT_TRUE(gm().canvasButtons->activeSelf());
+}
+
+TEST_F(Tutorial, HandLinesUpWithTheSlotsOfTheTutorialItems) {
+  OpenLevel(2, 1);  // water in slot 4, fire in slot 2
+  game::GameManager& g = gm();
+  engine::GameObject* handSpace = g.hand->gameObject()->parent();
+  for (int k = 0; k < 2; ++k) {
+    engine::Vec2 fingertip = handSpace->transform().LocalToWorld().Apply({g.tutorialHandX[k], g.tutorialHandY[k]});
+    engine::Vec2 slot = Front(g.tutorialIcon[k])->transform().Position().xy();
+    EXPECT_LT((fingertip - slot).Length(), 100.f / 128) << g.tutorialIcon[k];
+  }
+  engine::Vec2 anvil = handSpace->transform().LocalToWorld().Apply({65, -45});
+  EXPECT_LT((anvil - g.AnvilCentre()).Length(), 1e-3f);
+}
+
+}  // namespace
+}  // namespace level_test

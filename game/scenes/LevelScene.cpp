@@ -130,14 +130,17 @@ engine::FadingPanel* BuildPopup(engine::GameObject* canvas, const std::string& n
   float step = ingredients == 2 ? 150.f : 130.f;
   float x = ingredients == 2 ? -225.f : -240.f;
   int first = ingredients == 2 ? 1 : 4;
+  constexpr float kResultX = 215;
+  float last = x;
   for (int k = 0; k < ingredients; ++k) {
     AddImage(popup, "crItem" + std::to_string(first + k), "game/blank", {x, 0}, {104, 104});
+    last = x;
     x += step / 2;
     if (k + 1 < ingredients) AddImage(popup, "plus" + std::to_string(k), "ui/icon_plus", {x, 0}, {46, 46})->color = kTextDark;
     x += step / 2;
   }
-  AddImage(popup, "equals", "ui/icon_equals", {x - step / 2 + 30, 0}, {46, 46})->color = kTextDark;
-  AddImage(popup, "crItem" + std::to_string(first + ingredients), "game/blank", {215, 0}, {124, 124});
+  AddImage(popup, "equals", "ui/icon_equals", {(last + kResultX) / 2, 0}, {46, 46})->color = kTextDark;
+  AddImage(popup, "crItem" + std::to_string(first + ingredients), "game/blank", {kResultX, 0}, {124, 124});
   return panel;
 }
 
@@ -147,11 +150,11 @@ void BuildFinishLayer(engine::GameObject* canvas, GameManager& gm) {
   engine::GameObject* b = blocker->gameObject();
   AddShade(b, "shade", {0.05f, 0.02f, 0.1f, 0.6f}, true);
   AddText(b, "title", engine::Engine::Current()->localization.Get("levelDone"), {0, 330}, {640, 90}, {60, kGold, 3.5f});
-  engine::Image* rays = AddImage(b, "nextLevelShadow", "ui/light_rays", {0, -250}, {420, 420});
+  engine::Image* rays = AddImage(b, "nextLevelShadow", "ui/light_rays", {0, -180}, {420, 420});
   rays->color.a = 0.8f;
   gm.nextLevelShadow = rays;
 
-  engine::Button* ad = AddWideButton(b, "nextRewardedAd", "purple", {0, -250}, 360,
+  engine::Button* ad = AddWideButton(b, "nextRewardedAd", "purple", {0, -180}, 360,
                                      "+" + std::to_string(GameManager::COINS_DOUBLE));
   AddImage(ad->gameObject(), "adIcon", "ui/icon_ad", {-120, 4}, {64, 64});
   AddImage(ad->gameObject(), "coinIcon", "game/coin", {110, 4}, {52, 55});
@@ -160,7 +163,7 @@ void BuildFinishLayer(engine::GameObject* canvas, GameManager& gm) {
   ad->gameObject()->SetActive(false);
   gm.nextRewardedAd = ad;
 
-  engine::Button* next = AddWideButton(b, "nextLevel", "green", {0, -460}, 400,
+  engine::Button* next = AddWideButton(b, "nextLevel", "green", {0, -370}, 400,
                                        engine::Engine::Current()->localization.Get("next"));
   next->gameObject()->AddComponent<ButtonNextLevel>();
   next->gameObject()->SetActive(false);
@@ -188,7 +191,7 @@ void BuildManaPanel(engine::GameObject* canvas, GameManager& gm) {
   gm.manaCanvas = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
-  AddParchment(p, "parchment", {0, 40}, {600, 640});
+  AddParchment(p, "parchment", {0, 20}, {600, 690});
   AddText(p, "title", l.Get("outOfMana"), {0, 290}, {540, 80}, OnParchment(52));
   AddImage(p, "potion", "game/mana_empty", {0, 160}, {120, 130});
   AddText(p, "text", l.Get("outOfManaText"), {0, 30}, {500, 110}, OnParchment(30));

@@ -1,0 +1,136 @@
+// One frame of the real level scene with its largest item set (up to 16 slots) while icons
+// glide between their slots and the anvil and the anvil pulses, with and without drawing
+// on the 720x1280 offscreen software renderer.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/render/SdlContext.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/render/Screen.h"
+#include "engine/tween/TweenManager.h"
+#include "game/GameSetup.h"
+#include "game/database/ContentPaths.h"
+#include "game/level/GameManager.h"
+
+namespace {
+
+std::string ContentDir() {
+  if (const char* dir = SDL_getenv("TA_CONTENT_DIR")) return dir;
+  char* base = SDL_GetBasePath();
+  std::string dir = base ? (std::filesystem::path(base) / ".." / "content").lexically_normal().string() : "content";
+  SDL_free(base);
+  return dir;
+}
+
+// (world, level) of the level with the most items in the shipped database.
+std::pair<int, int> LargestLevel(const std::string& content) {
+  std::pair<int, int> best{0, 1};
+  sqlite3* db = nullptr;
+  std::string path = (std::filesystem::path(content) / game::kShippedDatabasePath).string();
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return best;
+  const char* tables[3][2] = {{"LevelEasy", "StartIconsEasy"}, {"LevelSimply", "StartIconsSimply"}, {"Level", "StartIcons"}};
+  int most = 0;
+  for (int w = 0; w < 3; ++w) {
+    std::string sql = std::string("select l.Id, count(*) from ") + tables[w][0] + " l join " + tables[w][1] +
+                      " s on s.Level = l.IconId group by l.Id";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+    while (sqlite3_step(st) == SQLITE_ROW)
+      if (int n = sqlite3_column_int(st, 1); n > most) {
+        most = n;
+        best = {w, sqlite3_column_int(st, 0)};
+      }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return best;
+}
+
+struct LevelScene {
+  explicit LevelScene(bool render) : sdl(false) {
+    dataDir = std::filesystem::temp_directory_path() / ("ta_bench_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    game::GameConfig config;
+    config.contentDir = ContentDir();
+    config.dataDir = dataDir.string();
+    config.startLevel = LargestLevel(config.contentDir);
+    engine::EngineOptions options;
+    options.contentDir = config.contentDir;
+    options.seed = 3;
+    engine = std::make_unique<engine::Engine>(options);
+    if (render) {
+      screen = engine::render::OffscreenScreen::Create(720, 1280);
+      painter = std::make_unique<engine::render::SdlPainter>(screen->renderer(), engine->resources);
+    }
+    game::InstallGame(*engine, config);
+    for (int i = 0; i < 400 && !game::GameManager::Instance(); ++i) {
+      engine->Step();
+      if (engine::GameObject* agree = engine->FindActive("btnConsentAgree")) {
+        engine::Vec2 at = engine->WorldToScreen().Apply(agree->transform().Position().xy());
+        engine->input.PointerDown(at);
+        engine->Step();
+        engine->input.PointerUp(at);
+      }
+    }
+    engine->StepSeconds(3);  // every icon has faded in
+    game::GameManager* gm = game::GameManager::Instance();
+    slots = gm ? gm->iconsCount : 0;
+    // Icons glide to the anvil and back without end; one lies on it, so it pulses.
+    for (int i = 0; gm && i < gm->iconsCount; ++i) {
+      engine::GameObject* icon = gm->icons[i].get();
+      if (i == 0) {
+        icon->transform().localPosition = {0, 0, 0};
+        continue;
+      }
+      engine->tweens.LocalMoveX(icon, 0, 0.7f).SetEase(engine::Ease::OutBack).SetLoops(-1, engine::LoopType::Yoyo);
+      engine->tweens.LocalMoveY(icon, 0, 0.7f).SetEase(engine::Ease::OutBack).SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    engine->StepFrames(2);
+  }
+  ~LevelScene() {
+    painter.reset();  // it holds the engine's resources
+    screen.reset();
+    engine.reset();
+    std::filesystem::remove_all(dataDir);
+  }
+
+  void Draw() {
+    screen->BeginFrame();
+    engine->Render(*painter);
+    screen->EndFrame();
+  }
+
+  engine::render::SdlContext sdl;
+  std::filesystem::path dataDir;
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<engine::render::OffscreenScreen> screen;
+  std::unique_ptr<engine::render::SdlPainter> painter;
+  int slots = 0;
+};
+
+void BM_LevelFrameUpdate(benchmark::State& state) {
+  LevelScene scene(false);
+  for (auto _ : state) scene.engine->Step(1.f / 60);
+  state.counters["slots"] = scene.slots;
+}
+BENCHMARK(BM_LevelFrameUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrameUpdateAndRender(benchmark::State& state) {
+  LevelScene scene(true);
+  for (auto _ : state) {
+    scene.engine->Step(1.f / 60);
+    scene.Draw();
+  }
+  state.counters["slots"] = scene.slots;
+}
+BENCHMARK(BM_LevelFrameUpdateAndRender)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,12 +1,12 @@
-#include "LevelFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include "engine/tween/TweenManager.h"
 #include "game/level/Icon.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
-class Combine : public LevelTest {
+class Combine : public GameTest {
  protected:
   bool AtSlot(engine::GameObject* icon) {
     auto* i = icon->GetComponent<game::Icon>();
@@ -201,4 +201,4 @@ TEST_F(Combine, MakingAnItemAgainIsAWrongTry) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

@@ -1,9 +1,9 @@
-#include "LevelFixture.h"
+#include "tests/support/GameFixture.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
-class Completion : public LevelTest {
+class Completion : public GameTest {
  protected:
   void SetCoins(int coins) {
     boot().DBSetCopyCoins(coins);
@@ -130,4 +130,4 @@ TEST_F(Completion, LastLevelOfAWorldShowsItsPanelAndReturnsToTheMenu) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

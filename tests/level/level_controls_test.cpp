@@ -1,11 +1,11 @@
-#include "LevelFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include "engine/tween/TweenManager.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
-class Controls : public LevelTest {
+class Controls : public GameTest {
  protected:
   float Look(engine::Button* b) { return b->targetGraphic()->opacityLimit(); }
   std::string StarPicture(int n) {
@@ -75,4 +75,4 @@ TEST_F(Controls, DiagnosticTextCollectsLines) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

@@ -1,9 +1,9 @@
-#include "LevelFixture.h"
+#include "tests/support/GameFixture.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
-class Hints : public LevelTest {
+class Hints : public GameTest {
  protected:
   struct Marker {
     std::string sprite;
@@ -107,4 +107,4 @@ TEST_F(Hints, StepByStepHintRevealsOneIngredientPerPress) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

@@ -1,9 +1,9 @@
-#include "LevelFixture.h"
+#include "tests/support/GameFixture.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
-class Mana : public LevelTest {
+class Mana : public GameTest {
  protected:
   // One wrong try with real icons (earth twice), then frames until everything settled.
   void WrongTry() {
@@ -119,4 +119,4 @@ TEST_F(Mana, CraftingCostsNoMana) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

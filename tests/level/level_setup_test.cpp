@@ -1,12 +1,12 @@
-#include "LevelFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include "engine/physics/Collider2D.h"
 #include "game/level/Icon.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
-class LevelSetup : public LevelTest {};
+class LevelSetup : public GameTest {};
 
 TEST_F(LevelSetup, LaysOutSlotsWithStackedIconsAndMarkers) {
   OpenLevel(0, 1);
@@ -87,4 +87,4 @@ TEST_F(LevelSetup, IconsAndBarsFadeInSlotBySlot) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

@@ -1,11 +1,11 @@
-#include "LevelFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include "game/level/Icon.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
-class Tutorial : public LevelTest {
+class Tutorial : public GameTest {
  protected:
   std::string Speech() { return gm().textTutorial->text; }
   bool AtSlot(engine::GameObject* icon) {
@@ -98,4 +98,4 @@ TEST_F(Tutorial, HandLinesUpWithTheSlotsOfTheTutorialItems) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

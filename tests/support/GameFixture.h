@@ -1,5 +1,5 @@
 #pragma once
-// Level tests run the real game on an engine, headless at 1/60 s per frame, on a small
+// Game tests run the real game on an engine, headless at 1/60 s per frame, on a small
 // database compiled from tests/fixtures/level, with pointer input injected.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,11 +19,11 @@
 #include "tools/content/ContentParser.h"
 #include "tools/content/DbWriter.h"
 
-namespace level_test {
+namespace game_test {
 
 namespace fs = std::filesystem;
 
-class LevelTest : public ::testing::Test {
+class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -69,16 +69,29 @@ class LevelTest : public ::testing::Test {
     if (prepare) prepare(boot());
     for (int i = 0; i < 300 && !game::GameManager::Instance(); ++i) {
       eng->Step();
-      // A first run asks for advertising consent; the player agrees.
-      if (engine::GameObject* agree = eng->FindActive("btnConsentAgree")) {
-        engine::Vec2 at = ScreenOf(agree);
-        eng->input.PointerDown(at);
-        eng->Step();
-        eng->input.PointerUp(at);
-      }
+      AgreeToConsent();
     }
     ASSERT_NE(game::GameManager::Instance(), nullptr) << "the level scene did not load";
     eng->Step();  // the scene's first frame: Start of every component
+  }
+
+  // A first run asks for advertising consent; the player agrees.
+  void AgreeToConsent() {
+    if (engine::GameObject* agree = eng->FindActive("btnConsentAgree")) {
+      engine::Vec2 at = ScreenOf(agree);
+      eng->input.PointerDown(at);
+      eng->Step();
+      eng->input.PointerUp(at);
+    }
+  }
+
+  // A new run of the game on the same data folder (the previous engine is gone).
+  void Restart() {
+    eng.reset();
+    engine::EngineOptions options;
+    options.seed = 9;
+    options.contentDir = config.contentDir;
+    eng = std::make_unique<engine::Engine>(options);
   }
 
   game::BootScene& boot() { return *game::BootScene::Instance(); }
@@ -136,4 +149,4 @@ class LevelTest : public ::testing::Test {
   std::vector<std::string> errors;
 };
 
-}  // namespace level_test
+}  // namespace game_test

@@ -1,0 +1,120 @@
+#include "tests/support/GameFixture.h"
+
+#include <fstream>
+
+#include "game/boot/LoaderBar.h"
+
+namespace game_test {
+namespace {
+
+class Boot : public GameTest {
+ protected:
+  void StartGame(const std::string& systemLanguage = "en") {
+    eng->application.systemLanguage = systemLanguage;
+    game::InstallGame(*eng, config);
+  }
+  // Frames until the menu has replaced the boot scene (or a limit).
+  int FramesUntilMenu() {
+    for (int frame = 1; frame <= 400; ++frame) {
+      eng->Step();
+      if (eng->scenes.ActiveBuildIndex() == game::kSceneMenu) return frame;
+    }
+    return -1;
+  }
+  std::vector<int> Codes() {
+    std::vector<int> codes;
+    for (int id = 1; id <= 6; ++id) codes.push_back(boot().DBGetCode(id));
+    return codes;
+  }
+};
+
+TEST_F(Boot, FreshDataFolderGetsAWorkingCopyAndTheMenuFollowsAfterOneAndAHalfSeconds) {
+  ASSERT_FALSE(fs::exists(game::WorkingDatabasePath(config)));
+  StartGame();
+  EXPECT_TRUE(fs::exists(game::WorkingDatabasePath(config)));
+  EXPECT_EQ(boot().currentLevel, -1);
+  EXPECT_EQ(boot().world, -1);
+  EXPECT_EQ(boot().scrollViewPosition, (std::array<float, 3>{1, 1, 1}));
+  EXPECT_EQ(FramesUntilMenu(), 90);
+  EXPECT_NE(game::BootScene::Instance(), nullptr) << "the application object outlives its scene";
+}
+
+TEST_F(Boot, LanguageDefaultsFromTheSystemAndSelectsTheLocale) {
+  struct Case {
+    std::string system, stored, expected;
+    int locale;
+  };
+  const Case cases[] = {{"pl", "-", "pl", 1}, {"de", "-", "en", 0}, {"pl", "en", "en", 0}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    StartGame(c.system);
+    boot().DBSetLanguage(c.stored);
+    EXPECT_EQ(boot().DBGetLanguage(), c.stored) << "nothing changes before 0.4 s";
+    eng->StepSeconds(0.5f);
+    EXPECT_EQ(boot().DBGetLanguage(), c.expected) << c.system << "/" << c.stored;
+    EXPECT_EQ(eng->localization.SelectedIndex(), c.locale) << c.system << "/" << c.stored;
+  }
+}
+
+TEST_F(Boot, SafeCodesAreDrawnOnceAndKeptAcrossARestart) {
+  StartGame();
+  EXPECT_EQ(Codes(), std::vector<int>(6, 0));
+  eng->StepSeconds(0.5f);
+  std::vector<int> first = Codes();
+  for (int code : first) {
+    EXPECT_GE(code, 1000);
+    EXPECT_LE(code, 9998);
+  }
+  Restart();
+  StartGame();
+  eng->StepSeconds(0.5f);
+  EXPECT_EQ(Codes(), first);
+}
+
+TEST_F(Boot, MusicFollowsTheStoredSoundSetting) {
+  StartGame();
+  eng->StepSeconds(0.5f);
+  EXPECT_TRUE(eng->audio.IsMusicPlaying());
+  boot().DBSetSound(0);
+  Restart();
+  StartGame();
+  eng->StepSeconds(1);
+  EXPECT_FALSE(eng->audio.IsMusicPlaying());
+}
+
+TEST_F(Boot, LoaderBarGrowsToFullWidthInHalfASecond) {
+  StartGame();
+  auto* bar = eng->FindAnywhere("loaderBar")->GetComponent<game::LoaderBar>();
+  EXPECT_EQ(bar->Size(), game::LoaderBar::kStartSize);
+  eng->StepFrames(15);
+  EXPECT_GT(bar->Size().x, 0.28f + 1);
+  EXPECT_LT(bar->Size().x, 3.36f - 1);
+  eng->StepFrames(16);
+  EXPECT_EQ(bar->Size(), game::LoaderBar::kFullSize);
+}
+
+TEST_F(Boot, ASecondBootSceneRemovesItself) {
+  StartGame();
+  game::BootScene* first = game::BootScene::Instance();
+  eng->StepSeconds(2);
+  eng->scenes.LoadScene(game::kSceneBoot);
+  eng->Step();
+  eng->Step();
+  EXPECT_EQ(game::BootScene::Instance(), first);
+  long boots = std::count_if(eng->roots().begin(), eng->roots().end(),
+                             [](engine::GameObject* r) { return r->GetComponent<game::BootScene>() != nullptr; });
+  EXPECT_EQ(boots, 1);
+}
+
+TEST_F(Boot, UnreadableShippedDatabaseShowsAMessageInsteadOfTheMenu) {
+  std::ofstream(fs::path(config.contentDir) / game::kShippedDatabasePath, std::ios::trunc) << "not a database";
+  StartGame();
+  EXPECT_EQ(FramesUntilMenu(), -1);
+  engine::GameObject* panel = eng->FindActive("errorPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(errors.empty());
+}
+
+}  // namespace
+}  // namespace game_test

@@ -15,6 +15,9 @@ void BootScene::Awake() {
   instance_ = this;
   if (loaderBar)
     if (auto* bar = loaderBar->GetComponent<LoaderBar>()) bar->AnimateLoader(0.5f);
+  // SQL random() draws from the engine's generator, so a seeded run orders rows the same way.
+  engine::Engine& e = engine();
+  dbManager.SetRandomSource([&e] { return e.random.Next(); });
   databaseReady_ = OpenDatabase(shippedDatabasePath, workingDatabasePath);
   if (!databaseReady_) {
     ShowDatabaseError();

@@ -12,11 +12,11 @@
 #include "app/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlAudio.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/SdlPainter.h"
-#include "engine/render/Screen.h"
 #include "game/GameSetup.h"
 
 namespace app {
@@ -102,7 +102,8 @@ bool Run::OpenScreen() {
   if (options_.headless) {
     screen_ = engine::render::OffscreenScreen::Create(options_.width, options_.height, &error);
   } else {
-    auto window = engine::render::WindowScreen::Create("Tinker Anvil", options_.width, options_.height, &error);
+    auto window =
+        engine::render::WindowScreen::Create("Tinker Anvil", options_.width, options_.height, &error);
     window_ = window.get();
     screen_ = std::move(window);
   }
@@ -113,7 +114,8 @@ bool Run::OpenScreen() {
   if (window_) {
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy")
-      engine::LogInfo("no display (video driver " + driver + "): the window is invisible; --headless is the way to run here");
+      engine::LogInfo("no display (video driver " + driver +
+                      "): the window is invisible; --headless is the way to run here");
     auto* w = window_;
     router_ = std::make_unique<engine::render::SdlInputRouter>(
         engine_->input, [w](float x, float y) { return w->WindowToLogical(x, y); },
@@ -139,7 +141,8 @@ bool Run::PollEvents() {
 
 void Run::Pace(Uint64 frameStart) {
   int rate = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
-  double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
+  double elapsed =
+      static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
   double wait = 1.0 / rate - elapsed;
   if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
 }
@@ -180,7 +183,8 @@ int Run::RunScript() {
 
 int Run::RunHeadless() {
   long long frames = options_.frames.value_or(kHeadlessDefaultFrames);
-  for (long long i = 0; i < frames && !engine_->application.QuitRequested(); ++i) engine_->Step(kHeadlessFrame);
+  for (long long i = 0; i < frames && !engine_->application.QuitRequested(); ++i)
+    engine_->Step(kHeadlessFrame);
   std::filesystem::path folder = std::filesystem::path(config_.dataDir) / "screenshots";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

@@ -73,9 +73,12 @@ const std::map<std::string, Setter>& ValueFlags() {
        }},
       {"--platform",
        [](AppOptions& o, const std::string& v) -> std::string {
-         if (v == "android") o.platform = engine::Platform::Android;
-         else if (v == "desktop") o.platform = engine::Platform::Desktop;
-         else return "--platform wants android or desktop";
+         if (v == "android")
+           o.platform = engine::Platform::Android;
+         else if (v == "desktop")
+           o.platform = engine::Platform::Desktop;
+         else
+           return "--platform wants android or desktop";
          return "";
        }},
       {"--size", SetSize},

@@ -16,12 +16,12 @@ struct AppOptions {
   std::string dataDir;     // empty: the platform's private storage
   std::string contentDir;  // empty: the content folder next to the executable
   std::optional<engine::LocalDate> date;
-  uint64_t seed = 0;            // 0: seeded from the clock
-  std::string systemLanguage;   // empty: the engine's default
-  std::string ads = "fill";     // fill, nofill or error
+  uint64_t seed = 0;           // 0: seeded from the clock
+  std::string systemLanguage;  // empty: the engine's default
+  std::string ads = "fill";    // fill, nofill or error
   engine::Platform platform = engine::Platform::Android;
   int width = 720, height = 1280;
-  std::string script;  // a file, "-" for standard input, empty for none
+  std::string script;                        // a file, "-" for standard input, empty for none
   std::optional<std::pair<int, int>> level;  // world, level
   std::optional<long long> frames;
   bool help = false;

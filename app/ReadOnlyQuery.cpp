@@ -25,10 +25,14 @@ bool OnlySpaceOrSemicolons(const char* s) {
 // Tabs and line breaks inside a value would break the one-row-per-line format.
 void WriteField(std::ostream& out, const char* text) {
   for (; *text; ++text) {
-    if (*text == '\t') out << "\\t";
-    else if (*text == '\n') out << "\\n";
-    else if (*text == '\r') out << "\\r";
-    else out << *text;
+    if (*text == '\t')
+      out << "\\t";
+    else if (*text == '\n')
+      out << "\\n";
+    else if (*text == '\r')
+      out << "\\r";
+    else
+      out << *text;
   }
 }
 
@@ -38,8 +42,8 @@ std::string RunReadOnlyQuery(const std::string& databaseFile, const std::string&
   Connection c;
   // Without SQLITE_OPEN_CREATE a missing file is an error rather than a new empty database.
   if (sqlite3_open_v2(databaseFile.c_str(), &c.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-    return "cannot open the database " + databaseFile + " read-only: " +
-           (c.db ? sqlite3_errmsg(c.db) : "out of memory");
+    return "cannot open the database " + databaseFile +
+           " read-only: " + (c.db ? sqlite3_errmsg(c.db) : "out of memory");
   sqlite3_busy_timeout(c.db, 2000);
   Statement s;
   const char* tail = nullptr;
@@ -53,7 +57,8 @@ std::string RunReadOnlyQuery(const std::string& databaseFile, const std::string&
   while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
     for (int i = 0; i < columns; ++i) {
       if (i) out << '\t';
-      if (const unsigned char* text = sqlite3_column_text(s.stmt, i)) WriteField(out, reinterpret_cast<const char*>(text));
+      if (const unsigned char* text = sqlite3_column_text(s.stmt, i))
+        WriteField(out, reinterpret_cast<const char*>(text));
     }
     out << '\n';
   }

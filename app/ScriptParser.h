@@ -9,19 +9,32 @@
 namespace app {
 
 enum class ScriptOp {
-  Wait, Frames, TapName, TapPoint, DragNames, DragPoints,
+  Wait,
+  Frames,
+  TapName,
+  TapPoint,
+  DragNames,
+  DragPoints,
   // A drag in steps, so a script can look at the screen mid-drag.
-  PressName, PressPoint, MoveName, MovePoint, Release,
-  Back, Shot, Dump, Sql, Quit
+  PressName,
+  PressPoint,
+  MoveName,
+  MovePoint,
+  Release,
+  Back,
+  Shot,
+  Dump,
+  Sql,
+  Quit
 };
 
 struct ScriptCommand {
   ScriptOp op = ScriptOp::Quit;
-  float seconds = 0;       // wait; drag duration
-  long long frames = 0;    // frames
-  std::string name, name2; // tap / drag targets (object name or path suffix)
-  engine::Vec2 from, to;   // tap point; drag points (screen pixels)
-  std::string argument;    // shot / dump file ("-" for standard output), sql query
+  float seconds = 0;        // wait; drag duration
+  long long frames = 0;     // frames
+  std::string name, name2;  // tap / drag targets (object name or path suffix)
+  engine::Vec2 from, to;    // tap point; drag points (screen pixels)
+  std::string argument;     // shot / dump file ("-" for standard output), sql query
 };
 
 inline constexpr float kDefaultDragSeconds = 0.3f;

@@ -24,7 +24,8 @@ void MakeParentFolder(const std::string& file) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(engine::Engine& engine, ScriptHooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
+ScriptRunner::ScriptRunner(engine::Engine& engine, ScriptHooks hooks)
+    : engine_(engine), hooks_(std::move(hooks)) {}
 
 bool ScriptRunner::StepFrames(long long frames) {
   for (long long i = 0; i < frames && !finished_; ++i) {
@@ -82,15 +83,21 @@ std::string ScriptRunner::Dump(const std::string& file, std::ostream& out) {
 
 std::string ScriptRunner::Run(const ScriptCommand& c, std::ostream& out) {
   switch (c.op) {
-    case ScriptOp::Wait: StepFrames(FramesFor(c.seconds)); return "";
-    case ScriptOp::Frames: StepFrames(c.frames); return "";
-    case ScriptOp::TapPoint: return Press(c.from);
+    case ScriptOp::Wait:
+      StepFrames(FramesFor(c.seconds));
+      return "";
+    case ScriptOp::Frames:
+      StepFrames(c.frames);
+      return "";
+    case ScriptOp::TapPoint:
+      return Press(c.from);
     case ScriptOp::TapName: {
       engine::Vec2 at;
       if (std::string error = Locate(c.name, at); !error.empty()) return error;
       return Press(at);
     }
-    case ScriptOp::DragPoints: return Drag(c.from, c.to, c.seconds);
+    case ScriptOp::DragPoints:
+      return Drag(c.from, c.to, c.seconds);
     case ScriptOp::DragNames: {
       engine::Vec2 from, to;
       if (std::string error = Locate(c.name, from); !error.empty()) return error;
@@ -108,7 +115,8 @@ std::string ScriptRunner::Run(const ScriptCommand& c, std::ostream& out) {
       StepFrames(1);
       return "";
     }
-    case ScriptOp::MovePoint: return MoveTo(c.from, c.seconds);
+    case ScriptOp::MovePoint:
+      return MoveTo(c.from, c.seconds);
     case ScriptOp::MoveName: {
       engine::Vec2 to;
       if (std::string error = Locate(c.name, to); !error.empty()) return error;
@@ -126,11 +134,14 @@ std::string ScriptRunner::Run(const ScriptCommand& c, std::ostream& out) {
       if (!hooks_.screenshot) return "screenshots are not available here";
       MakeParentFolder(c.argument);
       return hooks_.screenshot(c.argument);
-    case ScriptOp::Dump: return Dump(c.argument, out);
+    case ScriptOp::Dump:
+      return Dump(c.argument, out);
     case ScriptOp::Sql:
       if (hooks_.databasePath.empty()) return "no working database";
       return RunReadOnlyQuery(hooks_.databasePath, c.argument, out);
-    case ScriptOp::Quit: finished_ = true; return "";
+    case ScriptOp::Quit:
+      finished_ = true;
+      return "";
   }
   return "unknown command";
 }

@@ -50,13 +50,15 @@ class Behaviour : public Object {
   template <class T>
   void Invoke(void (T::*method)(), float delay) {
     T* self = static_cast<T*>(this);
-    ScheduleInvoke(KeyOf(method), [self, method] { (self->*method)(); }, delay, -1);
+    ScheduleInvoke(
+        KeyOf(method), [self, method] { (self->*method)(); }, delay, -1);
   }
   // Calls it after `delay`, then every `rate` seconds until cancelled.
   template <class T>
   void InvokeRepeating(void (T::*method)(), float delay, float rate) {
     T* self = static_cast<T*>(this);
-    ScheduleInvoke(KeyOf(method), [self, method] { (self->*method)(); }, delay, rate);
+    ScheduleInvoke(
+        KeyOf(method), [self, method] { (self->*method)(); }, delay, rate);
   }
   template <class T>
   void CancelInvoke(void (T::*method)()) {

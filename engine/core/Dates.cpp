@@ -89,8 +89,7 @@ std::optional<LocalDate> ParseDate(std::string_view text, std::string_view forma
       ++i;
     }
   }
-  if (pos != text.size() || d.month < 1 || d.month > 12 || d.day < 1 ||
-      d.day > DaysInMonth(d.year, d.month))
+  if (pos != text.size() || d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysInMonth(d.year, d.month))
     return std::nullopt;
   return d;
 }

@@ -28,8 +28,7 @@ Engine::Engine(EngineOptions options)
   liveEngines.push_back(this);
   resources.SetContentDir(options.contentDir);
   uint64_t seed = options.seed;
-  if (seed == 0)
-    seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  if (seed == 0) seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   random.Seed(seed);
   ResetLogOnce();
 }
@@ -69,8 +68,7 @@ void Engine::RemoveRoot(GameObject* object) {
 
 void Engine::OnComponentAttached(Behaviour* component) {
   behaviours_.push_back(component);
-  if (!Batching() && component->gameObject()->activeInHierarchy())
-    RefreshActivation(component->gameObject());
+  if (!Batching() && component->gameObject()->activeInHierarchy()) RefreshActivation(component->gameObject());
 }
 
 void Engine::EndBatch() {
@@ -187,8 +185,8 @@ void Engine::DestroyNow(GameObject* object) {
   for (size_t i = 0; i < object->components_.size(); ++i) DestroyComponentNow(object->components_[i].get());
   object->DetachFromParent();
   object->Invalidate();
-  auto it = std::find_if(objects_.begin(), objects_.end(),
-                         [object](const auto& p) { return p.get() == object; });
+  auto it =
+      std::find_if(objects_.begin(), objects_.end(), [object](const auto& p) { return p.get() == object; });
   if (it != objects_.end()) {
     std::unique_ptr<GameObject> doomed = std::move(*it);
     *it = std::move(objects_.back());
@@ -286,8 +284,7 @@ void Engine::Render(Painter& painter) {
   for (GameObject* root : events.DrawOrder()) RenderObject(root, painter, toScreen, 1);
 }
 
-void Engine::RenderObject(GameObject* object, Painter& painter, const Affine& parentToScreen,
-                          float opacity) {
+void Engine::RenderObject(GameObject* object, Painter& painter, const Affine& parentToScreen, float opacity) {
   if (!object->active_) return;
   float op = opacity * object->opacity;
   if (op <= 0.002f) return;

@@ -19,7 +19,7 @@ enum class TextOverflow { Overflow, Truncate, ShrinkToFit };
 
 struct TextStyle {
   std::string font = "font/AsapBold";  // resource path
-  float size = 36;                      // in object units (canvas units for UI)
+  float size = 36;                     // in object units (canvas units for UI)
   Color color = Color::White();
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;

@@ -33,7 +33,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
   // Rejection keeps the draw uniform.
   uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   uint64_t v;
-  do v = Next(); while (v >= limit);
+  do v = Next();
+  while (v >= limit);
   return static_cast<int>(minInclusive + static_cast<int64_t>(v % span));
 }
 

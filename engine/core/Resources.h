@@ -33,8 +33,7 @@ class Resources {
   }
 
  private:
-  const std::string& Find(const std::string& path, std::initializer_list<const char*> exts,
-                          const char* kind);
+  const std::string& Find(const std::string& path, std::initializer_list<const char*> exts, const char* kind);
   std::string contentDir_ = "content";
   std::unordered_map<std::string, std::string> cache_;
   std::unordered_map<std::string, Vec2> sizes_;

@@ -21,11 +21,10 @@ void Scheduler::Clear() {
   invokes_.clear();
 }
 
-void Scheduler::AddInvoke(Behaviour* owner, std::string key, std::function<void()> call,
-                          float delay, float repeatRate) {
+void Scheduler::AddInvoke(Behaviour* owner, std::string key, std::function<void()> call, float delay,
+                          float repeatRate) {
   invokes_.push_back({Ref<Behaviour>(owner), owner, std::move(key), std::move(call),
-                      time_.time + std::max(0.f, delay), time_.frameCount, repeatRate,
-                      nextSeq_++});
+                      time_.time + std::max(0.f, delay), time_.frameCount, repeatRate, nextSeq_++});
 }
 
 void Scheduler::CancelInvokes(const Behaviour* owner, const std::string* key) {
@@ -72,9 +71,12 @@ void Scheduler::StopRoutines(const Behaviour* owner) {
 bool Scheduler::Ready(const Routine::promise_type& p) const {
   if (time_.frameCount <= p.afterFrame) return false;
   switch (p.wait) {
-    case Routine::Wait::Seconds: return time_.time + kEpsilon >= p.resumeAt;
-    case Routine::Wait::Until: return !p.until || p.until();
-    default: return true;
+    case Routine::Wait::Seconds:
+      return time_.time + kEpsilon >= p.resumeAt;
+    case Routine::Wait::Until:
+      return !p.until || p.until();
+    default:
+      return true;
   }
 }
 

@@ -25,13 +25,17 @@ void Input::BeginFrame() {
         held_ = true;
         position_ = e.position;
         break;
-      case Kind::Move: position_ = e.position; break;
+      case Kind::Move:
+        position_ = e.position;
+        break;
       case Kind::Up:
         released_ = held_;
         held_ = false;
         position_ = e.position;
         break;
-      case Kind::Back: back_ = true; break;
+      case Kind::Back:
+        back_ = true;
+        break;
     }
   }
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(used));

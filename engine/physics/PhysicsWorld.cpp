@@ -35,9 +35,9 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
 
 template <class T>
 void RemoveRef(std::vector<Ref<T>>& list, T* item) {
-  list.erase(std::remove_if(list.begin(), list.end(),
-                            [item](const Ref<T>& r) { return !r || r.get() == item; }),
-             list.end());
+  list.erase(
+      std::remove_if(list.begin(), list.end(), [item](const Ref<T>& r) { return !r || r.get() == item; }),
+      list.end());
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ class Rigidbody2D final : public Behaviour {
   bool simulated = true;
   RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
   float gravityScale = 1;
-  Vec2 velocity{0, 0};         // world units per second
-  float angularVelocity = 0;   // degrees per second, counter-clockwise
+  Vec2 velocity{0, 0};        // world units per second
+  float angularVelocity = 0;  // degrees per second, counter-clockwise
   bool freezeRotation = false;
   // Kept for the scenes that ask for it; circles this small and slow never tunnel.
   CollisionDetectionMode2D collisionDetectionMode = CollisionDetectionMode2D::Discrete;

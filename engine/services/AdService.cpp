@@ -62,7 +62,8 @@ void AdService::FailToShow(const std::shared_ptr<RewardedAd>& ad, AdError error)
   });
 }
 
-void AdService::Present(const std::shared_ptr<RewardedAd>& ad, std::function<void(const AdReward&)> onEarned) {
+void AdService::Present(const std::shared_ptr<RewardedAd>& ad,
+                        std::function<void(const AdReward&)> onEarned) {
   if (showing_) return FailToShow(ad, {4, "Another ad is already on screen."});
   AdView view{ad->unitId(), ad->isTestAd(), adSeconds};
   if (!presenter_ || !presenter_->OpenAd(view, [this] { CloseShowingAd(); }))

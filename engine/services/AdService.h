@@ -59,7 +59,7 @@ class AdService : public Object {
   // Timing of the local network, in seconds of game time.
   float initSeconds = 0.5f;
   float loadSeconds = 1.0f;
-  float adSeconds = 5.0f;     // countdown of a shown ad
+  float adSeconds = 5.0f;      // countdown of a shown ad
   float lingerSeconds = 1.5f;  // the overlay closes itself this long after the reward
 
   void SetSettings(AdSettings settings) { settings_ = std::move(settings); }

@@ -29,8 +29,7 @@ KeyValues ParseKeyValues(const std::string& text, const std::string& origin) {
     size_t eq = trimmed.find('=');
     std::string key = eq == std::string::npos ? std::string() : Trim(trimmed.substr(0, eq));
     if (key.empty()) {
-      LogError(origin + ":" + std::to_string(number) + ": expected \"key = value\", got \"" +
-               trimmed + "\"");
+      LogError(origin + ":" + std::to_string(number) + ": expected \"key = value\", got \"" + trimmed + "\"");
       continue;
     }
     values[key] = Trim(trimmed.substr(eq + 1));

@@ -3,7 +3,8 @@
 namespace engine::services {
 namespace {
 template <class T>
-void Complete(FrameQueue& queue, const std::shared_ptr<PendingResult<T>>& op, std::optional<std::string> error) {
+void Complete(FrameQueue& queue, const std::shared_ptr<PendingResult<T>>& op,
+              std::optional<std::string> error) {
   queue.Post([op, error] {
     op->error = error;
     op->isDone = true;

@@ -5,7 +5,10 @@
 namespace engine::services {
 
 RewardedAd::RewardedAd(AdService* service, std::string unitId, std::string responseInfo, bool testAd)
-    : service_(service), unitId_(std::move(unitId)), responseInfo_(std::move(responseInfo)), testAd_(testAd) {}
+    : service_(service),
+      unitId_(std::move(unitId)),
+      responseInfo_(std::move(responseInfo)),
+      testAd_(testAd) {}
 
 void RewardedAd::Show(std::function<void(const AdReward&)> onEarned) {
   if (destroyed()) return;

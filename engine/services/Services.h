@@ -14,8 +14,8 @@
 namespace engine::services {
 
 struct ServicesConfig {
-  std::string dataDir;          // consent answer and analytics events; empty: nothing is stored
-  std::string adSettingsFile;   // publisher and ad units (key/value file)
+  std::string dataDir;         // consent answer and analytics events; empty: nothing is stored
+  std::string adSettingsFile;  // publisher and ad units (key/value file)
   std::string adFillMode = "fill";
 };
 

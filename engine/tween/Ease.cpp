@@ -7,9 +7,9 @@ namespace engine {
 namespace {
 
 constexpr float kPiF = 3.14159265358979323846f;
-constexpr float kBack = 1.70158f;            // the classic 10% overshoot
+constexpr float kBack = 1.70158f;  // the classic 10% overshoot
 constexpr float kBackInOut = kBack * 1.525f;
-constexpr float kElastic = 2 * kPiF / 3;     // period 0.3
+constexpr float kElastic = 2 * kPiF / 3;          // period 0.3
 constexpr float kElasticInOut = 2 * kPiF / 4.5f;  // period 0.45 over the whole curve
 
 float Pow(float t, int n) {
@@ -19,9 +19,13 @@ float Pow(float t, int n) {
 }
 // Power families share one shape: in t^n, out 1-(1-t)^n, in-out joined halves.
 template <int N>
-float InPow(float t) { return Pow(t, N); }
+float InPow(float t) {
+  return Pow(t, N);
+}
 template <int N>
-float OutPow(float t) { return 1 - Pow(1 - t, N); }
+float OutPow(float t) {
+  return 1 - Pow(1 - t, N);
+}
 template <int N>
 float InOutPow(float t) {
   return t < 0.5f ? Pow(2, N - 1) * Pow(t, N) : 1 - Pow(-2 * t + 2, N) / 2;
@@ -43,8 +47,7 @@ float InOutExpo(float t) {
 float InCirc(float t) { return 1 - std::sqrt(1 - t * t); }
 float OutCirc(float t) { return std::sqrt(1 - (t - 1) * (t - 1)); }
 float InOutCirc(float t) {
-  return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
-                  : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
+  return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
 }
 
 float InBack(float t) { return (kBack + 1) * t * t * t - kBack * t * t; }
@@ -76,8 +79,14 @@ float InOutElastic(float t) {
 float OutBounce(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
   if (t < 1 / d) return n * t * t;
-  if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-  if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+  if (t < 2 / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
   t -= 2.625f / d;
   return n * t * t + 0.984375f;
 }
@@ -93,16 +102,11 @@ struct Family {
 
 // The one table: indexed by EaseFamily, then EaseDirection.
 constexpr Family kFamilies[kEaseFamilyCount] = {
-    {"Linear", {Linear, Linear, Linear}},
-    {"Sine", {InSine, OutSine, InOutSine}},
-    {"Quad", {InPow<2>, OutPow<2>, InOutPow<2>}},
-    {"Cubic", {InPow<3>, OutPow<3>, InOutPow<3>}},
-    {"Quart", {InPow<4>, OutPow<4>, InOutPow<4>}},
-    {"Quint", {InPow<5>, OutPow<5>, InOutPow<5>}},
-    {"Expo", {InExpo, OutExpo, InOutExpo}},
-    {"Circ", {InCirc, OutCirc, InOutCirc}},
-    {"Back", {InBack, OutBack, InOutBack}},
-    {"Elastic", {InElastic, OutElastic, InOutElastic}},
+    {"Linear", {Linear, Linear, Linear}},           {"Sine", {InSine, OutSine, InOutSine}},
+    {"Quad", {InPow<2>, OutPow<2>, InOutPow<2>}},   {"Cubic", {InPow<3>, OutPow<3>, InOutPow<3>}},
+    {"Quart", {InPow<4>, OutPow<4>, InOutPow<4>}},  {"Quint", {InPow<5>, OutPow<5>, InOutPow<5>}},
+    {"Expo", {InExpo, OutExpo, InOutExpo}},         {"Circ", {InCirc, OutCirc, InOutCirc}},
+    {"Back", {InBack, OutBack, InOutBack}},         {"Elastic", {InElastic, OutElastic, InOutElastic}},
     {"Bounce", {InBounce, OutBounce, InOutBounce}},
 };
 constexpr const char* kDirections[3] = {"in", "out", "inOut"};
@@ -110,8 +114,7 @@ constexpr const char* kDirections[3] = {"in", "out", "inOut"};
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   return true;
 }

@@ -8,22 +8,54 @@
 
 namespace engine {
 
-enum class EaseFamily : uint8_t { Linear, Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Back, Elastic, Bounce };
+enum class EaseFamily : uint8_t {
+  Linear,
+  Sine,
+  Quad,
+  Cubic,
+  Quart,
+  Quint,
+  Expo,
+  Circ,
+  Back,
+  Elastic,
+  Bounce
+};
 enum class EaseDirection : uint8_t { In, Out, InOut };
 
 // One value per family x direction: value = family * 3 + direction (linear has one).
 enum class Ease : uint8_t {
   Linear = 0,
-  InSine = 3, OutSine, InOutSine,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InQuart, OutQuart, InOutQuart,
-  InQuint, OutQuint, InOutQuint,
-  InExpo, OutExpo, InOutExpo,
-  InCirc, OutCirc, InOutCirc,
-  InBack, OutBack, InOutBack,        // overshoot 1.70158
-  InElastic, OutElastic, InOutElastic,
-  InBounce, OutBounce, InOutBounce,
+  InSine = 3,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InBack,
+  OutBack,
+  InOutBack,  // overshoot 1.70158
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBounce,
+  OutBounce,
+  InOutBounce,
 };
 
 constexpr int kEaseFamilyCount = 11;
@@ -34,9 +66,7 @@ constexpr Ease MakeEase(EaseFamily family, EaseDirection direction) {
              : static_cast<Ease>(static_cast<int>(family) * 3 + static_cast<int>(direction));
 }
 constexpr EaseFamily FamilyOf(Ease e) { return static_cast<EaseFamily>(static_cast<int>(e) / 3); }
-constexpr EaseDirection DirectionOf(Ease e) {
-  return static_cast<EaseDirection>(static_cast<int>(e) % 3);
-}
+constexpr EaseDirection DirectionOf(Ease e) { return static_cast<EaseDirection>(static_cast<int>(e) % 3); }
 
 // The eased progress at `t` (clamped to 0..1); exactly 0 at 0 and 1 at 1.
 float Evaluate(Ease ease, float t);

@@ -6,8 +6,7 @@ namespace engine {
 
 KeyCurve::KeyCurve(std::vector<Key> keys, Interpolation interpolation)
     : keys_(std::move(keys)), interpolation_(interpolation) {
-  std::stable_sort(keys_.begin(), keys_.end(),
-                   [](const Key& a, const Key& b) { return a.time < b.time; });
+  std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
   size_t n = keys_.size();
   tangents_.assign(n, 0);
   if (n < 2) return;
@@ -29,8 +28,8 @@ float KeyCurve::Evaluate(float t) const {
   if (keys_.empty()) return t;
   if (t <= keys_.front().time) return keys_.front().value;
   if (t >= keys_.back().time) return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), t,
-                               [](float v, const Key& k) { return v < k.time; });
+  auto next =
+      std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Key& k) { return v < k.time; });
   size_t i = static_cast<size_t>(next - keys_.begin()) - 1;
   const Key& a = keys_[i];
   const Key& b = keys_[i + 1];

@@ -27,9 +27,7 @@ Tween& Tween::SetEase(Ease ease) {
   });
 }
 
-Tween& Tween::SetEase(KeyCurve curve) {
-  return SetEase(std::make_shared<const KeyCurve>(std::move(curve)));
-}
+Tween& Tween::SetEase(KeyCurve curve) { return SetEase(std::make_shared<const KeyCurve>(std::move(curve))); }
 
 Tween& Tween::SetEase(std::shared_ptr<const KeyCurve> curve) {
   return Edit([&](auto& s) { s.curve = std::move(curve); });

@@ -11,16 +11,24 @@ namespace {
 constexpr double kEpsilon = 1e-5;
 }  // namespace
 
-Tween TweenManager::LocalMoveX(TweenTarget t, float to, float d) { return Play(t, TweenProperty::LocalX, to, d); }
-Tween TweenManager::LocalMoveY(TweenTarget t, float to, float d) { return Play(t, TweenProperty::LocalY, to, d); }
-Tween TweenManager::LocalMoveZ(TweenTarget t, float to, float d) { return Play(t, TweenProperty::LocalZ, to, d); }
+Tween TweenManager::LocalMoveX(TweenTarget t, float to, float d) {
+  return Play(t, TweenProperty::LocalX, to, d);
+}
+Tween TweenManager::LocalMoveY(TweenTarget t, float to, float d) {
+  return Play(t, TweenProperty::LocalY, to, d);
+}
+Tween TweenManager::LocalMoveZ(TweenTarget t, float to, float d) {
+  return Play(t, TweenProperty::LocalZ, to, d);
+}
 Tween TweenManager::MoveX(TweenTarget t, float to, float d) { return Play(t, TweenProperty::WorldX, to, d); }
 Tween TweenManager::MoveY(TweenTarget t, float to, float d) { return Play(t, TweenProperty::WorldY, to, d); }
 Tween TweenManager::MoveZ(TweenTarget t, float to, float d) { return Play(t, TweenProperty::WorldZ, to, d); }
 Tween TweenManager::Scale(TweenTarget t, float to, float d) { return Play(t, TweenProperty::Scale, to, d); }
 Tween TweenManager::ScaleX(TweenTarget t, float to, float d) { return Play(t, TweenProperty::ScaleX, to, d); }
 Tween TweenManager::ScaleY(TweenTarget t, float to, float d) { return Play(t, TweenProperty::ScaleY, to, d); }
-Tween TweenManager::RotateZ(TweenTarget t, float deg, float d) { return Play(t, TweenProperty::RotationZ, deg, d); }
+Tween TweenManager::RotateZ(TweenTarget t, float deg, float d) {
+  return Play(t, TweenProperty::RotationZ, deg, d);
+}
 Tween TweenManager::Fade(TweenTarget t, float to, float d) { return Play(t, TweenProperty::Opacity, to, d); }
 
 Tween TweenManager::Play(TweenTarget target, TweenProperty property, float to, float duration) {
@@ -31,8 +39,8 @@ Tween TweenManager::Play(TweenTarget target, TweenProperty property, float to, f
   return Create(target.object, property, to, duration);
 }
 
-Tween TweenManager::To(TweenTarget owner, std::function<float()> get,
-                       std::function<void(float)> set, float to, float duration) {
+Tween TweenManager::To(TweenTarget owner, std::function<float()> get, std::function<void(float)> set,
+                       float to, float duration) {
   if (!get || !set) {
     LogErrorOnce("tween-custom-play", "tween: a custom tween needs a getter and a setter; ignored");
     return {};
@@ -113,7 +121,8 @@ float TweenManager::ValueIn(const State& s, long long loop, float u) const {
       float step = (s.to - s.from) * static_cast<float>(loop);
       return std::lerp(s.from + step, s.to + step, progress(u));
     }
-    case LoopType::Restart: break;
+    case LoopType::Restart:
+      break;
   }
   return std::lerp(s.from, s.to, progress(u));
 }
@@ -138,8 +147,8 @@ void TweenManager::Advance(State& s, GameObject& owner, float dt) {
     Start(s, owner);
   }
   double t = std::max(0.0, s.elapsed - s.delay);
-  bool finished = s.duration == 0 ||
-                  (s.loops > 0 && t + kEpsilon >= static_cast<double>(s.duration) * s.loops);
+  bool finished =
+      s.duration == 0 || (s.loops > 0 && t + kEpsilon >= static_cast<double>(s.duration) * s.loops);
   Write(s, owner, finished ? EndValue(s) : ValueAt(s, t));
   if (s.onUpdate) s.onUpdate();
   if (!finished || s.dead) return;

@@ -45,8 +45,8 @@ class TweenManager {
   Tween Play(TweenTarget target, TweenProperty property, float to, float duration);
   // A float reached through `get`/`set` (a slider value, a sprite width), owned by `owner`:
   // it stops when the owner is destroyed, so the pair may capture what the owner owns.
-  Tween To(TweenTarget owner, std::function<float()> get, std::function<void(float)> set,
-           float to, float duration);
+  Tween To(TweenTarget owner, std::function<float()> get, std::function<void(float)> set, float to,
+           float duration);
 
   // --- stopping ---
   // Stops every tween of the object; with `complete` each lands on its end value and runs
@@ -79,9 +79,9 @@ class TweenManager {
     int loops = 1;
     float duration = 0;
     float delay = 0;
-    float target = 0;  // end value, or the amount when relative
+    float target = 0;        // end value, or the amount when relative
     float from = 0, to = 0;  // fixed at the start
-    double elapsed = 0;  // since creation, delay included
+    double elapsed = 0;      // since creation, delay included
     Ref<GameObject> owner;
     Ref<GameObject> link;  // a second object the tween dies with (when linked)
     bool linked = false;
@@ -104,7 +104,7 @@ class TweenManager {
   // Value `u` (0..1) of the way through loop number `loop`.
   float ValueIn(const State& s, long long loop, float u) const;
   float ValueAt(const State& s, double t) const;  // `t` seconds after the start
-  float EndValue(const State& s) const;  // where the last loop lands
+  float EndValue(const State& s) const;           // where the last loop lands
   void Advance(State& s, GameObject& owner, float dt);
   void CompleteById(const std::vector<uint32_t>& ids);
   // Drops ended tweens and takes in the ones created meanwhile, once nothing iterates.

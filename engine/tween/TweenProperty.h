@@ -7,13 +7,18 @@ namespace engine {
 class GameObject;
 
 enum class TweenProperty : uint8_t {
-  LocalX, LocalY, LocalZ,  // local position (measured from the parent's anchor point)
-  WorldX, WorldY, WorldZ,  // world position
-  Scale,                   // uniform: all three axes alike (read from x)
-  ScaleX, ScaleY,
-  RotationZ,               // degrees, counter-clockwise; no wrapping
-  Opacity,                 // the object's own opacity
-  Custom,                  // a getter/setter pair
+  LocalX,
+  LocalY,
+  LocalZ,  // local position (measured from the parent's anchor point)
+  WorldX,
+  WorldY,
+  WorldZ,  // world position
+  Scale,   // uniform: all three axes alike (read from x)
+  ScaleX,
+  ScaleY,
+  RotationZ,  // degrees, counter-clockwise; no wrapping
+  Opacity,    // the object's own opacity
+  Custom,     // a getter/setter pair
 };
 
 // Reads and writes a built-in property (not Custom).

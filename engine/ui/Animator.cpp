@@ -27,9 +27,9 @@ const AnimationState* Animator::Find(std::string_view name) const {
 void Animator::Play(std::string_view name) {
   const AnimationState* state = Find(name);
   if (!state) {
-    LogErrorOnce("animation:" + std::string(name),
-                 "no animation state \"" + std::string(name) + "\" on \"" +
-                     (gameObject() ? gameObject()->name : std::string()) + "\"");
+    LogErrorOnce("animation:" + std::string(name), "no animation state \"" + std::string(name) + "\" on \"" +
+                                                       (gameObject() ? gameObject()->name : std::string()) +
+                                                       "\"");
     return;
   }
   ++plays_;

@@ -14,7 +14,7 @@ namespace engine {
 struct AnimationState {
   std::string name;
   std::vector<std::string> frames;  // picture resource paths; may be empty
-  float frameRate = 12;              // frames per second
+  float frameRate = 12;             // frames per second
   bool loop = false;
   int frameCount = 0;  // length in frames when there are no pictures
   // Called with the frame index each time a frame begins (frame 0 at Play).

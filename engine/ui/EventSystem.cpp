@@ -22,8 +22,10 @@ bool EventSystem::IsPointerOverUI() const {
 void EventSystem::Process() {
   const Input& in = engine_.input;
   Vec2 at = in.PointerPosition();
-  if (in.GetPointerDown()) Press(at);
-  else if (in.GetPointer() && tracking_) Move(at);
+  if (in.GetPointerDown())
+    Press(at);
+  else if (in.GetPointer() && tracking_)
+    Move(at);
   if (in.GetPointerUp()) Release(at);
 }
 

@@ -32,7 +32,8 @@ void Walk(GameObject* o, const Affine& parentToWorld, Vec2 world, GameObject*& t
     if (auto* p = dynamic_cast<FadingPanel*>(c.get()); p && p->enabled() && !p->blocksRaycasts) return;
   Affine toWorld = parentToWorld * o->transform().LocalToParent();
   if (!o->components().empty() && std::fabs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) > 1e-12f &&
-      Hits(o, toWorld.Inverse().Apply(world))) top = o;
+      Hits(o, toWorld.Inverse().Apply(world)))
+    top = o;
   for (GameObject* child : o->children()) Walk(child, toWorld, world, top);
 }
 

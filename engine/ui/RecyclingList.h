@@ -26,8 +26,13 @@ class RecyclingList : public Behaviour {
   RecyclingList() = default;
   // A copy makes views of its own.
   RecyclingList(const RecyclingList& o)
-      : Behaviour(o), vertical(o.vertical), itemLength(o.itemLength), padding(o.padding),
-        count_(o.count_), scrollView_(o.scrollView_), template_(o.template_) {}
+      : Behaviour(o),
+        vertical(o.vertical),
+        itemLength(o.itemLength),
+        padding(o.padding),
+        count_(o.count_),
+        scrollView_(o.scrollView_),
+        template_(o.template_) {}
 
   bool vertical = true;  // false: a horizontal row from the left
   // Space each item takes along the list (the template's size plus spacing).

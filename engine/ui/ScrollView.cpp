@@ -34,7 +34,7 @@ float Rubber(float overshoot, float viewSize) {
   return overshoot < 0 ? -pulled : pulled;
 }
 
-constexpr float kStopSpeed = 1;         // viewport units per second
+constexpr float kStopSpeed = 1;           // viewport units per second
 constexpr float kNotifyDistance = 1e-4f;  // smaller moves are rounding noise
 
 }  // namespace

@@ -19,7 +19,7 @@ class ScrollView : public Behaviour {
   bool horizontal = false;
   bool vertical = true;
   Movement movementType = Movement::Elastic;
-  float elasticity = 0.1f;         // seconds the spring takes to pull an edge back
+  float elasticity = 0.1f;  // seconds the spring takes to pull an edge back
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the speed left after one second of coasting
   // Normalised position, once per frame in which the content moved.

@@ -14,7 +14,7 @@ class Text : public Graphic {
 
   std::string text;
   std::string font = "font/AsapBold";  // resource path
-  float fontSize = 36;                  // canvas units
+  float fontSize = 36;                 // canvas units
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
   bool wrap = true;

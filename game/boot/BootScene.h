@@ -23,7 +23,13 @@ class GameObject;
 namespace game {
 
 // Scene build indices.
-enum SceneIndex : int { kSceneBoot = 0, kSceneMenu = 1, kSceneLevel = 2, kSceneCollection = 3, kSceneSandbox = 4 };
+enum SceneIndex : int {
+  kSceneBoot = 0,
+  kSceneMenu = 1,
+  kSceneLevel = 2,
+  kSceneCollection = 3,
+  kSceneSandbox = 4
+};
 
 class BootScene : public engine::Behaviour, public BootSceneDatabase {
  public:

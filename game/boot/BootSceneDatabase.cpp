@@ -8,8 +8,7 @@ namespace {
 
 std::string TableOf(const std::array<std::string, 3>& tables, int world) {
   if (world < 0 || world > 2) {
-    engine::LogErrorOnce("no-world-table",
-                         "Database: a world table was asked for while no world is chosen");
+    engine::LogErrorOnce("no-world-table", "Database: a world table was asked for while no world is chosen");
     return {};
   }
   return tables[static_cast<size_t>(world)];
@@ -42,17 +41,14 @@ T BootSceneDatabase::FirstRow(const std::string& sql) {
   return rows.empty() ? T{} : rows.front();
 }
 
-bool BootSceneDatabase::OpenDatabase(const std::string& shippedPath,
-                                     const std::string& workingPath) {
+bool BootSceneDatabase::OpenDatabase(const std::string& shippedPath, const std::string& workingPath) {
   dbManager.SetPaths(shippedPath, workingPath);
   return dbManager.Initialise(false);
 }
 
 std::string BootSceneDatabase::GetTableLevel() const { return TableOf(TABLE_LEVEL, world); }
 std::string BootSceneDatabase::GetTableConnection() const { return TableOf(TABLE_CONN, world); }
-std::string BootSceneDatabase::GetTableStartIcons() const {
-  return TableOf(TABLE_STARTICONS, world);
-}
+std::string BootSceneDatabase::GetTableStartIcons() const { return TableOf(TABLE_STARTICONS, world); }
 
 // ---- level table of the current world ----
 
@@ -72,26 +68,22 @@ int BootSceneDatabase::DBGetCurrentLevel() {
 }
 
 bool BootSceneDatabase::DBIsLevelDone(int id) {
-  return FirstRow<Level>("select IsDone from " + GetTableLevel() +
-                         " Where Id = " + std::to_string(id))
+  return FirstRow<Level>("select IsDone from " + GetTableLevel() + " Where Id = " + std::to_string(id))
              .IsDone == 1;
 }
 
 void BootSceneDatabase::DBSetLevelDone(int id, int moves) {
-  dbManager.Execute("UPDATE " + GetTableLevel() + " SET IsDone = 1, Moves = " +
-                    std::to_string(moves) + " WHERE Id = " + std::to_string(id) + ";");
+  dbManager.Execute("UPDATE " + GetTableLevel() + " SET IsDone = 1, Moves = " + std::to_string(moves) +
+                    " WHERE Id = " + std::to_string(id) + ";");
 }
 
 int BootSceneDatabase::DBGetIconLevel(int level) {
-  return FirstRow<Level>("SELECT IconId FROM " + GetTableLevel() +
-                         " WHERE Id =" + std::to_string(level))
+  return FirstRow<Level>("SELECT IconId FROM " + GetTableLevel() + " WHERE Id =" + std::to_string(level))
       .IconId;
 }
 
 int BootSceneDatabase::DBGetMana(int level) {
-  return FirstRow<Level>("SELECT Mana FROM " + GetTableLevel() +
-                         " WHERE Id =" + std::to_string(level))
-      .Mana;
+  return FirstRow<Level>("SELECT Mana FROM " + GetTableLevel() + " WHERE Id =" + std::to_string(level)).Mana;
 }
 
 void BootSceneDatabase::DBSetMana(int mana, int level) {
@@ -112,8 +104,7 @@ std::vector<int> BootSceneDatabase::DBGetCompletedLevels() {
 
 int BootSceneDatabase::DBGetLevelDoneCount(int w) {
   const std::string table = TableOf(TABLE_LEVEL, w);
-  return static_cast<int>(
-      dbManager.Query<Level>("select Id from " + table + " where IsDone = 1").size());
+  return static_cast<int>(dbManager.Query<Level>("select Id from " + table + " where IsDone = 1").size());
 }
 
 int BootSceneDatabase::DBGetLevelCount(int w) {
@@ -126,16 +117,15 @@ int BootSceneDatabase::DBGetLevelCount(int w) {
 std::vector<StartIcons> BootSceneDatabase::DBGetStartIcons(int level, bool random) {
   if (random) {
     return dbManager.Query<StartIcons>("select * from  " + GetTableStartIcons() +
-                                       " Where Level = " + std::to_string(level) +
-                                       " ORDER BY random()");
+                                       " Where Level = " + std::to_string(level) + " ORDER BY random()");
   }
   return dbManager.Query<StartIcons>("select * from " + GetTableStartIcons() +
                                      " Where Level = " + std::to_string(level));
 }
 
 void BootSceneDatabase::DBSetIsStart(int level, const std::string& label) {
-  dbManager.Execute("UPDATE " + GetTableStartIcons() + " SET IsStart = 1 Where Level = " +
-                        std::to_string(level) + " AND Label = ?",
+  dbManager.Execute("UPDATE " + GetTableStartIcons() +
+                        " SET IsStart = 1 Where Level = " + std::to_string(level) + " AND Label = ?",
                     {label});
 }
 
@@ -144,12 +134,10 @@ std::vector<Connections> BootSceneDatabase::DBConnections(int level) {
                                       " Where Level = " + std::to_string(level));
 }
 
-std::vector<std::string> BootSceneDatabase::DBGetConnectionsArray(int level,
-                                                                  const std::string& result) {
-  auto rows =
-      dbManager.Query<Connections>("select * from " + GetTableConnection() +
-                                       " Where Level = " + std::to_string(level) + " AND Result=?",
-                                   {result});
+std::vector<std::string> BootSceneDatabase::DBGetConnectionsArray(int level, const std::string& result) {
+  auto rows = dbManager.Query<Connections>(
+      "select * from " + GetTableConnection() + " Where Level = " + std::to_string(level) + " AND Result=?",
+      {result});
   if (rows.empty()) return {};
   return SplitRecipe(rows.front().Connection);
 }
@@ -170,8 +158,7 @@ int BootSceneDatabase::DBGetCoins() {
 }
 
 void BootSceneDatabase::DBSetCoins(int coins) {
-  dbManager.Execute("UPDATE Settings SET Coins = Coins + " + std::to_string(coins) +
-                    " WHERE Id = 1;");
+  dbManager.Execute("UPDATE Settings SET Coins = Coins + " + std::to_string(coins) + " WHERE Id = 1;");
 }
 
 void BootSceneDatabase::DBSetCopyCoins(int coins) {
@@ -206,9 +193,7 @@ int BootSceneDatabase::DBGetRating() {
   return FirstRow<Settings>("SELECT IsRated FROM Settings WHERE Id = 1;").IsRated;
 }
 
-void BootSceneDatabase::DBSetRated() {
-  dbManager.Execute("UPDATE Settings SET IsRated = 1 WHERE Id = 1;");
-}
+void BootSceneDatabase::DBSetRated() { dbManager.Execute("UPDATE Settings SET IsRated = 1 WHERE Id = 1;"); }
 
 int BootSceneDatabase::DBGetRewardDays() {
   return FirstRow<Settings>("SELECT Day FROM Settings WHERE Id = 1;").Day;
@@ -234,8 +219,7 @@ int BootSceneDatabase::DBGetCode(int id) {
 }
 
 void BootSceneDatabase::DBSetCode(int id, int code) {
-  dbManager.Execute("UPDATE Safe SET Code = " + std::to_string(code) +
-                    " WHERE Id = " + std::to_string(id));
+  dbManager.Execute("UPDATE Safe SET Code = " + std::to_string(code) + " WHERE Id = " + std::to_string(id));
 }
 
 int BootSceneDatabase::DBCheckCode(int code) {
@@ -269,8 +253,7 @@ std::vector<std::string> BootSceneDatabase::DBGetCollection(const std::string& l
   if (!IsNameColumn(label)) return {};
   std::vector<std::string> labels;
   for (const StartIcons& row : dbManager.Query<StartIcons>(
-           "select Label, " + label + " From Collection where IsCollected = 1 AND " + label +
-               " LIKE ?",
+           "select Label, " + label + " From Collection where IsCollected = 1 AND " + label + " LIKE ?",
            {letter + "%"})) {
     labels.push_back(row.Label);
   }
@@ -292,13 +275,10 @@ std::vector<ConnectionsSandbox> BootSceneDatabase::DBGetConnectionsSandbox() {
 }
 
 std::vector<StartIconsSandbox> BootSceneDatabase::DBGetSandboxStartIcons() {
-  return dbManager.Query<StartIconsSandbox>(
-      "select * from StartIconsSandbox ORDER BY IsCollected DESC");
+  return dbManager.Query<StartIconsSandbox>("select * from StartIconsSandbox ORDER BY IsCollected DESC");
 }
 
-int BootSceneDatabase::DBGetSandboxCount() {
-  return static_cast<int>(DBGetSandboxStartIcons().size());
-}
+int BootSceneDatabase::DBGetSandboxCount() { return static_cast<int>(DBGetSandboxStartIcons().size()); }
 
 std::vector<StartIconsSandbox> BootSceneDatabase::DBGetSandboxStartIconsCollected() {
   if (DBGetLanguage() == "pl") {
@@ -337,9 +317,9 @@ void BootSceneDatabase::UpdateCollection() {
     const std::string& levels = TABLE_LEVEL[i];
     const std::string& items = TABLE_STARTICONS[i];
     std::vector<std::string> labels;
-    for (const StartIcons& row : dbManager.Query<StartIcons>(
-             "Select Label from " + items + " Join " + levels + " on " + levels +
-             ".IconId = " + items + ".Level where " + levels + ".IsDone = 1")) {
+    for (const StartIcons& row :
+         dbManager.Query<StartIcons>("Select Label from " + items + " Join " + levels + " on " + levels +
+                                     ".IconId = " + items + ".Level where " + levels + ".IsDone = 1")) {
       labels.push_back(row.Label);
     }
     DBSetCollected(labels);

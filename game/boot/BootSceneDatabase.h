@@ -24,8 +24,8 @@ class BootSceneDatabase {
   static inline const std::array<std::string, 3> TABLE_LEVEL{"LevelEasy", "LevelSimply", "Level"};
   static inline const std::array<std::string, 3> TABLE_CONN{"ConnectionsEasy", "ConnectionsSimply",
                                                             "Connections"};
-  static inline const std::array<std::string, 3> TABLE_STARTICONS{"StartIconsEasy",
-                                                                  "StartIconsSimply", "StartIcons"};
+  static inline const std::array<std::string, 3> TABLE_STARTICONS{"StartIconsEasy", "StartIconsSimply",
+                                                                  "StartIcons"};
 
   DbManager dbManager;
   // Current world 0, 1 or 2; -1 while no world is chosen.

@@ -49,7 +49,8 @@ void BootScene::GatherAdsConsent() {
     if (error)
       engine::LogError("Failed to gather consent with error: " + *error);
     else
-      engine::LogInfo(std::string("Consent status updated: ") + svc::ConsentStatusName(boot->_consentController->Status()));
+      engine::LogInfo(std::string("Consent status updated: ") +
+                      svc::ConsentStatusName(boot->_consentController->Status()));
     if (boot->_consentController->CanRequestAds()) boot->InitializeAds();
   });
 }
@@ -67,7 +68,8 @@ void BootScene::InitializeAds() {
       boot->_isInitialized.reset();
       return;
     }
-    for (const auto& adapter : status->adapters) engine::LogInfo("Adapter " + adapter.name + " is " + adapter.state);
+    for (const auto& adapter : status->adapters)
+      engine::LogInfo("Adapter " + adapter.name + " is " + adapter.state);
     engine::LogInfo("Ad service initialization complete.");
     boot->_isInitialized = true;
   });
@@ -92,24 +94,24 @@ void BootScene::RequestRewarded(bool isSandbox) {
   auto& ads = engine().services.ads;
   const std::string& unit = isSandbox ? ads.settings().sandboxUnit : ads.settings().generalUnit;
   engine::Ref<BootScene> self(this);
-  ads.LoadRewarded(unit, svc::AdRequest{}, [self, isSandbox](std::shared_ptr<svc::RewardedAd> ad,
-                                                             std::optional<svc::AdError> error) {
-    BootScene* boot = self.get();
-    if (!boot) {
-      if (ad) ad->Destroy();
-      return;
-    }
-    if (error) {
-      engine::LogError("Rewarded ad failed to load an ad with error : " + error->message);
-      return;
-    }
-    if (!ad) return;
-    engine::LogInfo("Rewarded ad loaded with response : " + ad->ResponseInfo());
-    // Two loads in flight (a level, then the sandbox): the newer ad replaces the older.
-    if (boot->rewardedAd) boot->rewardedAd->Destroy();
-    boot->rewardedAd = ad;
-    boot->AttachAdHandlers(*ad, isSandbox);
-  });
+  ads.LoadRewarded(unit, svc::AdRequest{},
+                   [self, isSandbox](std::shared_ptr<svc::RewardedAd> ad, std::optional<svc::AdError> error) {
+                     BootScene* boot = self.get();
+                     if (!boot) {
+                       if (ad) ad->Destroy();
+                       return;
+                     }
+                     if (error) {
+                       engine::LogError("Rewarded ad failed to load an ad with error : " + error->message);
+                       return;
+                     }
+                     if (!ad) return;
+                     engine::LogInfo("Rewarded ad loaded with response : " + ad->ResponseInfo());
+                     // Two loads in flight (a level, then the sandbox): the newer ad replaces the older.
+                     if (boot->rewardedAd) boot->rewardedAd->Destroy();
+                     boot->rewardedAd = ad;
+                     boot->AttachAdHandlers(*ad, isSandbox);
+                   });
 }
 
 void BootScene::AttachAdHandlers(svc::RewardedAd& ad, bool isSandbox) {
@@ -154,7 +156,8 @@ void BootScene::StartAnalytics() {
 
 void BootScene::LogLevelStart(int levelNumber, int world) {
   auto& analytics = engine().services.analytics;
-  analytics.LogEvent(svc::analytics::kEventLevelStart, svc::analytics::kParameterLevel, LevelValue(levelNumber, world));
+  analytics.LogEvent(svc::analytics::kEventLevelStart, svc::analytics::kParameterLevel,
+                     LevelValue(levelNumber, world));
   if (levelNumber == 12) analytics.LogEvent("level_12_start");
 }
 
@@ -164,8 +167,8 @@ void BootScene::LogLevelEnd(int levelNumber, int world) {
 }
 
 void BootScene::LogScreenView(const std::string& contentType) {
-  engine().services.analytics.LogEvent(svc::analytics::kEventScreenView, svc::analytics::kParameterContentType,
-                                       contentType);
+  engine().services.analytics.LogEvent(svc::analytics::kEventScreenView,
+                                       svc::analytics::kParameterContentType, contentType);
 }
 
 // ---- online-services core ----

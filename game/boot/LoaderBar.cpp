@@ -6,9 +6,7 @@
 
 namespace game {
 
-engine::Vec2 LoaderBar::Size() const {
-  return bar ? bar->size * (1.f / displayScale) : engine::Vec2{};
-}
+engine::Vec2 LoaderBar::Size() const { return bar ? bar->size * (1.f / displayScale) : engine::Vec2{}; }
 
 void LoaderBar::SetSize(engine::Vec2 size) {
   if (bar) bar->size = size * displayScale;

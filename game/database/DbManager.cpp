@@ -89,8 +89,7 @@ std::string CheckDatabaseFile(const std::string& path, int flags, sqlite3** keep
     // An empty file opens as an empty database; without tables it is no game database.
     stmt = nullptr;
     if (problem.empty() &&
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) ==
-            SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) == SQLITE_OK &&
         sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0) {
       problem = "it holds no tables";
     }
@@ -234,8 +233,7 @@ bool DbManager::CopyShipped(bool keepOld) {
     for (const char* suffix : kCompanionSuffixes) fs::remove(workingPath_ + suffix, ec);
   }
   if (std::rename(temp.c_str(), workingPath_.c_str()) != 0) {
-    lastError_ =
-        "The game data cannot be installed at " + workingPath_ + ": " + std::strerror(errno);
+    lastError_ = "The game data cannot be installed at " + workingPath_ + ": " + std::strerror(errno);
     engine::LogError(lastError_);
     fs::remove(temp, ec);
     return false;
@@ -257,8 +255,7 @@ void DbManager::MoveWorkingAside() {
   }
   // A journal left by the damaged file must not be replayed into the fresh copy.
   for (const char* suffix : kCompanionSuffixes) {
-    if (fs::exists(workingPath_ + suffix, ec))
-      fs::rename(workingPath_ + suffix, aside + suffix, ec);
+    if (fs::exists(workingPath_ + suffix, ec)) fs::rename(workingPath_ + suffix, aside + suffix, ec);
   }
   engine::LogInfo("Database: damaged working copy kept as " + aside);
 }
@@ -287,8 +284,7 @@ sqlite3_stmt* DbManager::Prepare(std::string_view sql) {
   const std::string key(sql);
   if (auto found = statements_.find(key); found != statements_.end()) return found->second;
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, key.c_str(), static_cast<int>(key.size()), &stmt, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, key.c_str(), static_cast<int>(key.size()), &stmt, nullptr) != SQLITE_OK) {
     engine::LogError(std::string("Database: ") + sqlite3_errmsg(db_) + " in: " + key);
     sqlite3_finalize(stmt);
     return nullptr;
@@ -298,8 +294,7 @@ sqlite3_stmt* DbManager::Prepare(std::string_view sql) {
   return stmt;
 }
 
-bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds,
-                    const RowCallback& onRow) {
+bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, const RowCallback& onRow) {
   if (statementSink_) statementSink_(sql);
   if (!EnsureOpen()) return false;
   sqlite3_stmt* stmt = Prepare(sql);
@@ -318,8 +313,7 @@ bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds,
     if (onRow) onRow(DbRow(stmt));
   }
   const bool ok = rc == SQLITE_DONE;
-  if (!ok)
-    engine::LogError(std::string("Database: ") + sqlite3_errmsg(db_) + " in: " + std::string(sql));
+  if (!ok) engine::LogError(std::string("Database: ") + sqlite3_errmsg(db_) + " in: " + std::string(sql));
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   return ok;

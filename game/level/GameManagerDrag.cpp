@@ -52,7 +52,8 @@ void GameManager::UpdateIcons() {
   engine::Input& input = engine().input;
   if (input.GetPointerDown()) {
     // A panel or control laid over the icons (out-of-mana panel, blocker) takes the press.
-    col = PointerOverUI() ? nullptr : engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
+    col = PointerOverUI() ? nullptr
+                          : engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
     if (col && isSound) engine().audio.PlayOneShot(audioClipArray[1]);
   }
   if (input.GetPointer() && col) {
@@ -70,7 +71,8 @@ void GameManager::UpdateIcons() {
   }
 }
 
-bool GameManager::ScrambledEquals(const std::vector<std::string>& list1, const std::vector<std::string>& list2) {
+bool GameManager::ScrambledEquals(const std::vector<std::string>& list1,
+                                  const std::vector<std::string>& list2) {
   return game::ScrambledEquals(list1, list2);
 }
 
@@ -174,7 +176,9 @@ void GameManager::ShrinkAnvil(engine::GameObject* h, float time, float scaleMax,
 }
 
 void GameManager::ResetAnvil(engine::GameObject* h, float time) {
-  engine().tweens.Scale(h, 1, time).SetEase(engine::Ease::OutCirc).OnComplete([this] { isAnvilAnimation = false; });
+  engine().tweens.Scale(h, 1, time).SetEase(engine::Ease::OutCirc).OnComplete([this] {
+    isAnvilAnimation = false;
+  });
 }
 
 void GameManager::Expand(engine::GameObject* h, float time, float scaleMax, float scaleMin) {

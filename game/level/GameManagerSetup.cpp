@@ -132,7 +132,10 @@ void GameManager::CreateBackgroundIcons() {
     plate->SetParent(iconsTransform.get(), false);
     plate->transform().localPosition = {cX[i], cY[i] - 2, 0};
     plate->opacity = 0;
-    engine().tweens.Fade(plate, 1, (i + 1) * kAppearFadeStep).SetDelay((i + 1) * kAppearDelayStep).SetEase(engine::Ease::InCirc);
+    engine()
+        .tweens.Fade(plate, 1, (i + 1) * kAppearFadeStep)
+        .SetDelay((i + 1) * kAppearDelayStep)
+        .SetEase(engine::Ease::InCirc);
     engine::GameObject* marker = engine().CreateObject("marker" + std::to_string(i));
     auto* image = marker->AddComponent<engine::Image>();
     image->raycastTarget = false;
@@ -141,7 +144,8 @@ void GameManager::CreateBackgroundIcons() {
     marker->transform().localPosition = {cX[i], cY[i], 0};
     backgroundIcons[i] = engine::Ref<engine::GameObject>(marker);
     marker->opacity = 0;
-    engine().tweens.Fade(marker, 1, (i + 1) * kAppearFadeStep)
+    engine()
+        .tweens.Fade(marker, 1, (i + 1) * kAppearFadeStep)
         .SetDelay((i + 1) * kAppearDelayStep)
         .SetEase(engine::Ease::InCirc);
     iconsNameList.push_back(row.Label);
@@ -171,7 +175,8 @@ void GameManager::CreateIcons(std::vector<engine::Ref<engine::GameObject>>& mIco
     obj->name.clear();
     obj->SetActive(true);  // the template itself is kept hidden in the scene
     obj->opacity = 0;
-    engine().tweens.Fade(obj, 1, (i + 1) * kAppearFadeStep)
+    engine()
+        .tweens.Fade(obj, 1, (i + 1) * kAppearFadeStep)
         .SetDelay((i + 1) * kAppearDelayStep)
         .SetEase(engine::Ease::InCirc);
     Icon* icon = obj->GetComponent<Icon>();

@@ -1,8 +1,8 @@
 // The tutorial of the first levels: greeting, the hand loop, guided drags, last message.
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/level/GameManager.h"
 #include "game/level/TutorialTable.h"
 
@@ -56,7 +56,10 @@ void GameManager::MoveHand() {
       .SetDelay(1.f)
       .SetEase(engine::Ease::OutCubic)
       .OnComplete([this] { ShowHand(); });
-  engine().tweens.LocalMoveY(h, tutorialHandY[tutorialStage], 0.3f).SetDelay(1.f).SetEase(engine::Ease::OutCubic);
+  engine()
+      .tweens.LocalMoveY(h, tutorialHandY[tutorialStage], 0.3f)
+      .SetDelay(1.f)
+      .SetEase(engine::Ease::OutCubic);
 }
 
 void GameManager::AdvanceTutorial(int text, float fade, bool nextItem) {
@@ -83,8 +86,11 @@ void GameManager::UpdateIconsTutorial() {
   engine::Input& input = engine().input;
   int lastStage = level <= 2 ? 2 : 3;
   if (input.GetPointerDown())
-    col = PointerOverUI() ? nullptr : engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
-  auto isPointedAt = [&] { return col && col->gameObject()->name == tutorialIcon[std::min(tutorialStage, 2)]; };
+    col = PointerOverUI() ? nullptr
+                          : engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
+  auto isPointedAt = [&] {
+    return col && col->gameObject()->name == tutorialIcon[std::min(tutorialStage, 2)];
+  };
   if (input.GetPointer() && isDetectorActive && col && tutorialStage < lastStage && isPointedAt()) {
     mousePos = engine().ScreenToWorld(input.PointerPosition());
     engine::Transform& t = col->transform();

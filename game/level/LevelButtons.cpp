@@ -8,7 +8,8 @@ namespace {
 template <class Action>
 void OnClick(engine::Behaviour* owner, engine::Ref<engine::Button>& btn, Action action) {
   if (!btn) btn = engine::Ref<engine::Button>(owner->gameObject()->GetComponent<engine::Button>());
-  if (btn) btn->onClick.AddListener(owner, [action] {
+  if (btn)
+    btn->onClick.AddListener(owner, [action] {
       if (GameManager* gm = GameManager::Instance()) action(*gm);
     });
 }

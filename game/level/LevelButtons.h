@@ -2,8 +2,8 @@
 // Control components of the level screen: each registers its click when the scene starts
 // and calls one operation of the level's controller.
 #include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

@@ -12,7 +12,7 @@ namespace game {
 
 class ButtonStar : public engine::Behaviour {
  public:
-  engine::Ref<engine::Button> rate;             // the panel's confirm button
+  engine::Ref<engine::Button> rate;              // the panel's confirm button
   std::vector<engine::Ref<engine::Button>> btn;  // every star, in order
   int pos = 0;                                   // this star's index in btn
   void Start() override;

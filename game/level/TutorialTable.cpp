@@ -22,14 +22,11 @@ std::optional<TutorialLevel> FindTutorial(int world, int level) {
 
 std::array<std::string, 8> TutorialTexts(const std::string& lang) {
   if (lang == "pl")
-    return {"Świetnie!\nTeraz przeciągnij drugi element!",
-            "Super!",
-            "Ekstra!\nTeraz przeciągnij trzeci element!",
-            "Spróbuj stworzyć ostatni element!",
-            "Cześć!\nZaraz pokażę Ci jak tworzyć elementy!",
-            "Teraz pokażę Ci jak stworzyć podwójne łączenie!",
-            "Teraz pokażę Ci jak stworzyć potrójne łączenie!",
-            "Przeciągnij element do środka"};
+    return {
+        "Świetnie!\nTeraz przeciągnij drugi element!",     "Super!",
+        "Ekstra!\nTeraz przeciągnij trzeci element!",      "Spróbuj stworzyć ostatni element!",
+        "Cześć!\nZaraz pokażę Ci jak tworzyć elementy!",   "Teraz pokażę Ci jak stworzyć podwójne łączenie!",
+        "Teraz pokażę Ci jak stworzyć potrójne łączenie!", "Przeciągnij element do środka"};
   return {"Excelent!\nNow drag second element!",
           "Perfect!",
           "Excelent!\nNow drag third element!",

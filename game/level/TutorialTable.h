@@ -10,7 +10,7 @@ struct TutorialLevel {
   int world, level;
   std::array<std::string, 3> items;  // labels to drag, in order ("" when unused)
   std::array<float, 3> handX, handY;
-  int greeting;                      // index into the tutorial texts
+  int greeting;  // index into the tutorial texts
 };
 
 // The tutorial of a level, if it has one.

@@ -31,7 +31,8 @@ engine::GameObject* BuildIconTemplate(engine::GameObject* canvas) {
   t->AddComponent<Icon>();
   engine::Image* stroke = AddImage(t, "stroke", "game/stroke", {0, 0}, {140, 140});
   stroke->color.a = 0.35f;
-  engine::Image* picture = AddImage(t, "icon", "", {0, 0}, {GameManager::kMarkerSize, GameManager::kMarkerSize});
+  engine::Image* picture =
+      AddImage(t, "icon", "", {0, 0}, {GameManager::kMarkerSize, GameManager::kMarkerSize});
   picture->color.a = 0;  // a slot still to craft shows its marker through the icon
   AddText(t, "label", "", {0, -66}, {170, 40}, {24});
   t->SetActive(false);
@@ -50,15 +51,17 @@ void BuildTopBar(engine::GameObject* canvas, GameManager& gm) {
   AddImage(top, "coinIcon", "game/coin", {-305, 594}, {58, 61});
   gm.textCoins = AddText(top, "textCoins", "0", {-205, 592}, {130, 56}, {34, kGold});
 
-  engine::GameObject* badge = AddImage(top, "levelBadge", "ui/badge_level", {0, 584}, {104, 108})->gameObject();
+  engine::GameObject* badge =
+      AddImage(top, "levelBadge", "ui/badge_level", {0, 584}, {104, 108})->gameObject();
   gm.textLevel = AddText(badge, "textLevel", "1", {0, 2}, {90, 60}, {40});
 
   engine::Image* counterPill = AddImage(top, "counterPill", "ui/pill", {225, 592}, {200, 64});
   counterPill->sliceLeft = counterPill->sliceRight = 36;
-  gm.textCounter = AddText(top, "textCounter", "0", {183, 592}, {60, 56}, {34, kTextLight, 2.5f, engine::HAlign::Right});
+  gm.textCounter =
+      AddText(top, "textCounter", "0", {183, 592}, {60, 56}, {34, kTextLight, 2.5f, engine::HAlign::Right});
   AddText(top, "counterSlash", "/", {225, 592}, {20, 56}, {34});
-  gm.textIconsCounter =
-      AddText(top, "textIconsCounter", "0", {267, 592}, {60, 56}, {34, kTextLight, 2.5f, engine::HAlign::Left});
+  gm.textIconsCounter = AddText(top, "textIconsCounter", "0", {267, 592}, {60, 56},
+                                {34, kTextLight, 2.5f, engine::HAlign::Left});
 
   // Mana bar: frame, a slider whose fill the controller tints, the potion at its left end.
   AddImage(top, "manaFrame", "game/mana_frame", {24, 516}, {432, 54});
@@ -136,7 +139,8 @@ engine::FadingPanel* BuildPopup(engine::GameObject* canvas, const std::string& n
     AddImage(popup, "crItem" + std::to_string(first + k), "game/blank", {x, 0}, {104, 104});
     last = x;
     x += step / 2;
-    if (k + 1 < ingredients) AddImage(popup, "plus" + std::to_string(k), "ui/icon_plus", {x, 0}, {46, 46})->color = kTextDark;
+    if (k + 1 < ingredients)
+      AddImage(popup, "plus" + std::to_string(k), "ui/icon_plus", {x, 0}, {46, 46})->color = kTextDark;
     x += step / 2;
   }
   AddImage(popup, "equals", "ui/icon_equals", {(last + kResultX) / 2, 0}, {46, 46})->color = kTextDark;
@@ -149,7 +153,8 @@ void BuildFinishLayer(engine::GameObject* canvas, GameManager& gm) {
   gm.canvasBlocker = blocker;
   engine::GameObject* b = blocker->gameObject();
   AddShade(b, "shade", {0.05f, 0.02f, 0.1f, 0.6f}, true);
-  AddText(b, "title", engine::Engine::Current()->localization.Get("levelDone"), {0, 330}, {640, 90}, {60, kGold, 3.5f});
+  AddText(b, "title", engine::Engine::Current()->localization.Get("levelDone"), {0, 330}, {640, 90},
+          {60, kGold, 3.5f});
   engine::Image* rays = AddImage(b, "nextLevelShadow", "ui/light_rays", {0, -180}, {420, 420});
   rays->color.a = 0.8f;
   gm.nextLevelShadow = rays;
@@ -199,7 +204,8 @@ void BuildManaPanel(engine::GameObject* canvas, GameManager& gm) {
   engine::GameObject* caption = buy->gameObject()->Find("caption");
   caption->transform().localPosition.x = -50;
   AddImage(buy->gameObject(), "coin", "game/coin", {95, 4}, {44, 46});
-  AddText(buy->gameObject(), "price", std::to_string(GameManager::COINS_MANA), {150, 4}, {80, 50}, {38, kGold});
+  AddText(buy->gameObject(), "price", std::to_string(GameManager::COINS_MANA), {150, 4}, {80, 50},
+          {38, kGold});
   buy->gameObject()->AddComponent<ButtonBuyMana>();
   engine::Button* ad = AddWideButton(p, "btnManaAd", "purple", {0, -230}, 420, l.Get("watchAd"));
   AddImage(ad->gameObject(), "adIcon", "ui/icon_ad", {-165, 4}, {56, 56});
@@ -250,7 +256,6 @@ engine::GameObject* BuildCoinEffect(engine::GameObject* parent) {
   o->SetActive(false);
   return o;
 }
-
 
 void BuildTutorialLayer(engine::GameObject* canvas, GameManager& gm) {
   auto& l = engine::Engine::Current()->localization;

@@ -10,13 +10,15 @@
 namespace game {
 
 engine::GameObject* BuildLoaderBar(engine::GameObject* parent, float y) {
-  engine::GameObject* frame = kit::AddImage(parent, "loaderFrame", "ui/loaderbar_frame", {0, y}, {470, 60})->gameObject();
+  engine::GameObject* frame =
+      kit::AddImage(parent, "loaderFrame", "ui/loaderbar_frame", {0, y}, {470, 60})->gameObject();
   engine::GameObject* holder = kit::Node(frame, "loaderBar", {-221, 0});
   auto* loaderBar = holder->AddComponent<LoaderBar>();
   // The bar is sized in world units; drawn on the canvas, one of them is 128 canvas units.
   loaderBar->displayScale = engine::Canvas::kUnitsPerWorldUnit;
-  auto* sprite = kit::Node(holder, "bar")->AddComponent<engine::SpriteRenderer>(
-      "ui/loaderbar_fill", LoaderBar::kStartSize * engine::Canvas::kUnitsPerWorldUnit);
+  auto* sprite = kit::Node(holder, "bar")
+                     ->AddComponent<engine::SpriteRenderer>(
+                         "ui/loaderbar_fill", LoaderBar::kStartSize * engine::Canvas::kUnitsPerWorldUnit);
   sprite->pivot = {0, 0.5f};
   sprite->sliceLeft = sprite->sliceRight = 18;
   loaderBar->bar = sprite;

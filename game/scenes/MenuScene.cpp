@@ -32,12 +32,13 @@ void BuildMenuScene(engine::Engine& engine) {
   engine::Image* pill = AddImage(canvas, "coinsPill", "ui/pill", {0, 400}, {220, 72});
   pill->sliceLeft = pill->sliceRight = 36;
   AddImage(canvas, "coinIcon", "game/coin", {-80, 402}, {58, 61});
-  AddText(canvas, "textCoins", boot ? std::to_string(boot->DBGetCoins()) : "0", {20, 400}, {140, 60}, {38, kGold});
+  AddText(canvas, "textCoins", boot ? std::to_string(boot->DBGetCoins()) : "0", {20, 400}, {140, 60},
+          {38, kGold});
 
   for (int w = 0; w < 3; ++w) {
     float y = 170 - w * 270.f;
-    engine::Button* card = AddButton(canvas, "world" + std::to_string(w), "menu/world" + std::to_string(w), {0, y},
-                                     {600, 240});
+    engine::Button* card =
+        AddButton(canvas, "world" + std::to_string(w), "menu/world" + std::to_string(w), {0, y}, {600, 240});
     engine::GameObject* c = card->gameObject();
     AddText(c, "name", l.Get("world" + std::to_string(w)), {-60, -46}, {420, 56}, {42});
     if (boot) {

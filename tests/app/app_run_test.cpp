@@ -1,10 +1,10 @@
-#include "app/App.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "app/App.h"
 
 namespace app {
 namespace {
@@ -24,9 +24,15 @@ class AppRunTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   int Run(std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--content",
-                                     std::string(TA_BUILD_DIR) + "/content", "--seed", "3",
-                                     "--date", "2024-05-01"};
+    std::vector<std::string> args = {"--headless",
+                                     "--data-dir",
+                                     (dir / "data").string(),
+                                     "--content",
+                                     std::string(TA_BUILD_DIR) + "/content",
+                                     "--seed",
+                                     "3",
+                                     "--date",
+                                     "2024-05-01"};
     args.insert(args.end(), extra.begin(), extra.end());
     return RunApp(args);
   }
@@ -52,7 +58,8 @@ TEST_F(AppRunTest, ScriptRunsToItsEndOrStopsAtTheFailingLine) {
   std::ofstream(script) << "frames 2\n\ntap noSuchButton\nquit\n";
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(Run({"--script", script.string()}), 2);
-  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("script:3: no active object \"noSuchButton\""));
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+              HasSubstr("script:3: no active object \"noSuchButton\""));
 }
 
 TEST_F(AppRunTest, BadFlagsAndMissingScriptsExitWithStatusTwo) {

@@ -1,8 +1,8 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include "app/CommandLine.h"
 
 namespace app {
 namespace {
@@ -27,10 +27,10 @@ TEST(CommandLine, DefaultsWithoutArguments) {
 }
 
 TEST(CommandLine, EveryFlagReachesItsField) {
-  CommandLine c = ParseCommandLine(
-      Split("--headless --data-dir /tmp/d --content /tmp/c --date 2024-02-29 --seed 42 "
-            "--system-language pl --ads nofill --platform desktop --size 360x640 --script - "
-            "--level 1:7 --frames 10"));
+  CommandLine c =
+      ParseCommandLine(Split("--headless --data-dir /tmp/d --content /tmp/c --date 2024-02-29 --seed 42 "
+                             "--system-language pl --ads nofill --platform desktop --size 360x640 --script - "
+                             "--level 1:7 --frames 10"));
   ASSERT_TRUE(c.options) << c.error;
   const AppOptions& o = *c.options;
   EXPECT_TRUE(o.headless);

@@ -1,9 +1,8 @@
-#include "engine/render/SdlInput.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/SdlInput.h"
 
 namespace engine::render {
 namespace {
@@ -43,8 +42,15 @@ class InputRouterTest : public ::testing::Test {
  protected:
   // The window is half the logical size; touch positions are fractions of 720x1280.
   SdlInputRouter Router(bool escapeQuits) {
-    return SdlInputRouter(input, [](float x, float y) { return Vec2{x * 2, y * 2}; },
-                          [](float x, float y) { return Vec2{x * 720, y * 1280}; }, escapeQuits);
+    return SdlInputRouter(
+        input,
+        [](float x, float y) {
+          return Vec2{x * 2, y * 2};
+        },
+        [](float x, float y) {
+          return Vec2{x * 720, y * 1280};
+        },
+        escapeQuits);
   }
   Input input;
 };

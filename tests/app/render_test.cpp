@@ -6,9 +6,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlPainter.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,10 +39,11 @@ class RenderTest : public ::testing::Test {
     // quadrants: top left red, top right green, bottom half blue.
     SavePicture("white", [](int, int) { return 0xffffffffu; });
     SavePicture("halves", [](int x, int) { return x < 4 ? 0xffff0000u : 0xff0000ffu; });
-    SavePicture("quadrants", [](int x, int y) { return y >= 4 ? 0xff0000ffu : x < 4 ? 0xffff0000u : 0xff00ff00u; });
-    SavePicture("framed", [](int x, int y) {
-      return x < 2 || y < 2 || x >= 6 || y >= 6 ? 0xffff0000u : 0xff0000ffu;
+    SavePicture("quadrants", [](int x, int y) {
+      return y >= 4 ? 0xff0000ffu : x < 4 ? 0xffff0000u : 0xff00ff00u;
     });
+    SavePicture("framed",
+                [](int x, int y) { return x < 2 || y < 2 || x >= 6 || y >= 6 ? 0xffff0000u : 0xff0000ffu; });
     EngineOptions options;
     options.contentDir = content.string();
     engine = std::make_unique<Engine>(options);
@@ -75,7 +76,8 @@ class RenderTest : public ::testing::Test {
     o->transform().localPosition = {position.x, position.y, 0};
     return o;
   }
-  Image* AddImage(const std::string& sprite, Vec2 size, Vec2 position = {0, 0}, GameObject* parent = nullptr) {
+  Image* AddImage(const std::string& sprite, Vec2 size, Vec2 position = {0, 0},
+                  GameObject* parent = nullptr) {
     auto* image = Add("image", size, position, parent)->AddComponent<Image>();
     image->sprite = sprite;
     return image;
@@ -93,7 +95,8 @@ class RenderTest : public ::testing::Test {
   }
   Rgb At(int x, int y) const {
     uint32_t p = screen->PixelAt(x, y);
-    return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
+    return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+            static_cast<int>(p & 0xff)};
   }
   bool Lit(int x, int y) const {
     Rgb c = At(x, y);

@@ -1,6 +1,6 @@
-#include "app/ScriptParser.h"
-
 #include <gtest/gtest.h>
+
+#include "app/ScriptParser.h"
 
 namespace app {
 namespace {
@@ -47,7 +47,14 @@ TEST(ScriptParser, CommandsAndTheirArguments) {
       {"shot out/menu.png", ScriptOp::Shot, 0, 0, "", "", {}, {}, "out/menu.png"},
       {"dump -", ScriptOp::Dump, 0, 0, "", "", {}, {}, "-"},
       {"sql SELECT Coins FROM Settings WHERE Id = 1",
-       ScriptOp::Sql, 0, 0, "", "", {}, {}, "SELECT Coins FROM Settings WHERE Id = 1"},
+       ScriptOp::Sql,
+       0,
+       0,
+       "",
+       "",
+       {},
+       {},
+       "SELECT Coins FROM Settings WHERE Id = 1"},
       {"sql SELECT '#not a comment'", ScriptOp::Sql, 0, 0, "", "", {}, {}, "SELECT '#not a comment'"},
       {"quit", ScriptOp::Quit, 0, 0, "", "", {}, {}, ""},
   };

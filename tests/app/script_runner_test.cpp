@@ -1,5 +1,3 @@
-#include "app/ScriptRunner.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -8,6 +6,7 @@
 #include <sstream>
 
 #include "app/ScreenGeometry.h"
+#include "app/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -27,10 +26,14 @@ class InputRecorder : public engine::Behaviour {
   void Update() override {
     const engine::Input& in = engine().input;
     engine::Vec2 p = in.PointerPosition();
-    std::string at = " " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
-    if (in.GetPointerDown()) log_->push_back("down" + at);
-    else if (in.GetPointerUp()) log_->push_back("up" + at);
-    else if (in.GetPointer()) log_->push_back("held" + at);
+    std::string at =
+        " " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+    if (in.GetPointerDown())
+      log_->push_back("down" + at);
+    else if (in.GetPointerUp())
+      log_->push_back("up" + at);
+    else if (in.GetPointer())
+      log_->push_back("held" + at);
     if (in.GetBackKeyDown()) log_->push_back("back");
   }
 
@@ -119,14 +122,15 @@ TEST_F(ScriptRunnerTest, SteppedDragHoldsThePointerBetweenLines) {
   EXPECT_EQ(Line("move 60 120 0.05"), "");
   EXPECT_EQ(Line("frames 1"), "");
   EXPECT_EQ(Line("release"), "");
-  EXPECT_THAT(log, ElementsAre("down 0,0", "held 20,40", "held 40,80", "held 60,120", "held 60,120", "up 60,120"));
+  EXPECT_THAT(log,
+              ElementsAre("down 0,0", "held 20,40", "held 40,80", "held 60,120", "held 60,120", "up 60,120"));
 }
 
 TEST_F(ScriptRunnerTest, DragBetweenObjectsUsesTheirCentres) {
   AddButton("from");
   engine::GameObject* to = canvas->AddChild("to");
   to->transform().localPosition = {-260, 540, 0};  // screen (100, 100)
-  EXPECT_EQ(Line("drag from to 0"), "");  // zero seconds still moves once
+  EXPECT_EQ(Line("drag from to 0"), "");           // zero seconds still moves once
   EXPECT_THAT(log, ElementsAre("down 460,940", "held 100,100", "up 100,100"));
 }
 

@@ -1,7 +1,7 @@
-#include "engine/render/TextLayout.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "engine/render/TextLayout.h"
 
 namespace engine::render {
 namespace {
@@ -35,7 +35,8 @@ TEST(TextLayout, BreaksAtSpacesWithinTheWidth) {
       {"one two three", 10, false, {"one two three"}},
       {"one\ntwo", 10, false, {"one", "two"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Texts(BreakLines(c.text, c.width, c.wrap, Measure)), c.lines) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(Texts(BreakLines(c.text, c.width, c.wrap, Measure)), c.lines) << c.text;
 }
 
 TEST(TextLayout, LinesCarryTheirWidth) {

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/render/SdlContext.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlContext.h"
 
 namespace engine::render {
 namespace {

@@ -1,8 +1,7 @@
-#include "tests/support/GameFixture.h"
-
 #include <fstream>
 
 #include "game/boot/LoaderBar.h"
+#include "tests/support/GameFixture.h"
 
 namespace game_test {
 namespace {
@@ -102,13 +101,15 @@ TEST_F(Boot, ASecondBootSceneRemovesItself) {
   eng->Step();
   eng->Step();
   EXPECT_EQ(game::BootScene::Instance(), first);
-  long boots = std::count_if(eng->roots().begin(), eng->roots().end(),
-                             [](engine::GameObject* r) { return r->GetComponent<game::BootScene>() != nullptr; });
+  long boots = std::count_if(eng->roots().begin(), eng->roots().end(), [](engine::GameObject* r) {
+    return r->GetComponent<game::BootScene>() != nullptr;
+  });
   EXPECT_EQ(boots, 1);
 }
 
 TEST_F(Boot, UnreadableShippedDatabaseShowsAMessageInsteadOfTheMenu) {
-  std::ofstream(fs::path(config.contentDir) / game::kShippedDatabasePath, std::ios::trunc) << "not a database";
+  std::ofstream(fs::path(config.contentDir) / game::kShippedDatabasePath, std::ios::trunc)
+      << "not a database";
   StartGame();
   EXPECT_EQ(FramesUntilMenu(), -1);
   engine::GameObject* panel = eng->FindActive("errorPanel");

@@ -27,8 +27,7 @@ class Operations : public DatabaseTest {
   }
 
   int CountWhere(const std::string& table, const std::string& condition) {
-    return db.dbManager
-        .Query<game::Level>("select count(*) as Id from " + table + " where " + condition)
+    return db.dbManager.Query<game::Level>("select count(*) as Id from " + table + " where " + condition)
         .front()
         .Id;
   }
@@ -120,8 +119,7 @@ TEST_F(Operations, RandomItemOrderHasTheSameRowsInChangingOrder) {
     std::sort(shuffled.begin(), shuffled.end());
     EXPECT_EQ(shuffled, sorted);
   }
-  EXPECT_TRUE(
-      std::any_of(orders.begin(), orders.end(), [&](const auto& o) { return o != orders[0]; }));
+  EXPECT_TRUE(std::any_of(orders.begin(), orders.end(), [&](const auto& o) { return o != orders[0]; }));
 }
 
 TEST_F(Operations, StringsAreBoundNotSpliced) {
@@ -158,9 +156,8 @@ TEST_F(Operations, SettingsColumnsRoundTrip) {
   db.DBSetRewardDays(3);
   EXPECT_EQ(db.DBGetRewardDays(), 3);
   // The quoted number lands as an integer.
-  EXPECT_EQ(
-      db.dbManager.Query<game::Settings>("select typeof(Day) as Lang from Settings").front().Lang,
-      "integer");
+  EXPECT_EQ(db.dbManager.Query<game::Settings>("select typeof(Day) as Lang from Settings").front().Lang,
+            "integer");
   db.DBSetRewardDate("12/23/2026");
   EXPECT_EQ(db.DBGetRewardDate(), "12/23/2026");
   EXPECT_EQ(db.DBGetVersion(), 11);
@@ -192,14 +189,13 @@ TEST_F(Operations, CollectionByLetterListsCollectedOrAll) {
   for (const auto& row : db.DBGetIconsByLetter("Label_pl", "K")) {
     all.push_back(row.Label + "=" + row.Label_pl + "/" + row.Label_en);
   }
-  EXPECT_EQ(all, (std::vector<std::string>{"cocoa=Kakao/", "camera=Kamera/", "stone=Kamień/",
-                                           "page=Kartka/", "cinema=Kino/", "flower=Kwiat/"}));
+  EXPECT_EQ(all, (std::vector<std::string>{"cocoa=Kakao/", "camera=Kamera/", "stone=Kamień/", "page=Kartka/",
+                                           "cinema=Kino/", "flower=Kwiat/"}));
   EXPECT_EQ(db.DBGetCollection("Label_en", "C"), (std::vector<std::string>{"cinema"}));
 }
 
 TEST_F(Operations, CollectionReadsRefuseOtherColumns) {
-  const std::string injected =
-      "Label_en FROM Collection; UPDATE Collection SET IsCollected = 1; --";
+  const std::string injected = "Label_en FROM Collection; UPDATE Collection SET IsCollected = 1; --";
   EXPECT_TRUE(db.DBGetCollection(injected, "a").empty());
   EXPECT_TRUE(db.DBGetIconsByLetter("IsCollected", "1").empty());
   EXPECT_EQ(errors.size(), 2u);

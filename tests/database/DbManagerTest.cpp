@@ -60,8 +60,7 @@ struct DamagedCase {
   std::string bytes;  // what the working file holds
 };
 
-class DamagedWorkingCopy : public DatabaseTest,
-                           public ::testing::WithParamInterface<DamagedCase> {};
+class DamagedWorkingCopy : public DatabaseTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedWorkingCopy, IsKeptAsideAndReplacedByAFreshCopy) {
   const std::string shippedBefore = ReadBytes(shipped);
@@ -84,8 +83,7 @@ TEST_P(DamagedWorkingCopy, IsKeptAsideAndReplacedByAFreshCopy) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedWorkingCopy,
                          ::testing::Values(DamagedCase{"garbage", std::string(4096, 'x')},
-                                           DamagedCase{"empty", ""},
-                                           DamagedCase{"truncated", "<truncated>"}),
+                                           DamagedCase{"empty", ""}, DamagedCase{"truncated", "<truncated>"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DatabaseTest, UnreadableShippedDatabaseIsReportedWithoutACrash) {
@@ -94,8 +92,7 @@ TEST_F(DatabaseTest, UnreadableShippedDatabaseIsReportedWithoutACrash) {
     bool exists;
     std::string bytes;
   };
-  for (const Case& c :
-       {Case{"missing", false, ""}, Case{"garbage", true, std::string(2048, 'z')}}) {
+  for (const Case& c : {Case{"missing", false, ""}, Case{"garbage", true, std::string(2048, 'z')}}) {
     SCOPED_TRACE(c.name);
     fs::remove(shipped);
     fs::remove(working);
@@ -116,8 +113,7 @@ TEST_F(DatabaseTest, RecordsAreFilledByColumnName) {
   ASSERT_TRUE(Open());
   auto& manager = db.dbManager;
 
-  const auto labelOnly =
-      manager.Query<game::StartIcons>("select Label from StartIconsEasy where Id = 5");
+  const auto labelOnly = manager.Query<game::StartIcons>("select Label from StartIconsEasy where Id = 5");
   ASSERT_EQ(labelOnly.size(), 1u);
   EXPECT_EQ(labelOnly[0].Label, "chocolate");
   EXPECT_EQ(labelOnly[0].Label_en, "");
@@ -144,8 +140,7 @@ TEST_F(DatabaseTest, RecordsAreFilledByColumnName) {
 TEST_F(DatabaseTest, BoundValuesReplacePlaceholdersInOrder) {
   ASSERT_TRUE(Open());
   auto& manager = db.dbManager;
-  EXPECT_TRUE(
-      manager.Execute("UPDATE Settings SET Coins = ?, Lang = ? WHERE Id = ?", {7, "pl", 1}));
+  EXPECT_TRUE(manager.Execute("UPDATE Settings SET Coins = ?, Lang = ? WHERE Id = ?", {7, "pl", 1}));
   EXPECT_EQ(db.DBGetCoins(), 7);
   EXPECT_EQ(db.DBGetLanguage(), "pl");
   EXPECT_FALSE(manager.Execute("UPDATE NoSuchTable SET x = 1"));
@@ -160,8 +155,8 @@ TEST_F(DatabaseTest, SqlRandomDrawsFromTheInjectedSource) {
     std::vector<std::string> orders;
     for (int i = 0; i < 6; ++i) {
       std::string order;
-      for (const auto& row : db.dbManager.Query<game::StartIcons>(
-               "select Label from StartIconsEasy ORDER BY random()")) {
+      for (const auto& row :
+           db.dbManager.Query<game::StartIcons>("select Label from StartIconsEasy ORDER BY random()")) {
         order += row.Label + " ";
       }
       orders.push_back(order);

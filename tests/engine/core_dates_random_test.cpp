@@ -13,11 +13,9 @@ TEST(CoreDates, FormatParseAndDayDifferences) {
     long days;
   };
   const Case cases[] = {
-      {{2026, 12, 23}, {2026, 12, 24}, 1},
-      {{2026, 12, 31}, {2027, 1, 1}, 1},
+      {{2026, 12, 23}, {2026, 12, 24}, 1}, {{2026, 12, 31}, {2027, 1, 1}, 1},
       {{2024, 2, 28}, {2024, 3, 1}, 2},  // leap year
-      {{2023, 2, 28}, {2023, 3, 1}, 1},
-      {{2026, 12, 24}, {2026, 12, 23}, -1},
+      {{2023, 2, 28}, {2023, 3, 1}, 1},    {{2026, 12, 24}, {2026, 12, 23}, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(engine::DaysBetween(c.from, c.to), c.days) << engine::FormatDate(c.from);

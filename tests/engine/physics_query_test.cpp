@@ -44,8 +44,8 @@ TEST_F(PhysicsQuery, PointPicksTheTopmostActiveCollider) {
            {-30, 0, "a", "a"},
            {10, 0, "b", "a b"},
            {45, 0, "b", "a badge b"},  // the later sibling covers the earlier one's child
-           {95, 0, "-", ""},            // just beyond b's edge at 90
-           {200, 200, "-", ""},         // inactive
+           {95, 0, "-", ""},           // just beyond b's edge at 90
+           {200, 200, "-", ""},        // inactive
        }) {
     SCOPED_TRACE(std::to_string(c.x));
     EXPECT_EQ(NameOf(engine.physics.OverlapPoint(W(c.x, c.y))), c.top);

@@ -48,7 +48,9 @@ const std::vector<PropertyCase> kProperties = {
      [](auto* o, float v) { o->transform().localPosition.z = v - 1; }},
     {"scale", [](auto& t, auto* o, float v, float d) { return t.Scale(o, v, d); },
      [](auto* o) { return o->transform().localScale.z; },  // all axes move alike
-     [](auto* o, float v) { o->transform().localScale = {v, v, v}; }},
+     [](auto* o, float v) {
+       o->transform().localScale = {v, v, v};
+     }},
     {"scale x", [](auto& t, auto* o, float v, float d) { return t.ScaleX(o, v, d); },
      [](auto* o) { return o->transform().localScale.x; },
      [](auto* o, float v) { o->transform().localScale.x = v; }},
@@ -62,8 +64,9 @@ const std::vector<PropertyCase> kProperties = {
      [](auto* o) { return o->opacity; }, [](auto* o, float v) { o->opacity = v; }},
     {"custom (getter/setter)",
      [](auto& t, auto* o, float v, float d) {
-       return t.To(o, [o] { return o->transform().sizeDelta.x; },
-                   [o](float w) { o->transform().sizeDelta.x = w; }, v, d);
+       return t.To(
+           o, [o] { return o->transform().sizeDelta.x; }, [o](float w) { o->transform().sizeDelta.x = w; }, v,
+           d);
      },
      [](auto* o) { return o->transform().sizeDelta.x; },
      [](auto* o, float v) { o->transform().sizeDelta.x = v; }},
@@ -141,9 +144,7 @@ TEST_F(TweenTest, LoopsRunAsAsked) {
     Engine e;
     GameObject* o = e.CreateObject("o");
     int completed = 0;
-    e.tweens.LocalMoveX(o, 10, 1).SetLoops(c.loops, c.type).SetEase(c.ease).OnComplete([&] {
-      ++completed;
-    });
+    e.tweens.LocalMoveX(o, 10, 1).SetLoops(c.loops, c.type).SetEase(c.ease).OnComplete([&] { ++completed; });
     e.StepSeconds(c.at);
     std::string row = "loops " + std::to_string(c.loops) + " type " +
                       std::to_string(static_cast<int>(c.type)) + " at " + std::to_string(c.at);
@@ -186,8 +187,14 @@ TEST_F(TweenTest, CompletionCanChainTweensWithoutLosingTime) {
   // The anvil pulse: grow, then shrink, then grow again, for ever.
   std::function<void()> expand, shrink;
   int turns = 0;
-  expand = [&] { ++turns; tweens.Scale(obj, 1.15f, 0.5f).SetEase(Ease::OutCirc).OnComplete(shrink); };
-  shrink = [&] { ++turns; tweens.Scale(obj, 0.95f, 0.5f).SetEase(Ease::InSine).OnComplete(expand); };
+  expand = [&] {
+    ++turns;
+    tweens.Scale(obj, 1.15f, 0.5f).SetEase(Ease::OutCirc).OnComplete(shrink);
+  };
+  shrink = [&] {
+    ++turns;
+    tweens.Scale(obj, 0.95f, 0.5f).SetEase(Ease::InSine).OnComplete(expand);
+  };
   expand();
   engine.StepSeconds(0.5);
   EXPECT_FLOAT_EQ(obj->transform().localScale.x, 1.15f);
@@ -271,7 +278,15 @@ TEST_F(TweenTest, TweenOfADestroyedObjectDiesWithoutTouchingIt) {
   GameObject* child = engine.CreateObject("child", obj);
   int calls = 0;
   tweens.LocalMoveX(obj, 10, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; });
-  tweens.To(child, [&] { ++calls; return 0.f; }, [&](float) { ++calls; }, 1, 0.5f).SetDelay(0.2f);
+  tweens
+      .To(
+          child,
+          [&] {
+            ++calls;
+            return 0.f;
+          },
+          [&](float) { ++calls; }, 1, 0.5f)
+      .SetDelay(0.2f);
   Tween zero = tweens.Fade(child, 0, 0);
   GameObject* icon = engine.CreateObject("icon");
   tweens.LocalMoveX(icon, 10, 1).SetLink(obj).OnComplete([&] { ++calls; });
@@ -320,7 +335,8 @@ TEST_F(TweenTest, MissingTargetIsLoggedAndIgnored) {
   std::vector<std::string> lines;
   SetLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
   Tween t = tweens.Fade(static_cast<GameObject*>(nullptr), 0, 1).SetDelay(1).OnComplete([] {});
-  Tween c = tweens.To(obj, nullptr, [](float) {}, 1, 1);
+  Tween c = tweens.To(
+      obj, nullptr, [](float) {}, 1, 1);
   SetLogSink(nullptr);
   EXPECT_FALSE(t);
   EXPECT_FALSE(c);

@@ -50,10 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"PressAndRelease", nullptr, kOnButton, true},
         ClickCase{"ReleaseElsewhere", nullptr, kOffButton, false},
         ClickCase{"ReleaseOnOtherPartOfButton", nullptr, {-90, -40}, true},
-        ClickCase{"NotInteractable",
-                  [](Engine&, GameObject*, GameObject* b) { b->GetComponent<Button>()->SetInteractable(false); },
-                  kOnButton, false},
-        ClickCase{"Inactive", [](Engine&, GameObject*, GameObject* b) { b->SetActive(false); }, kOnButton, false},
+        ClickCase{
+            "NotInteractable",
+            [](Engine&, GameObject*, GameObject* b) { b->GetComponent<Button>()->SetInteractable(false); },
+            kOnButton, false},
+        ClickCase{"Inactive", [](Engine&, GameObject*, GameObject* b) { b->SetActive(false); }, kOnButton,
+                  false},
         ClickCase{"ParentInactive",
                   [](Engine&, GameObject* canvas, GameObject* b) {
                     GameObject* group = canvas->AddChild("group");
@@ -87,21 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
                     p->AddComponent<FadingPanel>()->SetOpacity(0);
                   },
                   kOnButton, false},
-        ClickCase{"BackdropCanvasMadeLaterButSortedBelow",
-                  [](Engine& e, GameObject*, GameObject*) {
-                    Box(CreateCanvas(e, "Backdrop", -10), "sky", {720, 1280})->AddComponent<Image>("game/bg00");
-                  },
-                  kOnButton, true},
+        ClickCase{
+            "BackdropCanvasMadeLaterButSortedBelow",
+            [](Engine& e, GameObject*, GameObject*) {
+              Box(CreateCanvas(e, "Backdrop", -10), "sky", {720, 1280})->AddComponent<Image>("game/bg00");
+            },
+            kOnButton, true},
         ClickCase{"OverlayCanvasSortedAbove",
                   [](Engine& e, GameObject*, GameObject*) {
                     Box(CreateCanvas(e, "AdOverlay", 100), "shade", {720, 1280})->AddComponent<Image>();
                   },
                   kOnButton, false},
-        ClickCase{"ImageOnTopThatIgnoresThePointer",
-                  [](Engine&, GameObject* canvas, GameObject*) {
-                    Box(canvas, "sparkle", {720, 1280})->AddComponent<Image>("game/sparkle")->raycastTarget = false;
-                  },
-                  kOnButton, true}),
+        ClickCase{
+            "ImageOnTopThatIgnoresThePointer",
+            [](Engine&, GameObject* canvas, GameObject*) {
+              Box(canvas, "sparkle", {720, 1280})->AddComponent<Image>("game/sparkle")->raycastTarget = false;
+            },
+            kOnButton, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UiButton, DestroyedBetweenPressAndReleaseDoesNothing) {

@@ -58,13 +58,36 @@ TEST_P(UiDrawRect, DrawsAtTheLaidOutRectangle) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UiDrawRect,
     ::testing::Values(
-        RectCase{"Centred", false, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {0, 0}, {310, 615, 100, 50}},
-        RectCase{"CentredText", true, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {30, 20}, {340, 595, 100, 50}},
+        RectCase{
+            "Centred", false, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {0, 0}, {310, 615, 100, 50}},
+        RectCase{"CentredText",
+                 true,
+                 {.5f, .5f},
+                 {.5f, .5f},
+                 {.5f, .5f},
+                 {100, 50},
+                 {30, 20},
+                 {340, 595, 100, 50}},
         RectCase{"TopLeftCorner", false, {0, 1}, {0, 1}, {0, 1}, {100, 50}, {10, -20}, {170, 510, 100, 50}},
         RectCase{"BottomRightCorner", true, {1, 0}, {1, 0}, {1, 0}, {50, 50}, {0, 0}, {510, 740, 50, 50}},
-        RectCase{"StretchedWithMargin", false, {0, 0}, {1, 1}, {.5f, .5f}, {-20, -20}, {0, 0}, {170, 500, 380, 280}},
-        RectCase{"TopBarStretchedAcross", true, {0, 1}, {1, 1}, {.5f, 1}, {0, 60}, {0, 0}, {160, 490, 400, 60}},
-        RectCase{"PivotOffCentre", false, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100}, {0, 0}, {360, 540, 100, 100}}),
+        RectCase{"StretchedWithMargin",
+                 false,
+                 {0, 0},
+                 {1, 1},
+                 {.5f, .5f},
+                 {-20, -20},
+                 {0, 0},
+                 {170, 500, 380, 280}},
+        RectCase{
+            "TopBarStretchedAcross", true, {0, 1}, {1, 1}, {.5f, 1}, {0, 60}, {0, 0}, {160, 490, 400, 60}},
+        RectCase{"PivotOffCentre",
+                 false,
+                 {.5f, .5f},
+                 {.5f, .5f},
+                 {0, 0},
+                 {100, 100},
+                 {0, 0},
+                 {360, 540, 100, 100}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UiDraw, OpacityMultipliesDownThroughFadingPanels) {
@@ -91,7 +114,7 @@ TEST(UiDraw, OpacityMultipliesDownThroughFadingPanels) {
 
 struct TintCase {
   const char* name;
-  float imageAlpha;       // the game's own tint of the button image
+  float imageAlpha;  // the game's own tint of the button image
   bool buttonUsable;
   bool panelInteractable;
   float disabledOpacity;
@@ -122,7 +145,8 @@ TEST_P(UiDisabledTint, CapsTheTargetImageOpacity) {
 INSTANTIATE_TEST_SUITE_P(Cases, UiDisabledTint,
                          ::testing::Values(TintCase{"Usable", 1, true, true, 0.4f, 1},
                                            TintCase{"Disabled", 1, false, true, 0.4f, 0.4f},
-                                           TintCase{"DisabledAndTintedByTheGame", 0.4f, false, true, 0.4f, 0.4f},
+                                           TintCase{"DisabledAndTintedByTheGame", 0.4f, false, true, 0.4f,
+                                                    0.4f},
                                            TintCase{"DisabledToThirty", 1, false, true, 0.3f, 0.3f},
                                            TintCase{"UnderLockedPanel", 1, true, false, 0.4f, 0.4f},
                                            TintCase{"ReEnabled", 1, true, true, 0.4f, 1}),

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui_test_util.h"

@@ -1,7 +1,6 @@
-#include "tests/support/GameFixture.h"
-
 #include "engine/tween/TweenManager.h"
 #include "game/level/Icon.h"
+#include "tests/support/GameFixture.h"
 
 namespace game_test {
 namespace {
@@ -49,9 +48,12 @@ TEST_F(Combine, MatchingPairFollowsTheResultTimeline) {
   EXPECT_EQ(boot().DBGetStartIcons(g.iconLevel, false)[3].IsStart, 1) << "the crafted item is stored";
   // The recipe popup names the ingredients in recipe order (water, fire).
   ASSERT_TRUE(g.result2Canvas->gameObject()->activeSelf());
-  EXPECT_EQ(g.result2Canvas->gameObject()->FindDeep("crItem1")->GetComponent<engine::Image>()->sprite, "icons/water");
-  EXPECT_EQ(g.result2Canvas->gameObject()->FindDeep("crItem2")->GetComponent<engine::Image>()->sprite, "icons/fire");
-  EXPECT_EQ(g.result2Canvas->gameObject()->FindDeep("crItem3")->GetComponent<engine::Image>()->sprite, "icons/steam");
+  EXPECT_EQ(g.result2Canvas->gameObject()->FindDeep("crItem1")->GetComponent<engine::Image>()->sprite,
+            "icons/water");
+  EXPECT_EQ(g.result2Canvas->gameObject()->FindDeep("crItem2")->GetComponent<engine::Image>()->sprite,
+            "icons/fire");
+  EXPECT_EQ(g.result2Canvas->gameObject()->FindDeep("crItem3")->GetComponent<engine::Image>()->sprite,
+            "icons/steam");
   Frames(2);
   EXPECT_TRUE(AtSlot(Front("water"))) << "the ingredients jump back to their slots";
 

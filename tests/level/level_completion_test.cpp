@@ -5,9 +5,7 @@ namespace {
 
 class Completion : public GameTest {
  protected:
-  void SetCoins(int coins) {
-    boot().DBSetCopyCoins(coins);
-  }
+  void SetCoins(int coins) { boot().DBSetCopyCoins(coins); }
   game::Level LevelRow(int id) {
     boot().SetWorld(0);
     return boot().dbManager.Query<game::Level>("select * from LevelEasy where Id = " + std::to_string(id))[0];

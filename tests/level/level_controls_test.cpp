@@ -1,6 +1,5 @@
-#include "tests/support/GameFixture.h"
-
 #include "engine/tween/TweenManager.h"
+#include "tests/support/GameFixture.h"
 
 namespace game_test {
 namespace {
@@ -59,7 +58,8 @@ TEST_F(Controls, RatingPanelOnLevelSixLeadsOnlyAHighRatingToTheStore) {
   gm().canvasRate->SetOpacity(1);
   Tap("star5");
   Tap("btnRate");
-  EXPECT_EQ(eng->application.OpenedUrls(), (std::vector<std::string>{"market://details?id=" + eng->application.identifier}));
+  EXPECT_EQ(eng->application.OpenedUrls(),
+            (std::vector<std::string>{"market://details?id=" + eng->application.identifier}));
 }
 
 TEST_F(Controls, OtherLevelsShowNoRatingPanel) {

@@ -19,7 +19,8 @@ class Hints : public GameTest {
   }
   int CirclesAt(const std::string& label) {
     int i = Slot(label), n = 0;
-    for (const Marker& m : Markers()) n += m.sprite == "game/bluecircle" && m.x == gm().cX[i] && m.y == gm().cY[i];
+    for (const Marker& m : Markers())
+      n += m.sprite == "game/bluecircle" && m.x == gm().cX[i] && m.y == gm().cY[i];
     return n;
   }
   bool BadgeAt(const std::string& label) {
@@ -103,7 +104,8 @@ TEST_F(Hints, StepByStepHintRevealsOneIngredientPerPress) {
   EXPECT_EQ(CirclesAt("stone"), 2);
   EXPECT_FALSE(g.buttonHint->interactable());
   g.ShowHint();
-  EXPECT_EQ(StoredCoins(), 300 - 3 * game::GameManager::COINS_HINT) << "nothing more to show, nothing charged";
+  EXPECT_EQ(StoredCoins(), 300 - 3 * game::GameManager::COINS_HINT)
+      << "nothing more to show, nothing charged";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "tests/support/GameFixture.h"
-
 #include "engine/physics/Collider2D.h"
 #include "game/level/Icon.h"
+#include "tests/support/GameFixture.h"
 
 namespace game_test {
 namespace {
@@ -33,7 +32,8 @@ TEST_F(LevelSetup, LaysOutSlotsWithStackedIconsAndMarkers) {
               available ? "icons/" + g.iconsNameList[i] : "game/blank");
   }
   // Front icons lie above the second ones, so a press picks the front one.
-  EXPECT_EQ(eng->physics.OverlapPoint(g.icons[0]->transform().Position().xy())->gameObject(), g.icons[0].get());
+  EXPECT_EQ(eng->physics.OverlapPoint(g.icons[0]->transform().Position().xy())->gameObject(),
+            g.icons[0].get());
   EXPECT_EQ(g.icons[0]->GetComponent<game::Icon>()->label->text, "Water");
 }
 

@@ -1,6 +1,5 @@
-#include "tests/support/GameFixture.h"
-
 #include "game/level/Icon.h"
+#include "tests/support/GameFixture.h"
 
 namespace game_test {
 namespace {
@@ -89,7 +88,8 @@ TEST_F(Tutorial, HandLinesUpWithTheSlotsOfTheTutorialItems) {
   game::GameManager& g = gm();
   engine::GameObject* handSpace = g.hand->gameObject()->parent();
   for (int k = 0; k < 2; ++k) {
-    engine::Vec2 fingertip = handSpace->transform().LocalToWorld().Apply({g.tutorialHandX[k], g.tutorialHandY[k]});
+    engine::Vec2 fingertip =
+        handSpace->transform().LocalToWorld().Apply({g.tutorialHandX[k], g.tutorialHandY[k]});
     engine::Vec2 slot = Front(g.tutorialIcon[k])->transform().Position().xy();
     EXPECT_LT((fingertip - slot).Length(), 100.f / 128) << g.tutorialIcon[k];
   }

@@ -21,7 +21,9 @@ BootRun::BootRun(const std::string& dataDir, const std::string& adsMode, bool wi
   });
   for (int index : {1, 2, 3, 4})
     engine->scenes.Register(index, "Scene" + std::to_string(index), [this, index](engine::Engine& e) {
-      e.CreateObject("controller")->AddComponent<RewardCounter>()->onEarned = [this, index] { ++grants[index]; };
+      e.CreateObject("controller")->AddComponent<RewardCounter>()->onEarned = [this, index] {
+        ++grants[index];
+      };
     });
   engine->scenes.LoadSceneNow(0);
   engine->Step();  // second creation stage: the ads start

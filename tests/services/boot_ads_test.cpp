@@ -58,7 +58,8 @@ TEST_F(BootAds, TheRewardReachesOnlyTheActiveScenesController) {
   struct Case {
     int scene;
     int grants;
-  } cases[] = {{game::kSceneMenu, 1}, {game::kSceneLevel, 1}, {game::kSceneSandbox, 1}, {game::kSceneCollection, 0}};
+  } cases[] = {
+      {game::kSceneMenu, 1}, {game::kSceneLevel, 1}, {game::kSceneSandbox, 1}, {game::kSceneCollection, 0}};
   for (const auto& c : cases) {
     TempDir caseDir;
     BootRun run(caseDir.path, "fill", true);
@@ -101,7 +102,8 @@ TEST_F(BootAds, FailedLoadsLeaveNothingToShow) {
     run.boot().RequestRewarded(false);
     run.engine->StepSeconds(run.services().ads.loadSeconds + 0.1f);
     EXPECT_EQ(run.boot().rewardedAd, nullptr) << c.mode;
-    EXPECT_EQ(CountPrefix(std::string("E: Rewarded ad failed to load an ad with error : ") + c.error), 1) << c.mode;
+    EXPECT_EQ(CountPrefix(std::string("E: Rewarded ad failed to load an ad with error : ") + c.error), 1)
+        << c.mode;
     run.boot().ShowRewarded();
     run.engine->StepSeconds(run.services().ads.adSeconds + 2);
     EXPECT_FALSE(run.services().ads.IsShowing());

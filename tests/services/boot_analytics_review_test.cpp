@@ -23,7 +23,9 @@ TEST(BootAnalytics, LevelTwelveLogsBothEventsLevelThirteenOne) {
     int level, world;
     std::vector<std::string> lines;
   } cases[] = {
-      {12, 2, {R"({"event":"level_start","params":{"level":2012}})", R"({"event":"level_12_start","params":{}})"}},
+      {12,
+       2,
+       {R"({"event":"level_start","params":{"level":2012}})", R"({"event":"level_12_start","params":{}})"}},
       {13, 2, {R"({"event":"level_start","params":{"level":2013}})"}},
       {7, 0, {R"({"event":"level_start","params":{"level":7}})"}},
   };

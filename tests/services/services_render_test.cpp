@@ -65,7 +65,8 @@ TEST_F(Rendered, AdOverlayCoversTheScene) {
   ads.SetSettings({"pub", "unit/general", "unit/sandbox"});
   ads.SetRequestConfiguration({{kLocalDeviceId}});
   std::shared_ptr<RewardedAd> ad;
-  ads.LoadRewarded("unit/general", {}, [&](std::shared_ptr<RewardedAd> a, std::optional<AdError>) { ad = a; });
+  ads.LoadRewarded("unit/general", {},
+                   [&](std::shared_ptr<RewardedAd> a, std::optional<AdError>) { ad = a; });
   engine.StepSeconds(ads.loadSeconds + 0.1f);
   ASSERT_TRUE(ad);
   ad->Show(nullptr);
@@ -82,7 +83,8 @@ TEST_F(Rendered, DialogsDimTheScene) {
     const char* closeButton;
   } cases[] = {
       {"consent_dialog.png", [](Engine& e) { e.services.consent.GatherConsent(nullptr); }, "btnConsentAgree"},
-      {"privacy_options.png", [](Engine& e) { e.services.consent.ShowPrivacyOptionsForm(nullptr); }, "btnPrivacyClose"},
+      {"privacy_options.png", [](Engine& e) { e.services.consent.ShowPrivacyOptionsForm(nullptr); },
+       "btnPrivacyClose"},
       {"review_dialog.png",
        [](Engine& e) {
          auto request = e.services.review.RequestReviewFlow();

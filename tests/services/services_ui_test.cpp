@@ -43,9 +43,9 @@ struct ServicesUi : ::testing::Test {
   }
   std::shared_ptr<RewardedAd> LoadedAd() {
     std::shared_ptr<RewardedAd> out;
-    engine.services.ads.LoadRewarded("unit/general", {}, [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) {
-      out = std::move(ad);
-    });
+    engine.services.ads.LoadRewarded(
+        "unit/general", {},
+        [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError>) { out = std::move(ad); });
     engine.StepSeconds(engine.services.ads.loadSeconds + 0.1f);
     return out;
   }

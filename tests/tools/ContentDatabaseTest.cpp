@@ -20,8 +20,7 @@ TEST(PolishSortKey, OrdersLettersWithDiacriticsAfterTheirBase) {
       {"ą", "b"},          {"Kot", "kotek"},   {"Pies", "pies burek"}, {"Kamera", "Kamień"},
   };
   for (const auto& [before, after] : ordered) {
-    EXPECT_LT(content::PolishSortKey(before), content::PolishSortKey(after))
-        << before << " < " << after;
+    EXPECT_LT(content::PolishSortKey(before), content::PolishSortKey(after)) << before << " < " << after;
   }
   EXPECT_EQ(content::PolishSortKey("ŻÓŁW"), content::PolishSortKey("żółw"));
 }
@@ -49,8 +48,7 @@ class CompiledFixture : public ::testing::Test {
     EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK) << sql;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
       const auto* text = sqlite3_column_text(stmt, 0);
-      out +=
-          (out.empty() ? "" : " ") + std::string(text ? reinterpret_cast<const char*>(text) : "");
+      out += (out.empty() ? "" : " ") + std::string(text ? reinterpret_cast<const char*>(text) : "");
     }
     sqlite3_finalize(stmt);
     return out;
@@ -71,12 +69,9 @@ TEST_F(CompiledFixture, CollectionHasEachLevelLabelOnceInOrder) {
 TEST_F(CompiledFixture, RowsCarryTheShippedProgress) {
   EXPECT_EQ(Column("select IconId from LevelEasy"), "1 2 2");  // level 3 replays level 2
   EXPECT_EQ(Column("select distinct Mana || IsDone from LevelSimply"), "10");
-  EXPECT_EQ(Column("select Label from StartIconsSandbox where IsCollected > 0"),
-            "water fire earth air");
-  EXPECT_EQ(Column("select Label_pl_sort from StartIconsSandbox where Label = 'snow'"),
-            "s1n0i0e0g0");
-  EXPECT_EQ(Column("select Connection from ConnectionsSandbox where Result = 'salt'"),
-            "stone,water");
+  EXPECT_EQ(Column("select Label from StartIconsSandbox where IsCollected > 0"), "water fire earth air");
+  EXPECT_EQ(Column("select Label_pl_sort from StartIconsSandbox where Label = 'snow'"), "s1n0i0e0g0");
+  EXPECT_EQ(Column("select Connection from ConnectionsSandbox where Result = 'salt'"), "stone,water");
   EXPECT_EQ(Column("select Label from StartIconsSimply where Level = 102 and IsStart = 0"),
             "notebook letter");
   EXPECT_EQ(Column("select Version || Lang || Date from Settings"), "11--");

@@ -50,13 +50,11 @@ struct BrokenCase {
 };
 
 const BrokenCase kBroken[] = {
-    {"syntax", "world0.txt", "chocolate, box -> chocolatebox", "chocolate box chocolatebox", 5,
-     "expected"},
+    {"syntax", "world0.txt", "chocolate, box -> chocolatebox", "chocolate box chocolatebox", 5, "expected"},
     {"level_ids_out_of_order", "world0.txt", "level 2\n", "level 4\n", 8, "1..N"},
     {"label_with_comma", "items.txt", "water        |", "wa,ter |", 2, "comma"},
     {"label_with_quote", "items.txt", "salt         |", "sal't |", 14, "single quote"},
-    {"unknown_item", "world1.txt", "water wood [steam]", "water woood [steam]", 4,
-     "unknown item \"woood\""},
+    {"unknown_item", "world1.txt", "water wood [steam]", "water woood [steam]", 4, "unknown item \"woood\""},
     {"reuse_of_missing_level", "world0.txt", "level 3 reuses 2", "level 3 reuses 7", 12, "reuse"},
     {"nothing_to_craft", "world0.txt", "items water earth [mud]", "items water earth mud", 8,
      "nothing to craft"},
@@ -64,8 +62,8 @@ const BrokenCase kBroken[] = {
      "not an item of level 2"},
     {"missing_item_not_craftable", "world1.txt", "steam, air -> cloud", "steam, cloud -> cloud", 4,
      "\"cloud\" in level 1 cannot be crafted"},
-    {"duplicate_recipe", "world1.txt", "steam, air -> cloud\n",
-     "steam, air -> cloud\nfire, water -> cloud\n", 7, "already make a result on line 5"},
+    {"duplicate_recipe", "world1.txt", "steam, air -> cloud\n", "steam, air -> cloud\nfire, water -> cloud\n",
+     7, "already make a result on line 5"},
     {"too_many_items", "world2.txt", "items ring flower ribbon [marriage] [bouquet]",
      "items ring flower ribbon [marriage] [bouquet] water fire earth air lava ice snow salt milk "
      "honey box cocoa",
@@ -82,10 +80,8 @@ const BrokenCase kBroken[] = {
      "exactly two"},
     {"sandbox_unknown_item", "sandbox.txt", "stone, water -> salt", "stone, water -> gold", 8,
      "unknown item \"gold\""},
-    {"sandbox_unreachable", "sandbox.txt", "ice, air -> snow", "snow, air -> snow", 5,
-     "cannot be reached"},
-    {"safe_with_code", "safes.txt", "1   0        1      0", "1   0        1      1234", 2,
-     "Code 0"},
+    {"sandbox_unreachable", "sandbox.txt", "ice, air -> snow", "snow, air -> snow", 5, "cannot be reached"},
+    {"safe_with_code", "safes.txt", "1   0        1      0", "1   0        1      1234", 2, "Code 0"},
     {"safe_ids", "safes.txt", "  3   2", "  4   2", 4, "1..6"},
     {"seventh_safe", "safes.txt", "  6   2        3      0     0\n",
      "  6   2        3      0     0\n  7   2        3      0     0\n", 8, "exactly 6"},
@@ -115,8 +111,7 @@ TEST_P(BrokenContent, IsRefusedAtItsFileAndLine) {
     found = found || (problem.pos.file == expectedFile && problem.pos.line == c.line &&
                       problem.message.find(c.message) != std::string::npos);
   }
-  EXPECT_TRUE(found) << "wanted " << expectedFile << ":" << c.line << ": ..." << c.message
-                     << "...\ngot:\n"
+  EXPECT_TRUE(found) << "wanted " << expectedFile << ":" << c.line << ": ..." << c.message << "...\ngot:\n"
                      << Listing(problems);
 }
 
@@ -124,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenContent, ::testing::ValuesIn(kBroken),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Validator, EveryItemNeedsAPicture) {
-  const fs::path empty =
-      fs::temp_directory_path() / ("ta_no_pictures_" + std::to_string(::getpid()));
+  const fs::path empty = fs::temp_directory_path() / ("ta_no_pictures_" + std::to_string(::getpid()));
   fs::create_directories(empty);
   content::ValidateOptions options;
   options.picturesDir = empty.string();

@@ -43,7 +43,7 @@ struct LevelItem {
 
 struct LevelDef {
   int id = 0;
-  int reuses = 0;  // id of an earlier level whose item set this level plays again; 0 = own set
+  int reuses = 0;                // id of an earlier level whose item set this level plays again; 0 = own set
   std::vector<LevelItem> items;  // in slot order
   std::vector<Recipe> recipes;   // in the order they are tested
   SourcePos pos;

@@ -77,8 +77,7 @@ bool ParseRecipe(const std::string& line, const SourcePos& pos, Recipe& recipe,
   return true;
 }
 
-WorldDef ParseWorld(const std::string& text, const std::string& file,
-                    std::vector<Problem>& problems) {
+WorldDef ParseWorld(const std::string& text, const std::string& file, std::vector<Problem>& problems) {
   WorldDef world;
   world.pos = {file, 1};
   ForEachLine(text, [&](const std::string& line, int number) {
@@ -119,8 +118,7 @@ WorldDef ParseWorld(const std::string& text, const std::string& file,
   return world;
 }
 
-SandboxDef ParseSandbox(const std::string& text, const std::string& file,
-                        std::vector<Problem>& problems) {
+SandboxDef ParseSandbox(const std::string& text, const std::string& file, std::vector<Problem>& problems) {
   SandboxDef sandbox;
   sandbox.startPos = {file, 1};
   ForEachLine(text, [&](const std::string& line, int number) {
@@ -171,9 +169,7 @@ std::vector<Description> ParseDescriptions(const std::string& text, const std::s
 
 }  // namespace
 
-std::string Problem::ToString() const {
-  return pos.file + ":" + std::to_string(pos.line) + ": " + message;
-}
+std::string Problem::ToString() const { return pos.file + ":" + std::to_string(pos.line) + ": " + message; }
 
 std::vector<std::string> SplitPicture(const std::string& picture) {
   std::vector<std::string> parts;
@@ -219,9 +215,7 @@ bool ReadSourceDir(const std::string& dir, SourceFiles& files, std::vector<Probl
 Content ParseContent(const SourceFiles& files, const std::string& displayDir,
                      std::vector<Problem>& problems) {
   Content content;
-  auto shown = [&](const std::string& name) {
-    return displayDir.empty() ? name : displayDir + "/" + name;
-  };
+  auto shown = [&](const std::string& name) { return displayDir.empty() ? name : displayDir + "/" + name; };
   auto text = [&](const std::string& name) -> const std::string* {
     const auto found = files.find(name);
     if (found != files.end()) return &found->second;
@@ -242,8 +236,7 @@ Content ParseContent(const SourceFiles& files, const std::string& displayDir,
     content.settings = ParseTable(*t, shown("settings.txt"), 9, problems);
   }
   for (const auto& [name, body] : files) {
-    if (name.rfind("world", 0) == 0)
-      content.worlds.push_back(ParseWorld(body, shown(name), problems));
+    if (name.rfind("world", 0) == 0) content.worlds.push_back(ParseWorld(body, shown(name), problems));
   }
   return content;
 }

@@ -12,8 +12,7 @@ bool ReadSourceDir(const std::string& dir, SourceFiles& files, std::vector<Probl
 
 // Parses all sources; syntax mistakes are added to `problems` and parsing goes on with the
 // next line. Positions name the file as `displayDir`/name (or just the name).
-Content ParseContent(const SourceFiles& files, const std::string& displayDir,
-                     std::vector<Problem>& problems);
+Content ParseContent(const SourceFiles& files, const std::string& displayDir, std::vector<Problem>& problems);
 
 // The item catalogue alone (the picture renderer needs nothing else).
 std::vector<ItemDef> ParseItems(const std::string& text, const std::string& file,

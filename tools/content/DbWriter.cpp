@@ -101,8 +101,7 @@ bool WriteRows(Writer& out, const Content& content) {
       for (const auto& item : level.items) {
         const ItemDef& def = *catalogue.at(item.label);
         firstSet.emplace(item.label, key);
-        if (!out.Insert(kItemTables[w],
-                        {++itemId, def.label, def.en, def.pl, key, item.start ? 1 : 0})) {
+        if (!out.Insert(kItemTables[w], {++itemId, def.label, def.en, def.pl, key, item.start ? 1 : 0})) {
           return false;
         }
       }
@@ -126,8 +125,8 @@ bool WriteRows(Writer& out, const Content& content) {
   const size_t startCount = content.sandbox.start.size();
   for (size_t i = 0; i < sandboxLabels.size(); ++i) {
     const ItemDef& def = *catalogue.at(sandboxLabels[i]);
-    if (!out.Insert("StartIconsSandbox", {++id, def.label, def.en, def.pl, PolishSortKey(def.pl),
-                                          i < startCount ? 1 : 0})) {
+    if (!out.Insert("StartIconsSandbox",
+                    {++id, def.label, def.en, def.pl, PolishSortKey(def.pl), i < startCount ? 1 : 0})) {
       return false;
     }
   }
@@ -143,8 +142,8 @@ bool WriteRows(Writer& out, const Content& content) {
     }
   }
   const auto& s = content.settings.front().cells;
-  if (!out.Insert("Settings", {ToInt(s[0]), ToInt(s[1]), ToInt(s[2]), ToInt(s[3]), s[4],
-                               ToInt(s[5]), ToInt(s[6]), ToInt(s[7]), s[8]})) {
+  if (!out.Insert("Settings", {ToInt(s[0]), ToInt(s[1]), ToInt(s[2]), ToInt(s[3]), s[4], ToInt(s[5]),
+                               ToInt(s[6]), ToInt(s[7]), s[8]})) {
     return false;
   }
   // Descriptions of every item in a level or the sandbox; Level is the item-set key of the
@@ -176,15 +175,13 @@ bool WriteDatabase(const Content& content, const std::string& path, std::string&
   fs::remove(temp, ec);
 
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     error = db ? sqlite3_errmsg(db) : "cannot create " + temp;
     sqlite3_close(db);
     return false;
   }
   Writer out(db);
-  const bool ok =
-      out.Exec("BEGIN") && out.Exec(kSchema) && WriteRows(out, content) && out.Exec("COMMIT");
+  const bool ok = out.Exec("BEGIN") && out.Exec(kSchema) && WriteRows(out, content) && out.Exec("COMMIT");
   if (!ok) error = out.Error();
   sqlite3_close(db);
   if (!ok) {

@@ -39,8 +39,7 @@ const std::vector<TutorialLevel>& TutorialLevels() {
 
 class Checker {
  public:
-  Checker(const Content& content, const ValidateOptions& options)
-      : content_(content), options_(options) {}
+  Checker(const Content& content, const ValidateOptions& options) : content_(content), options_(options) {}
 
   std::vector<Problem> Run() {
     CheckCatalogue();
@@ -48,8 +47,7 @@ class Checker {
       if (const WorldDef* world = FindWorld(content_, w)) {
         CheckWorld(*world);
       } else {
-        Report({"world" + std::to_string(w) + ".txt", 0},
-               "world " + std::to_string(w) + " is missing");
+        Report({"world" + std::to_string(w) + ".txt", 0}, "world " + std::to_string(w) + " is missing");
       }
     }
     CheckWorldIndices();
@@ -62,9 +60,7 @@ class Checker {
   }
 
  private:
-  void Report(const SourcePos& pos, std::string message) {
-    problems_.push_back({pos, std::move(message)});
-  }
+  void Report(const SourcePos& pos, std::string message) { problems_.push_back({pos, std::move(message)}); }
 
   // Labels are recipe units, SQL values and file names at once.
   bool CheckLabelText(const std::string& label, const SourcePos& pos) {
@@ -109,8 +105,7 @@ class Checker {
       }
       const size_t emoji = SplitPicture(item.picture).size();
       if (emoji < 1 || emoji > 2) {
-        Report(item.pos,
-               "item \"" + item.label + "\" needs a picture: one emoji or two joined by +");
+        Report(item.pos, "item \"" + item.label + "\" needs a picture: one emoji or two joined by +");
       }
       if (item.en.empty() || item.pl.empty()) {
         Report(item.pos, "item \"" + item.label + "\" needs an English and a Polish name");
@@ -138,8 +133,7 @@ class Checker {
     for (size_t i = 0; i < world.levels.size(); ++i) {
       const LevelDef& level = world.levels[i];
       if (level.id != static_cast<int>(i) + 1) {
-        Report(level.pos,
-               "level ids must run 1..N in order: expected level " + std::to_string(i + 1));
+        Report(level.pos, "level ids must run 1..N in order: expected level " + std::to_string(i + 1));
       }
       if (level.reuses != 0) {
         CheckReuse(world, level);
@@ -151,8 +145,8 @@ class Checker {
 
   void CheckReuse(const WorldDef& world, const LevelDef& level) {
     if (level.reuses >= level.id || !SetOwner(world, level)) {
-      Report(level.pos, "level " + std::to_string(level.id) +
-                            " can only reuse an earlier level with its own items");
+      Report(level.pos,
+             "level " + std::to_string(level.id) + " can only reuse an earlier level with its own items");
     }
     if (!level.items.empty() || !level.recipes.empty()) {
       Report(level.pos, "a level that reuses another has no items or recipes of its own");
@@ -219,8 +213,7 @@ class Checker {
     }
     for (const auto& item : level.items) {
       if (!item.start && startOf.count(item.label) && !available.count(item.label)) {
-        Report(item.pos,
-               "\"" + item.label + "\" in " + name + " cannot be crafted from the start items");
+        Report(item.pos, "\"" + item.label + "\" in " + name + " cannot be crafted from the start items");
       }
     }
   }
@@ -229,8 +222,8 @@ class Checker {
     for (const auto& tutorial : TutorialLevels()) {
       const WorldDef* world = FindWorld(content_, tutorial.world);
       if (!world) continue;
-      const std::string name = "tutorial level " + std::to_string(tutorial.level) + " of world " +
-                               std::to_string(tutorial.world);
+      const std::string name =
+          "tutorial level " + std::to_string(tutorial.level) + " of world " + std::to_string(tutorial.world);
       if (static_cast<int>(world->levels.size()) < tutorial.level) {
         Report(world->pos, name + " is missing");
         continue;
@@ -244,8 +237,7 @@ class Checker {
     }
   }
 
-  void CheckTutorial(const LevelDef& level, const TutorialLevel& tutorial,
-                     const std::string& name) {
+  void CheckTutorial(const LevelDef& level, const TutorialLevel& tutorial, const std::string& name) {
     if (static_cast<int>(level.items.size()) != tutorial.itemCount) {
       Report(level.pos, name + " needs " + std::to_string(tutorial.itemCount) +
                             " items (the hand is placed for that ring)");
@@ -312,8 +304,7 @@ class Checker {
     for (const auto& recipe : sandbox.recipes) {
       for (const auto& label : recipe.ingredients) {
         if (!available.count(label) && reported.insert(label).second) {
-          Report(recipe.pos,
-                 "sandbox item \"" + label + "\" cannot be reached from the start items");
+          Report(recipe.pos, "sandbox item \"" + label + "\" cannot be reached from the start items");
         }
       }
     }
@@ -332,9 +323,8 @@ class Checker {
 
   void CheckSafes() {
     if (content_.safes.size() != kSafeCount) {
-      Report(
-          content_.safes.size() > kSafeCount ? content_.safes[kSafeCount].pos : content_.safesFile,
-          "there must be exactly 6 safes");
+      Report(content_.safes.size() > kSafeCount ? content_.safes[kSafeCount].pos : content_.safesFile,
+             "there must be exactly 6 safes");
     }
     for (size_t i = 0; i < content_.safes.size(); ++i) {
       const TableRow& row = content_.safes[i];
@@ -344,8 +334,7 @@ class Checker {
       }
       if (Int(row, 1, worldId, "WorldId")) {
         if (const WorldDef* world = FindWorld(content_, worldId)) {
-          if (Int(row, 2, level, "Level") &&
-              (level < 1 || level > static_cast<int>(world->levels.size()))) {
+          if (Int(row, 2, level, "Level") && (level < 1 || level > static_cast<int>(world->levels.size()))) {
             Report(row.pos, "safe level must be a level of world " + std::to_string(worldId));
           }
         } else {
@@ -389,8 +378,7 @@ class Checker {
     }
     for (const auto& label : used_) {
       if (!described.count(label)) {
-        Report(catalogue_.at(label)->pos,
-               "item \"" + label + "\" has no description in dictionary.txt");
+        Report(catalogue_.at(label)->pos, "item \"" + label + "\" has no description in dictionary.txt");
       }
     }
   }
@@ -408,8 +396,7 @@ std::vector<Problem> Validate(const Content& content, const ValidateOptions& opt
   return Checker(content, options).Run();
 }
 
-std::vector<Problem> ValidateDir(const std::string& dir, const ValidateOptions& options,
-                                 Content* parsed) {
+std::vector<Problem> ValidateDir(const std::string& dir, const ValidateOptions& options, Content* parsed) {
   std::vector<Problem> problems;
   SourceFiles files;
   if (!ReadSourceDir(dir, files, problems)) return problems;

@@ -78,8 +78,7 @@ uint32_t FirstCodePoint(const std::string& text) {
   if (s[0] < 0x80) return s[0];
   const int extra = s[0] >= 0xF0 ? 3 : s[0] >= 0xE0 ? 2 : 1;
   uint32_t cp = s[0] & (0x3F >> extra);
-  for (int i = 1; i <= extra && i < static_cast<int>(text.size()); ++i)
-    cp = (cp << 6) | (s[i] & 0x3F);
+  for (int i = 1; i <= extra && i < static_cast<int>(text.size()); ++i) cp = (cp << 6) | (s[i] & 0x3F);
   return cp;
 }
 
@@ -110,8 +109,7 @@ bool EmojiRenderer::Render(const std::vector<std::string>& emoji, int size, cons
       error = "the font has no glyph for \"" + emoji[i] + "\"";
       return false;
     }
-    Surface rendered(
-        TTF_RenderUTF8_Blended(font_, emoji[i].c_str(), SDL_Color{255, 255, 255, 255}));
+    Surface rendered(TTF_RenderUTF8_Blended(font_, emoji[i].c_str(), SDL_Color{255, 255, 255, 255}));
     if (!rendered) {
       error = TTF_GetError();
       return false;

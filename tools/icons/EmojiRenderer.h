@@ -16,8 +16,7 @@ class EmojiRenderer {
   // Opens the font at its bitmap strike size. False with `error` when it cannot be used.
   bool Open(const std::string& fontPath, int strikeSize, std::string& error);
   // Writes a `size` x `size` PNG of the emoji to `path`.
-  bool Render(const std::vector<std::string>& emoji, int size, const std::string& path,
-              std::string& error);
+  bool Render(const std::vector<std::string>& emoji, int size, const std::string& path, std::string& error);
 
  private:
   _TTF_Font* font_ = nullptr;

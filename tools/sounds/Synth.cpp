@@ -179,15 +179,12 @@ Buffer Music() {
     const double barStart = bar * 4 * kBeat;
     for (int tone : chords[bar]) {
       AddNote(b, {barStart, 4 * kBeat - 0.2, Midi(tone), 0, 0.07, Wave::Triangle, 0.6, 0.9}, true);
-      AddNote(b, {barStart, 4 * kBeat - 0.2, Midi(tone) * 1.003, 0, 0.05, Wave::Sine, 0.8, 0.9},
-              true);
+      AddNote(b, {barStart, 4 * kBeat - 0.2, Midi(tone) * 1.003, 0, 0.05, Wave::Sine, 0.8, 0.9}, true);
     }
     const int root = chords[bar][0] - 12;
     for (int beat : {0, 2}) {
-      AddNote(
-          b,
-          {barStart + beat * kBeat, kBeat * 1.5, Midi(root), 0, 0.22, Wave::Sine, 0.02, 0.3, 1.2},
-          true);
+      AddNote(b, {barStart + beat * kBeat, kBeat * 1.5, Midi(root), 0, 0.22, Wave::Sine, 0.02, 0.3, 1.2},
+              true);
     }
     for (int step = 0; step < 8; ++step) {
       if (melody[bar][step] < 0) continue;
@@ -198,8 +195,7 @@ Buffer Music() {
     }
     // A light tap on beats two and four, like a small hammer in the next room.
     for (int beat : {1, 3}) {
-      AddNote(b, {barStart + beat * kBeat, 0.01, 1800, 900, 0.05, Wave::Sine, 0.001, 0.05, 40.0},
-              true);
+      AddNote(b, {barStart + beat * kBeat, 0.01, 1800, 900, 0.05, Wave::Sine, 0.001, 0.05, 40.0}, true);
     }
   }
   return b;

@@ -63,7 +63,8 @@ bool AdOverlay::OpenAd(const AdView& view, std::function<void()> onCloseTapped) 
 }
 
 void AdOverlay::SetCountdown(float secondsLeft) {
-  if (countdown_) countdown_->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(secondsLeft))) + " s";
+  if (countdown_)
+    countdown_->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(secondsLeft))) + " s";
   if (progress_) progress_->fillAmount = seconds_ > 0 ? 1 - secondsLeft / seconds_ : 1;
 }
 

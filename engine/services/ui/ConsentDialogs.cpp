@@ -47,7 +47,7 @@ void ConsentDialogs::Build(GameObject* canvas) {
   AddButton(card, "btnPrivacyAllow", "ui/btn_green", "Allow ads", {140, -210}, {276, 120},
             [this] { AnswerPrivacy(true); });
   AddIconButton(card, "btnPrivacyClose", "ui/btn_close", {270, 260}, {128, 132},
-            [this] { AnswerPrivacy(std::nullopt); });
+                [this] { AnswerPrivacy(std::nullopt); });
 }
 
 void ConsentDialogs::ShowConsentForm(std::function<void(ConsentFormChoice)> done) {

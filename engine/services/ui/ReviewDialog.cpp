@@ -44,7 +44,8 @@ void ReviewDialog::ShowReviewDialog(std::function<void(int)> done) {
 void ReviewDialog::Pick(int stars) {
   picked_ = stars;
   for (int i = 0; i < 5; ++i)
-    if (Image* star = stars_[i].get()) star->sprite = i < stars ? "rating/rate_star_on" : "rating/rate_star_off";
+    if (Image* star = stars_[i].get())
+      star->sprite = i < stars ? "rating/rate_star_on" : "rating/rate_star_off";
   if (Button* submit = submit_.get()) submit->SetInteractable(stars > 0);
 }
 

@@ -18,7 +18,8 @@ GameObject* AddLayer(GameObject* canvas, const std::string& name, Color dim) {
   return layer;
 }
 
-Image* AddImage(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 position, Vec2 size) {
+Image* AddImage(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 position,
+                Vec2 size) {
   GameObject* o = parent->AddChild(name);
   o->transform().localPosition = {position.x, position.y, 0};
   auto* image = o->AddComponent<Image>(sprite);
@@ -52,8 +53,8 @@ Button* AddIconButton(GameObject* parent, const std::string& name, const std::st
   return button;
 }
 
-Button* AddButton(GameObject* parent, const std::string& name, const std::string& sprite, const std::string& caption,
-                  Vec2 position, Vec2 size, std::function<void()> onClick) {
+Button* AddButton(GameObject* parent, const std::string& name, const std::string& sprite,
+                  const std::string& caption, Vec2 position, Vec2 size, std::function<void()> onClick) {
   Button* button = AddIconButton(parent, name, sprite, position, size, std::move(onClick));
   // Borders of the stretchable button pictures (left, bottom, right, top).
   Image* face = button->image();
@@ -61,8 +62,8 @@ Button* AddButton(GameObject* parent, const std::string& name, const std::string
   face->sliceBottom = 48;
   face->sliceRight = 44;
   face->sliceTop = 40;
-  Text* label = AddText(button->gameObject(), "label", caption, {0, 4}, {size.x - 48, size.y - 40}, 40,
-                        Color::White());
+  Text* label =
+      AddText(button->gameObject(), "label", caption, {0, 4}, {size.x - 48, size.y - 40}, 40, Color::White());
   label->outlineWidth = 3;
   label->wrap = false;
   return button;

@@ -24,8 +24,8 @@ GameObject* AddLayer(GameObject* canvas, const std::string& name, Color dim);
 Image* AddImage(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 position,
                 Vec2 size = {0, 0});
 // A caption in a box of `size` centred at `position`.
-Text* AddText(GameObject* parent, const std::string& name, const std::string& text, Vec2 position,
-              Vec2 size, float fontSize, Color color = kInk);
+Text* AddText(GameObject* parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+              float fontSize, Color color = kInk);
 // A stretched colour button ("ui/btn_green" ...) with a white caption; `onClick` on tap.
 Button* AddButton(GameObject* parent, const std::string& name, const std::string& sprite,
                   const std::string& caption, Vec2 position, Vec2 size, std::function<void()> onClick);

@@ -5,6 +5,7 @@
 
 #include "app/ScreenGeometry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -27,16 +28,16 @@ void DumpObject(const engine::GameObject& o, float parentAlpha, bool pretty, std
   out += pretty ? "\n  " : "";
   first = false;
   engine::Rect r = ScreenRectOf(o);
-  out += "{\"path\":" + JsonString(o.Path()) + ",\"name\":" + JsonString(o.name);
+  out += "{\"path\":" + engine::JsonString(o.Path()) + ",\"name\":" + engine::JsonString(o.name);
   out += std::string(",\"active\":") + (o.activeInHierarchy() ? "true" : "false");
   out += std::string(",\"activeSelf\":") + (o.activeSelf() ? "true" : "false");
   out += ",\"rect\":[" + Number(r.x) + "," + Number(r.y) + "," + Number(r.w) + "," + Number(r.h) + "]";
   out += ",\"opacity\":" + Number(o.opacity) + ",\"alpha\":" + Number(alpha);
-  if (auto* text = o.GetComponent<engine::Text>()) out += ",\"text\":" + JsonString(text->text);
+  if (auto* text = o.GetComponent<engine::Text>()) out += ",\"text\":" + engine::JsonString(text->text);
   if (auto* image = o.GetComponent<engine::Image>(); image && !image->sprite.empty())
-    out += ",\"picture\":" + JsonString(image->sprite);
+    out += ",\"picture\":" + engine::JsonString(image->sprite);
   else if (auto* sprite = o.GetComponent<engine::SpriteRenderer>(); sprite && !sprite->sprite.empty())
-    out += ",\"picture\":" + JsonString(sprite->sprite);
+    out += ",\"picture\":" + engine::JsonString(sprite->sprite);
   if (auto* button = o.GetComponent<engine::Button>())
     out += std::string(",\"interactable\":") + (button->IsInteractable() ? "true" : "false");
   out += "}";
@@ -44,38 +45,6 @@ void DumpObject(const engine::GameObject& o, float parentAlpha, bool pretty, std
 }
 
 }  // namespace
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);  // UTF-8 passes through
-        }
-    }
-  }
-  return out + "\"";
-}
 
 std::string DumpScene(const engine::Engine& engine, bool pretty) {
   std::string out = "{\"scene\":" + std::to_string(engine.scenes.ActiveBuildIndex()) +

@@ -14,7 +14,4 @@ namespace app {
 // present text, picture and interactable. `pretty` puts one object per line.
 std::string DumpScene(const engine::Engine& engine, bool pretty);
 
-// `text` as a JSON string literal (quotes included).
-std::string JsonString(const std::string& text);
-
 }  // namespace app

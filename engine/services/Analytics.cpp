@@ -4,52 +4,22 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Json.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace engine::services {
-namespace {
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  out += '"';
-}
-}  // namespace
+namespace {}  // namespace
 
 std::string AnalyticsEventJson(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
   std::string out = "{\"event\":";
-  AppendJsonString(out, name);
+  out += JsonString(name);
   out += ",\"params\":{";
   bool first = true;
   for (const auto& p : parameters) {
     if (!first) out += ',';
     first = false;
-    AppendJsonString(out, p.name);
+    out += JsonString(p.name);
     out += ':';
     if (auto* i = std::get_if<int64_t>(&p.value)) {
       out += std::to_string(*i);
@@ -58,7 +28,7 @@ std::string AnalyticsEventJson(std::string_view name, const std::vector<Analytic
       std::snprintf(buf, sizeof buf, "%.17g", *d);
       out += buf;
     } else {
-      AppendJsonString(out, std::get<std::string>(p.value));
+      out += JsonString(std::get<std::string>(p.value));
     }
   }
   out += "}}";

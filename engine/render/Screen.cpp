@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 
@@ -22,6 +24,10 @@ bool SaveSurface(SDL_Surface* surface, const std::string& file) {
   }
   return true;
 }
+
+// Offscreen renderers and their surfaces; SDL offers no way to ask a renderer for it.
+std::mutex offscreenMutex;
+std::unordered_map<SDL_Renderer*, SDL_Surface*> offscreenSurfaces;
 
 }  // namespace
 
@@ -46,10 +52,22 @@ std::unique_ptr<OffscreenScreen> OffscreenScreen::Create(int width, int height, 
   }
   screen->width_ = width;
   screen->height_ = height;
+  std::lock_guard lock(offscreenMutex);
+  offscreenSurfaces[screen->renderer_] = screen->surface_;
   return screen;
 }
 
+SDL_Surface* OffscreenScreen::SurfaceOf(SDL_Renderer* renderer) {
+  std::lock_guard lock(offscreenMutex);
+  auto it = offscreenSurfaces.find(renderer);
+  return it == offscreenSurfaces.end() ? nullptr : it->second;
+}
+
 OffscreenScreen::~OffscreenScreen() {
+  if (renderer_) {
+    std::lock_guard lock(offscreenMutex);
+    offscreenSurfaces.erase(renderer_);
+  }
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }

@@ -42,6 +42,9 @@ class OffscreenScreen : public Screen {
   bool SavePng(const std::string& file) override;
   // The pixel (ARGB) at a logical position, for tests.
   uint32_t PixelAt(int x, int y) const;
+  // The memory surface an offscreen screen's renderer draws on (nullptr for any other
+  // renderer), so a painter may blit onto it directly.
+  static SDL_Surface* SurfaceOf(SDL_Renderer* renderer);
 
  private:
   SDL_Surface* surface_ = nullptr;

@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <vector>
 
 #include "engine/core/Resources.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftBlit.h"
 
 namespace engine::render {
 namespace {
@@ -34,12 +35,26 @@ void Modulate(SDL_Texture* texture, SDL_Color c, SDL_BlendMode blend) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, Resources& resources)
-    : renderer_(renderer), resources_(resources), textures_(renderer, IsSoftware(renderer)), texts_(renderer) {
+    : renderer_(renderer),
+      offscreen_(OffscreenScreen::SurfaceOf(renderer)),
+      resources_(resources), textures_(renderer, IsSoftware(renderer)), texts_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   resources_.SetImageSizeReader([this](const std::string& file) { return textures_.Size(file); });
 }
 
 SdlPainter::~SdlPainter() { resources_.SetImageSizeReader(nullptr); }
+
+SDL_Surface* SdlPainter::DirectTarget() const {
+  if (!offscreen_ || SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return nullptr;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  if (sx != 1 || sy != 1 || view.x != 0 || view.y != 0) return nullptr;
+  // What SDL still has queued must land first.
+  SDL_RenderFlush(renderer_);
+  return offscreen_;
+}
 
 void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m, Color mod) {
   if (p.dst.w <= 0 || p.dst.h <= 0 || p.sw <= 0 || p.sh <= 0) return;
@@ -61,16 +76,28 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
     bool mirrored = u.x * v.y - u.y * v.x > 0;
     bool upright = !mirrored && std::fabs(angle) < 1e-3;
     bool whole = p.sx == 0 && p.sy == 0 && p.sw == source.width && p.sh == source.height;
+    SDL_Surface* target = upright ? DirectTarget() : nullptr;
     if (upright && whole && source.file) {
       int sw = static_cast<int>(std::lround(w)), sh = static_cast<int>(std::lround(h));
       if (sw != source.width || sh != source.height) {
-        if (SDL_Texture* copy = textures_.ScaledCopy(*source.file, sw, sh)) {
+        if (SDL_Surface* copy = target ? textures_.ScaledSurface(*source.file, sw, sh) : nullptr) {
+          SoftBlit(copy, {0, 0, sw, sh}, target, static_cast<int>(std::lround(dst.x)),
+                   static_cast<int>(std::lround(dst.y)), c, blend != SDL_BLENDMODE_NONE);
+          return;
+        }
+        if (SDL_Texture* copy = target ? nullptr : textures_.ScaledCopy(*source.file, sw, sh)) {
           Modulate(copy, c, blend);
           SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), sw, sh};
           SDL_RenderCopy(renderer_, copy, nullptr, &at);
           return;
         }
       }
+    }
+    if (target && source.pixels && std::fabs(dst.w - src.w) < 1e-3f && std::fabs(dst.h - src.h) < 1e-3f) {
+      // Placed where SDL would put it: it truncates float positions.
+      SoftBlit(source.pixels, src, target, static_cast<int>(dst.x), static_cast<int>(dst.y), c,
+               blend != SDL_BLENDMODE_NONE);
+      return;
     }
     Modulate(texture, c, blend);
     if (upright)
@@ -106,7 +133,8 @@ void SdlPainter::DrawImage(const std::string& path, const Rect& rect, const Imag
   mod.a *= state.opacity;
   if (mod.a <= 0.002f) return;
   float iw = static_cast<float>(tex.width), ih = static_cast<float>(tex.height);
-  std::vector<Piece> pieces;
+  Piece pieces[9];
+  int count = 0;
   bool sliced = style.sliceLeft > 0 || style.sliceRight > 0 || style.sliceTop > 0 || style.sliceBottom > 0;
   if (sliced) {
     // Borders keep their size in object units (one source pixel each) and shrink together
@@ -118,22 +146,23 @@ void SdlPainter::DrawImage(const std::string& path, const Rect& rect, const Imag
     float sx[4] = {0, sl, iw - sr, iw}, sy[4] = {0, st, ih - sb, ih};
     for (int row = 0; row < 3; ++row)
       for (int col = 0; col < 3; ++col)
-        pieces.push_back({{dx[col], dy[row + 1], dx[col + 1] - dx[col], dy[row] - dy[row + 1]},
-                          sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]});
+        pieces[count++] = {{dx[col], dy[row + 1], dx[col + 1] - dx[col], dy[row] - dy[row + 1]},
+                           sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
   } else {
     Rect dst = rect;
     if (style.preserveAspect && iw > 0 && ih > 0) {
       float s = std::min(rect.w / iw, rect.h / ih);
       dst = {rect.x + (rect.w - iw * s) / 2, rect.y + (rect.h - ih * s) / 2, iw * s, ih * s};
     }
-    pieces.push_back({dst, 0, 0, iw, ih});
+    pieces[count++] = {dst, 0, 0, iw, ih};
   }
   if (style.fillAmount < 1) {
     float fill = Clamp01(style.fillAmount);
     if (fill <= 0) return;
     float limit = rect.x + rect.w * fill;
     if (!sliced && style.preserveAspect) limit = pieces[0].dst.x + pieces[0].dst.w * fill;
-    for (Piece& p : pieces) {
+    for (int i = 0; i < count; ++i) {
+      Piece& p = pieces[i];
       if (p.dst.x >= limit) {
         p.dst.w = 0;
       } else if (p.dst.x + p.dst.w > limit) {
@@ -143,8 +172,8 @@ void SdlPainter::DrawImage(const std::string& path, const Rect& rect, const Imag
       }
     }
   }
-  Source source{tex.texture, tex.width, tex.height, tex.opaque, &file};
-  for (const Piece& p : pieces) DrawPiece(source, p, state.toScreen, mod);
+  Source source{tex.texture, tex.width, tex.height, tex.opaque, &file, tex.surface};
+  for (int i = 0; i < count; ++i) DrawPiece(source, pieces[i], state.toScreen, mod);
 }
 
 void SdlPainter::FillRect(const Rect& rect, Color color, const DrawState& state) {
@@ -202,7 +231,7 @@ void SdlPainter::DrawText(const std::string& utf8, const Rect& rect, const TextS
   Piece piece{{x - margin, y - margin, w, h}, 0, 0, static_cast<float>(image->width),
               static_cast<float>(image->height)};
   // The colours are in the texture already; only the opacity is applied here.
-  DrawPiece({image->texture, image->width, image->height, false, nullptr}, piece, state.toScreen,
+  DrawPiece({image->texture, image->width, image->height, false, nullptr, nullptr}, piece, state.toScreen,
             Color{1, 1, 1, color.a});
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -31,12 +32,14 @@ class SdlPainter : public Painter {
   TextCache& texts() { return texts_; }
 
  private:
-  // What a piece is cut from; `file` is set for pictures that may get scaled copies.
+  // What a piece is cut from; `file` is set for pictures that may get scaled copies, and
+  // `pixels` when they can be blitted onto a memory target directly.
   struct Source {
     SDL_Texture* texture;
     int width, height;
     bool opaque;
     const std::string* file;
+    SDL_Surface* pixels;
   };
   // A part of a texture (pixels, y down) placed on a rectangle of object space (y up).
   struct Piece {
@@ -44,8 +47,11 @@ class SdlPainter : public Painter {
     float sx, sy, sw, sh;
   };
   void DrawPiece(const Source& source, const Piece& piece, const Affine& toScreen, Color mod);
+  // The offscreen surface when unscaled, upright pieces can be blitted onto it now.
+  SDL_Surface* DirectTarget() const;
 
   SDL_Renderer* renderer_;
+  SDL_Surface* offscreen_;  // the renderer's memory surface, if it draws on one
   Resources& resources_;
   TextureCache textures_;
   TextCache texts_;

@@ -4,7 +4,8 @@
 //
 // On a software renderer, scaling a picture while drawing it costs several times a plain
 // copy, so with `scaledCopies` on, a picture drawn again and again at one size gets a copy
-// scaled to that size once (least recently used copies are dropped past a budget).
+// scaled to that size once (least recently used copies are dropped past a budget). The
+// decoded pixels are kept too then, so the painter can blit them onto a memory surface itself.
 #include <cstddef>
 #include <list>
 #include <string>
@@ -29,6 +30,7 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool opaque = false;  // no alpha channel: can be copied without blending
+    SDL_Surface* surface = nullptr;  // ARGB8888 pixels, only with scaledCopies
   };
   // The texture of a picture file; an empty entry when the file cannot be read.
   const Entry& Get(const std::string& file);
@@ -37,23 +39,23 @@ class TextureCache {
   // The picture scaled to exactly width x height, or nullptr when it is not worth a copy
   // (yet): copies are made for sizes asked for more than once, and only with scaledCopies.
   SDL_Texture* ScaledCopy(const std::string& file, int width, int height);
+  // The same copy as ARGB8888 pixels (for blitting onto a memory surface).
+  SDL_Surface* ScaledSurface(const std::string& file, int width, int height);
   size_t ScaledCount() const { return scaled_.size(); }
   void Clear();
 
  private:
-  struct Decoded {
-    Entry entry;
-    SDL_Surface* surface = nullptr;  // kept for scaled copies
-  };
   struct Scaled {
     std::string key;
-    SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* texture = nullptr;  // made from the surface when first drawn through SDL
     size_t bytes = 0;
   };
+  Scaled* FindScaled(const std::string& file, int width, int height);
   SDL_Renderer* renderer_;
   bool scaledCopies_;
   size_t scaledBudget_, scaledBytes_ = 0;
-  std::unordered_map<std::string, Decoded> entries_;
+  std::unordered_map<std::string, Entry> entries_;
   std::list<Scaled> scaled_;  // most recently used first
   std::unordered_map<std::string, std::list<Scaled>::iterator> scaledIndex_;
   std::unordered_map<std::string, int> sizeRequests_;

@@ -1,0 +1,180 @@
+#include "tools/report/ShippedContent.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
+namespace report {
+namespace {
+
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
+  return parts;
+}
+
+bool Each(sqlite3* db, const std::string& sql, const std::function<void(sqlite3_stmt*)>& row,
+          std::string& error) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(db);
+    return false;
+  }
+  while (sqlite3_step(st) == SQLITE_ROW) row(st);
+  sqlite3_finalize(st);
+  return true;
+}
+
+std::string Text(sqlite3_stmt* st, int column) {
+  const unsigned char* t = sqlite3_column_text(st, column);
+  return t ? reinterpret_cast<const char*>(t) : "";
+}
+
+}  // namespace
+
+bool ReadShipped(const std::string& path, Shipped& out, std::string& error) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    error = "cannot open " + path;
+    sqlite3_close(db);
+    return false;
+  }
+  const char* tables[3][3] = {{"LevelEasy", "StartIconsEasy", "ConnectionsEasy"},
+                              {"LevelSimply", "StartIconsSimply", "ConnectionsSimply"},
+                              {"Level", "StartIcons", "Connections"}};
+  bool ok = true;
+  for (auto& t : tables) {
+    World world;
+    world.levelTable = t[0];
+    ok = ok &&
+         Each(
+             db, std::string("select Id, IconId from ") + t[0] + " order by Id",
+             [&](sqlite3_stmt* st) {
+               world.levels.push_back({sqlite3_column_int(st, 0), sqlite3_column_int(st, 1), {}, {}, {}});
+             },
+             error);
+    for (LevelSet& level : world.levels) {
+      std::string key = std::to_string(level.setKey);
+      ok = ok && Each(
+                     db,
+                     std::string("select Label, IsStart, Label_en from ") + t[1] + " where Level = " + key +
+                         " order by Id",
+                     [&](sqlite3_stmt* st) {
+                       level.items.push_back(Text(st, 0));
+                       if (sqlite3_column_int(st, 1) == 1) level.start.insert(Text(st, 0));
+                       out.englishNames[Text(st, 0)] = Text(st, 2);
+                     },
+                     error);
+      ok = ok && Each(
+                     db,
+                     std::string("select Connection, Result from ") + t[2] + " where Level = " + key +
+                         " order by Id",
+                     [&](sqlite3_stmt* st) {
+                       level.recipes.push_back({Split(Text(st, 0)), Text(st, 1)});
+                     },
+                     error);
+    }
+    out.worlds.push_back(std::move(world));
+  }
+  ok = ok && Each(
+                 db, "select Label, IsCollected, Label_en from StartIconsSandbox order by Id",
+                 [&](sqlite3_stmt* st) {
+                   out.sandboxItems.push_back(Text(st, 0));
+                   if (sqlite3_column_int(st, 1) > 0) out.sandboxStart.insert(Text(st, 0));
+                   out.englishNames[Text(st, 0)] = Text(st, 2);
+                 },
+                 error);
+  ok = ok && Each(
+                 db, "select Connection, Result from ConnectionsSandbox order by Id",
+                 [&](sqlite3_stmt* st) {
+                   out.sandboxRecipes.push_back({Split(Text(st, 0)), Text(st, 1)});
+                 },
+                 error);
+  ok = ok && Each(
+                 db, "select Label from Collection order by Id",
+                 [&](sqlite3_stmt* st) { out.collection.push_back(Text(st, 0)); }, error);
+  sqlite3_close(db);
+  return ok;
+}
+
+std::map<std::string, int> CraftDepths(const std::set<std::string>& start,
+                                       const std::vector<Recipe>& recipes) {
+  std::map<std::string, int> depth;
+  for (const std::string& s : start) depth[s] = 0;
+  // Relax until nothing changes: a result is one step past its deepest ingredient.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const Recipe& r : recipes) {
+      int deepest = 0;
+      bool makeable = std::all_of(r.ingredients.begin(), r.ingredients.end(), [&](const std::string& i) {
+        auto it = depth.find(i);
+        if (it == depth.end()) return false;
+        deepest = std::max(deepest, it->second);
+        return true;
+      });
+      if (!makeable) continue;
+      auto it = depth.find(r.result);
+      if (it == depth.end() || it->second > deepest + 1) {
+        depth[r.result] = deepest + 1;
+        changed = true;
+      }
+    }
+  }
+  return depth;
+}
+
+std::string ContentReport(const Shipped& shipped) {
+  std::ostringstream out;
+  const char* names[3] = {"world 0 (LevelEasy)", "world 1 (LevelSimply)", "world 2 (Level)"};
+  for (size_t w = 0; w < shipped.worlds.size(); ++w) {
+    const World& world = shipped.worlds[w];
+    std::set<std::string> labels;
+    std::set<int> sets;
+    int recipes = 0, triples = 0, doubles = 0, deepest = 0;
+    std::ostringstream missing, items;
+    for (const LevelSet& level : world.levels) {
+      labels.insert(level.items.begin(), level.items.end());
+      if (sets.insert(level.setKey).second) {
+        recipes += static_cast<int>(level.recipes.size());
+        for (const Recipe& r : level.recipes) {
+          triples += r.ingredients.size() == 3;
+          std::set<std::string> distinct(r.ingredients.begin(), r.ingredients.end());
+          doubles += distinct.size() < r.ingredients.size();
+        }
+      }
+      auto depth = CraftDepths(level.start, level.recipes);
+      int levelDepth = 0;
+      for (const std::string& item : level.items)
+        levelDepth = std::max(levelDepth, depth.count(item) ? depth[item] : 99);
+      deepest = std::max(deepest, levelDepth);
+      missing << (level.levelId > 1 ? " " : "") << level.items.size() - level.start.size();
+      items << (level.levelId > 1 ? " " : "") << level.items.size();
+    }
+    out << names[w] << ": " << world.levels.size() << " levels, " << labels.size() << " distinct items, "
+        << recipes << " recipes (" << triples << " of three items, " << doubles
+        << " using one item twice), deepest recipe chain " << deepest << "\n";
+    out << "  items per level:   " << items.str() << "\n";
+    out << "  missing per level: " << missing.str() << "\n";
+  }
+  auto depth = CraftDepths(shipped.sandboxStart, shipped.sandboxRecipes);
+  int reachable = 0, longest = 0;
+  std::string deepestItem;
+  for (const std::string& item : shipped.sandboxItems)
+    if (auto it = depth.find(item); it != depth.end()) {
+      ++reachable;
+      if (it->second > longest) {
+        longest = it->second;
+        deepestItem = item;
+      }
+    }
+  out << "sandbox: " << shipped.sandboxItems.size() << " items, " << shipped.sandboxRecipes.size()
+      << " recipes, " << shipped.sandboxStart.size() << " discovered at the start, " << reachable
+      << " reachable, longest chain " << longest << " steps (" << deepestItem << ")\n";
+  out << "collection: " << shipped.collection.size() << " items\n";
+  return out.str();
+}
+
+}  // namespace report

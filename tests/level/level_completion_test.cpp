@@ -70,6 +70,16 @@ TEST_F(Completion, SkipIsRefusedWhileTheDisplayIsStillCountingUp) {
   EXPECT_EQ(LevelRow(1).IsDone, 0);
 }
 
+TEST_F(Completion, WatchingTheLevelsAdvertisementToTheEndPaysFifty) {
+  OpenLevel(0, 1);
+  Seconds(1.5f);
+  Tap("btnWatchAd");
+  EXPECT_TRUE(gm().loaderCanvas->activeSelf());
+  Seconds(8);
+  EXPECT_EQ(StoredCoins(), 150);
+  EXPECT_FALSE(gm().loaderCanvas->activeSelf());
+}
+
 TEST_F(Completion, DoubleRewardHidesTheOfferAndPaysOneHundred) {
   OpenLevel(0, 3);
   game::GameManager& g = gm();

@@ -42,6 +42,21 @@ TEST_F(Controls, BackKeyTogglesTheExitPanel) {
   EXPECT_FLOAT_EQ(g.canvasExit->opacity(), 0);
 }
 
+TEST_F(Controls, BackKeyDuringAnAdClosesTheAdNotTheLevel) {
+  OpenLevel(0, 1);
+  Seconds(1.5f);  // the level's advertisement has loaded
+  ASSERT_TRUE(boot().rewardedAd) << "no ad loaded";
+  gm().ShowRewarded(false, false);
+  Seconds(1.1f);
+  engine::GameObject* ad = eng->FindActive("adOverlay");
+  ASSERT_NE(ad, nullptr);
+  eng->input.BackKey();
+  Seconds(1);
+  EXPECT_FALSE(ad->activeInHierarchy());
+  EXPECT_FALSE(gm().canvasExit->gameObject()->activeSelf());
+  EXPECT_EQ(StoredCoins(), 100) << "closed early: no reward";
+}
+
 TEST_F(Controls, RatingPanelOnLevelSixLeadsOnlyAHighRatingToTheStore) {
   OpenLevel(0, 6);
   ASSERT_TRUE(gm().canvasRate->gameObject()->activeSelf());

@@ -35,6 +35,8 @@ class GameTest : public ::testing::Test {
     config.contentDir = (root / "content").string();
     config.dataDir = (root / "data").string();
     CompileFixture(root / "content" / game::kShippedDatabasePath);
+    // The ad service reads its unit identifiers from the shipped settings.
+    fs::copy(TA_SOURCE_DIR "/content/settings", root / "content" / "settings", fs::copy_options::recursive);
     engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });

@@ -45,6 +45,11 @@ void AdOverlay::Build(GameObject* canvas) {
   });
 }
 
+void AdOverlay::Update() {
+  GameObject* layer = layer_.get();
+  if (layer && layer->activeSelf() && engine().input.ConsumeBackKey() && onCloseTapped_) onCloseTapped_();
+}
+
 bool AdOverlay::OpenAd(const AdView& view, std::function<void()> onCloseTapped) {
   GameObject* layer = layer_.get();
   if (!layer) return false;

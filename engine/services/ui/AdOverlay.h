@@ -22,6 +22,8 @@ class AdOverlay : public Behaviour, public AdPresenter {
   void SetRewardEarned() override;
   void CloseAd() override;
 
+  // The back key closes an ad early, as the close button does.
+  void Update() override;
   void OnDestroy() override;
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/SpriteRenderer.h"
 
 namespace app {
@@ -22,18 +23,7 @@ engine::Affine ToScreen(const engine::GameObject& o) {
 }  // namespace
 
 engine::Rect ScreenRectOf(const engine::GameObject& object) {
-  engine::Rect r = OwnRect(object);
-  engine::Affine m = ToScreen(object);
-  engine::Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
-                             m.Apply({r.x + r.w, r.y + r.h})};
-  float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-  for (const auto& c : corners) {
-    minX = std::min(minX, c.x);
-    maxX = std::max(maxX, c.x);
-    minY = std::min(minY, c.y);
-    maxY = std::max(maxY, c.y);
-  }
-  return {minX, minY, maxX - minX, maxY - minY};
+  return engine::MapRect(ToScreen(object), OwnRect(object));
 }
 
 engine::Vec2 ScreenCentreOf(const engine::GameObject& object) {

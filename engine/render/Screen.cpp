@@ -26,8 +26,18 @@ bool SaveSurface(SDL_Surface* surface, const std::string& file) {
 }
 
 // Offscreen renderers and their surfaces; SDL offers no way to ask a renderer for it.
+struct OffscreenLink {
+  SDL_Surface* surface = nullptr;
+  std::function<void()> beginFrame, settle;
+};
 std::mutex offscreenMutex;
-std::unordered_map<SDL_Renderer*, SDL_Surface*> offscreenSurfaces;
+std::unordered_map<SDL_Renderer*, OffscreenLink> offscreenLinks;
+
+OffscreenLink LinkOf(SDL_Renderer* renderer) {
+  std::lock_guard lock(offscreenMutex);
+  auto it = offscreenLinks.find(renderer);
+  return it == offscreenLinks.end() ? OffscreenLink{} : it->second;
+}
 
 }  // namespace
 
@@ -53,35 +63,54 @@ std::unique_ptr<OffscreenScreen> OffscreenScreen::Create(int width, int height, 
   screen->width_ = width;
   screen->height_ = height;
   std::lock_guard lock(offscreenMutex);
-  offscreenSurfaces[screen->renderer_] = screen->surface_;
+  offscreenLinks[screen->renderer_].surface = screen->surface_;
   return screen;
 }
 
-SDL_Surface* OffscreenScreen::SurfaceOf(SDL_Renderer* renderer) {
+SDL_Surface* OffscreenScreen::SurfaceOf(SDL_Renderer* renderer) { return LinkOf(renderer).surface; }
+
+void OffscreenScreen::Hook(SDL_Renderer* renderer, std::function<void()> beginFrame,
+                           std::function<void()> settle) {
   std::lock_guard lock(offscreenMutex);
-  auto it = offscreenSurfaces.find(renderer);
-  return it == offscreenSurfaces.end() ? nullptr : it->second;
+  auto it = offscreenLinks.find(renderer);
+  if (it == offscreenLinks.end()) return;
+  it->second.beginFrame = std::move(beginFrame);
+  it->second.settle = std::move(settle);
+}
+
+void OffscreenScreen::BeginFrame() {
+  OffscreenLink link = LinkOf(renderer_);
+  if (link.beginFrame)
+    link.beginFrame();
+  else
+    Screen::BeginFrame();
+}
+
+void OffscreenScreen::Settle() const {
+  OffscreenLink link = LinkOf(renderer_);
+  if (link.settle) link.settle();
+  SDL_RenderFlush(renderer_);
 }
 
 OffscreenScreen::~OffscreenScreen() {
   if (renderer_) {
     std::lock_guard lock(offscreenMutex);
-    offscreenSurfaces.erase(renderer_);
+    offscreenLinks.erase(renderer_);
   }
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-void OffscreenScreen::EndFrame() { SDL_RenderFlush(renderer_); }
+void OffscreenScreen::EndFrame() { Settle(); }
 
 bool OffscreenScreen::SavePng(const std::string& file) {
-  SDL_RenderFlush(renderer_);
+  Settle();
   return SaveSurface(surface_, file);
 }
 
 uint32_t OffscreenScreen::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  SDL_RenderFlush(renderer_);
+  Settle();
   auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
   return reinterpret_cast<const uint32_t*>(row)[x];
 }
@@ -108,14 +137,15 @@ std::unique_ptr<WindowScreen> WindowScreen::Create(const std::string& title, int
   Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
   screen->renderer_ = SDL_CreateRenderer(screen->window_, -1, flags);
   if (!screen->renderer_)
-    screen->renderer_ = SDL_CreateRenderer(screen->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    screen->renderer_ =
+        SDL_CreateRenderer(screen->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!screen->renderer_) {
     SetError(error, "cannot create a renderer for the window");
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  screen->canvas_ = SDL_CreateTexture(screen->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      width, height);
+  screen->canvas_ =
+      SDL_CreateTexture(screen->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!screen->canvas_) {
     SetError(error, "cannot create the canvas texture");
     return nullptr;
@@ -158,7 +188,8 @@ bool WindowScreen::SavePng(const std::string& file) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return false;
   SDL_SetRenderTarget(renderer_, canvas_);
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                 surface->pitch) == 0;
   SDL_SetRenderTarget(renderer_, nullptr);
   if (!ok) LogError(std::string("cannot read the window's pixels: ") + SDL_GetError());
   ok = ok && SaveSurface(surface, file);

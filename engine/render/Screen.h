@@ -2,6 +2,7 @@
 // Where frames are drawn: an offscreen surface (headless) or a portrait window. Both draw
 // at the logical size (720x1280 by default) and save that size as a PNG.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,8 +46,14 @@ class OffscreenScreen : public Screen {
   // The memory surface an offscreen screen's renderer draws on (nullptr for any other
   // renderer), so a painter may blit onto it directly.
   static SDL_Surface* SurfaceOf(SDL_Renderer* renderer);
+  // Such a painter may hold drawing back: `beginFrame` then replaces the clear at the start
+  // of a frame and `settle` runs before the frame is read. Empty functions unhook it. With
+  // a painter hooked, all drawing of a frame goes through that painter.
+  static void Hook(SDL_Renderer* renderer, std::function<void()> beginFrame, std::function<void()> settle);
+  void BeginFrame() override;
 
  private:
+  void Settle() const;
   SDL_Surface* surface_ = nullptr;
 };
 

@@ -6,7 +6,6 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SoftBlit.h"
 
 namespace engine::render {
 namespace {
@@ -37,23 +36,48 @@ void Modulate(SDL_Texture* texture, SDL_Color c, SDL_BlendMode blend) {
 SdlPainter::SdlPainter(SDL_Renderer* renderer, Resources& resources)
     : renderer_(renderer),
       offscreen_(OffscreenScreen::SurfaceOf(renderer)),
-      resources_(resources), textures_(renderer, IsSoftware(renderer)), texts_(renderer) {
+      resources_(resources),
+      textures_(renderer, IsSoftware(renderer)),
+      texts_(renderer, 64u << 20, 48, offscreen_ != nullptr) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   resources_.SetImageSizeReader([this](const std::string& file) { return textures_.Size(file); });
+  if (offscreen_) {
+    backdrop_ = std::make_unique<Backdrop>(offscreen_);
+    OffscreenScreen::Hook(
+        renderer_,
+        [this] {
+          SDL_RenderFlush(renderer_);
+          backdrop_->BeginFrame();
+        },
+        [this] {
+          SDL_RenderFlush(renderer_);
+          backdrop_->Settle();
+        });
+  }
 }
 
-SdlPainter::~SdlPainter() { resources_.SetImageSizeReader(nullptr); }
+SdlPainter::~SdlPainter() {
+  resources_.SetImageSizeReader(nullptr);
+  if (backdrop_ && OffscreenScreen::SurfaceOf(renderer_) == offscreen_) {
+    OffscreenScreen::Hook(renderer_, nullptr, nullptr);
+    backdrop_->Settle();
+  }
+}
 
-SDL_Surface* SdlPainter::DirectTarget() const {
-  if (!offscreen_ || SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return nullptr;
+bool SdlPainter::CanBlit() const {
+  if (!offscreen_ || SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return false;
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   SDL_Rect view{};
   SDL_RenderGetViewport(renderer_, &view);
-  if (sx != 1 || sy != 1 || view.x != 0 || view.y != 0) return nullptr;
+  if (sx != 1 || sy != 1 || view.x != 0 || view.y != 0) return false;
   // What SDL still has queued must land first.
   SDL_RenderFlush(renderer_);
-  return offscreen_;
+  return true;
+}
+
+void SdlPainter::BeforeSdl() {
+  if (backdrop_) backdrop_->Settle();
 }
 
 void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m, Color mod) {
@@ -76,16 +100,25 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
     bool mirrored = u.x * v.y - u.y * v.x > 0;
     bool upright = !mirrored && std::fabs(angle) < 1e-3;
     bool whole = p.sx == 0 && p.sy == 0 && p.sw == source.width && p.sh == source.height;
-    SDL_Surface* target = upright ? DirectTarget() : nullptr;
+    bool direct = upright && CanBlit();
+    auto blit = [&](std::string picture, SDL_Surface* pixels, std::shared_ptr<const AlphaRuns> runs,
+                    SDL_Rect from, int x, int y) {
+      BlitOp op{std::move(picture), pixels, from, x, y, c, blend != SDL_BLENDMODE_NONE, std::move(runs)};
+      backdrop_->Blit(op);
+    };
     if (upright && whole && source.file) {
       int sw = static_cast<int>(std::lround(w)), sh = static_cast<int>(std::lround(h));
       if (sw != source.width || sh != source.height) {
-        if (SDL_Surface* copy = target ? textures_.ScaledSurface(*source.file, sw, sh) : nullptr) {
-          SoftBlit(copy, {0, 0, sw, sh}, target, static_cast<int>(std::lround(dst.x)),
-                   static_cast<int>(std::lround(dst.y)), c, blend != SDL_BLENDMODE_NONE);
+        TextureCache::Pixels copy =
+            direct ? textures_.ScaledSurface(*source.file, sw, sh) : TextureCache::Pixels{};
+        if (copy.surface) {
+          blit(*source.file + "@" + std::to_string(sw) + "x" + std::to_string(sh), copy.surface,
+               std::move(copy.runs), {0, 0, sw, sh}, static_cast<int>(std::lround(dst.x)),
+               static_cast<int>(std::lround(dst.y)));
           return;
         }
-        if (SDL_Texture* copy = target ? nullptr : textures_.ScaledCopy(*source.file, sw, sh)) {
+        if (SDL_Texture* copy = direct ? nullptr : textures_.ScaledCopy(*source.file, sw, sh)) {
+          BeforeSdl();
           Modulate(copy, c, blend);
           SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), sw, sh};
           SDL_RenderCopy(renderer_, copy, nullptr, &at);
@@ -93,12 +126,26 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
         }
       }
     }
-    if (target && source.pixels && std::fabs(dst.w - src.w) < 1e-3f && std::fabs(dst.h - src.h) < 1e-3f) {
-      // Placed where SDL would put it: it truncates float positions.
-      SoftBlit(source.pixels, src, target, static_cast<int>(dst.x), static_cast<int>(dst.y), c,
-               blend != SDL_BLENDMODE_NONE);
+    // Placed where SDL would put them: it truncates float rectangles.
+    int ix = static_cast<int>(dst.x), iy = static_cast<int>(dst.y);
+    if (direct && source.pixels && std::fabs(dst.w - src.w) < 1e-3f && std::fabs(dst.h - src.h) < 1e-3f) {
+      blit(source.file ? *source.file : std::string(), source.pixels, source.runs, src, ix, iy);
       return;
     }
+    int iw = static_cast<int>(dst.w), ih = static_cast<int>(dst.h);
+    if (direct && source.file && !whole) {
+      // A stretched part (a nine-slice middle, a filled bar) drawn at one size again and
+      // again: scaled once, as SDL would at each draw.
+      TextureCache::Pixels copy = textures_.ScaledSurface(*source.file, iw, ih, &src);
+      if (copy.surface) {
+        blit(*source.file + "|" + std::to_string(src.x) + "," + std::to_string(src.y) + "," +
+                 std::to_string(src.w) + "," + std::to_string(src.h) + "@" + std::to_string(iw) + "x" +
+                 std::to_string(ih),
+             copy.surface, std::move(copy.runs), {0, 0, iw, ih}, ix, iy);
+        return;
+      }
+    }
+    BeforeSdl();
     Modulate(texture, c, blend);
     if (upright)
       SDL_RenderCopyF(renderer_, texture, &src, &dst);
@@ -112,13 +159,13 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
   if (tw <= 0 || th <= 0) return;
   float u0 = p.sx / tw, u1 = (p.sx + p.sw) / tw, v0 = p.sy / th, v1 = (p.sy + p.sh) / th;
   const Rect& r = p.dst;
-  Vec2 corners[4] = {m.Apply({r.x, r.y + r.h}), m.Apply({r.x + r.w, r.y + r.h}),
-                     m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y})};
+  Vec2 corners[4] = {m.Apply({r.x, r.y + r.h}), m.Apply({r.x + r.w, r.y + r.h}), m.Apply({r.x + r.w, r.y}),
+                     m.Apply({r.x, r.y})};
   float uvs[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i)
-    vertices[i] = {{corners[i].x, corners[i].y}, c, {uvs[i][0], uvs[i][1]}};
+  for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, c, {uvs[i][0], uvs[i][1]}};
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  BeforeSdl();
   Modulate(texture, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);  // the vertices carry the colour
   SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
 }
@@ -147,7 +194,10 @@ void SdlPainter::DrawImage(const std::string& path, const Rect& rect, const Imag
     for (int row = 0; row < 3; ++row)
       for (int col = 0; col < 3; ++col)
         pieces[count++] = {{dx[col], dy[row + 1], dx[col + 1] - dx[col], dy[row] - dy[row + 1]},
-                           sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+                           sx[col],
+                           sy[row],
+                           sx[col + 1] - sx[col],
+                           sy[row + 1] - sy[row]};
   } else {
     Rect dst = rect;
     if (style.preserveAspect && iw > 0 && ih > 0) {
@@ -172,7 +222,7 @@ void SdlPainter::DrawImage(const std::string& path, const Rect& rect, const Imag
       }
     }
   }
-  Source source{tex.texture, tex.width, tex.height, tex.opaque, &file, tex.surface};
+  Source source{tex.texture, tex.width, tex.height, tex.opaque, &file, tex.surface, tex.runs};
   for (int i = 0; i < count; ++i) DrawPiece(source, pieces[i], state.toScreen, mod);
 }
 
@@ -181,6 +231,7 @@ void SdlPainter::FillRect(const Rect& rect, Color color, const DrawState& state)
   if (color.a <= 0.002f || rect.w <= 0 || rect.h <= 0) return;
   const Affine& m = state.toScreen;
   SDL_Color c = ToSdl(color);
+  BeforeSdl();
   Vec2 u = m.ApplyVector({1, 0}), v = m.ApplyVector({0, 1});
   if (std::fabs(u.y) < 1e-4f && std::fabs(v.x) < 1e-4f) {
     Vec2 a = m.Apply({rect.x, rect.y}), b = m.Apply({rect.x + rect.w, rect.y + rect.h});
@@ -208,7 +259,8 @@ void SdlPainter::DrawText(const std::string& utf8, const Rect& rect, const TextS
   request.fontFile = resources_.FontFile(style.font);
   request.pixelSize = static_cast<int>(std::lround(style.size * scale));
   request.color = style.color;
-  request.outline = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * scale))) : 0;
+  request.outline =
+      style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * scale))) : 0;
   request.outlineColor = style.outlineColor;
   request.wrap = style.wrap;
   request.boxWidth = static_cast<int>(std::lround(rect.w * scale));
@@ -228,11 +280,14 @@ void SdlPainter::DrawText(const std::string& utf8, const Rect& rect, const TextS
   float y = style.vAlign == VAlign::Bottom   ? rect.y
             : style.vAlign == VAlign::Middle ? rect.y + (rect.h - innerH) / 2
                                              : rect.y + rect.h - innerH;
-  Piece piece{{x - margin, y - margin, w, h}, 0, 0, static_cast<float>(image->width),
+  Piece piece{{x - margin, y - margin, w, h},
+              0,
+              0,
+              static_cast<float>(image->width),
               static_cast<float>(image->height)};
   // The colours are in the texture already; only the opacity is applied here.
-  DrawPiece({image->texture, image->width, image->height, false, nullptr, nullptr}, piece, state.toScreen,
-            Color{1, 1, 1, color.a});
+  DrawPiece({image->texture, image->width, image->height, false, nullptr, image->surface, image->runs}, piece,
+            state.toScreen, Color{1, 1, 1, color.a});
 }
 
 Vec2 SdlPainter::MeasureText(const std::string& utf8, const TextStyle& style) {

@@ -1,7 +1,10 @@
 #pragma once
 // The Painter of an SDL renderer (window or offscreen): pictures with tint, nine-slice,
 // fill and rotation; filled rectangles; UTF-8 text through SDL_ttf.
+#include <memory>
+
 #include "engine/core/Painter.h"
+#include "engine/render/Backdrop.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -40,6 +43,7 @@ class SdlPainter : public Painter {
     bool opaque;
     const std::string* file;
     SDL_Surface* pixels;
+    std::shared_ptr<const AlphaRuns> runs;
   };
   // A part of a texture (pixels, y down) placed on a rectangle of object space (y up).
   struct Piece {
@@ -47,14 +51,17 @@ class SdlPainter : public Painter {
     float sx, sy, sw, sh;
   };
   void DrawPiece(const Source& source, const Piece& piece, const Affine& toScreen, Color mod);
-  // The offscreen surface when unscaled, upright pieces can be blitted onto it now.
-  SDL_Surface* DirectTarget() const;
+  // True when unscaled, upright pieces can be blitted onto the offscreen surface now.
+  bool CanBlit() const;
+  // Before drawing through SDL: what the backdrop holds back goes first.
+  void BeforeSdl();
 
   SDL_Renderer* renderer_;
   SDL_Surface* offscreen_;  // the renderer's memory surface, if it draws on one
   Resources& resources_;
   TextureCache textures_;
   TextCache texts_;
+  std::unique_ptr<Backdrop> backdrop_;  // with offscreen_: every blit onto it
 };
 
 }  // namespace engine::render

@@ -4,124 +4,98 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+// The pixel loops are plain enough for the compiler to vectorise; on x86-64 Linux they are
+// built twice, for AVX2 and for the baseline, and the loader picks the one the CPU runs.
+#if defined(__x86_64__) && defined(__linux__) && !defined(__ANDROID__) && defined(__GNUC__)
+#define TA_PIXEL_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define TA_PIXEL_LOOP
 #endif
 
 namespace engine::render {
 namespace {
 
-#if defined(__SSE2__)
-
-// Rounded x / 255 in 16-bit lanes holding at most 255 * 255.
-inline __m128i Div255(__m128i x) {
-  x = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-}
-
-inline __m128i Modulate(__m128i s, __m128i mod16) {
-  const __m128i zero = _mm_setzero_si128();
-  __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), mod16));
-  __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), mod16));
-  return _mm_packus_epi16(lo, hi);
-}
-
-// Two pixels as 16-bit lanes (B G R A B G R A): colour = s*a + d*(1-a), alpha = a + da*(1-a).
-inline __m128i OverHalf(__m128i s, __m128i d) {
-  __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-  __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
-  s = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
-  return Div255(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, ia)));
-}
-
-struct Mod {
-  explicit Mod(SDL_Color c)
-      : white(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255), m16(_mm_set_epi16(c.a, c.r, c.g, c.b, c.a, c.r, c.g, c.b)) {}
-  bool white;
-  __m128i m16;
+struct Tint {
+  explicit Tint(SDL_Color c)
+      : r(c.r), g(c.g), b(c.b), a(c.a), colour(c.r != 255 || c.g != 255 || c.b != 255), alpha(c.a != 255) {}
+  uint32_t r, g, b, a;
+  bool colour, alpha;  // whether the colour, the alpha changes anything
 };
 
-// Four pixels; fully transparent groups are skipped and fully opaque ones stored as they are.
-inline void Blend4(const uint32_t* src, uint32_t* dst, const Mod& mod) {
-  __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
-  if (!mod.white) s = Modulate(s, mod.m16);
-  __m128i a = _mm_srli_epi32(s, 24);
-  if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xFFFF) return;
-  if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_set1_epi32(255))) == 0xFFFF) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), s);
-    return;
-  }
-  const __m128i zero = _mm_setzero_si128();
-  __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
-  __m128i lo = OverHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-  __m128i hi = OverHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(lo, hi));
-}
-
-inline void Copy4(const uint32_t* src, uint32_t* dst, const Mod& mod) {
-  __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), Modulate(s, mod.m16));
-}
-
-#else
-
+// Rounded x / 255 for x up to 255 * 255 + 127.
 inline uint32_t Div255(uint32_t x) {
   x += 128;
   return (x + (x >> 8)) >> 8;
 }
 
-struct Mod {
-  explicit Mod(SDL_Color c) : white(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255), c(c) {}
-  bool white;
-  SDL_Color c;
-};
+// The same in the two 16-bit halves of x at once.
+inline uint32_t Div255Pair(uint32_t x) {
+  x += 0x00800080;
+  return ((x + ((x >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+}
 
-inline uint32_t Modulate(uint32_t p, const Mod& m) {
-  uint32_t a = Div255((p >> 24) * m.c.a), r = Div255((p >> 16 & 255) * m.c.r);
-  uint32_t g = Div255((p >> 8 & 255) * m.c.g), b = Div255((p & 255) * m.c.b);
+template <bool kColour, bool kAlpha>
+inline uint32_t Modulate(uint32_t p, const Tint& t) {
+  uint32_t a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+  if constexpr (kAlpha) a = Div255(a * t.a);
+  if constexpr (kColour) {
+    r = Div255(r * t.r);
+    g = Div255(g * t.g);
+    b = Div255(b * t.b);
+  }
   return a << 24 | r << 16 | g << 8 | b;
 }
 
-inline void Blend4(const uint32_t* src, uint32_t* dst, const Mod& mod) {
-  for (int i = 0; i < 4; ++i) {
-    uint32_t s = mod.white ? src[i] : Modulate(src[i], mod);
-    uint32_t a = s >> 24;
-    if (a == 0) continue;
-    if (a == 255) {
-      dst[i] = s;
-      continue;
-    }
-    uint32_t d = dst[i], ia = 255 - a, out = Div255(255 * a + (d >> 24) * ia) << 24;
-    for (int shift = 0; shift < 24; shift += 8)
-      out |= Div255((s >> shift & 255) * a + (d >> shift & 255) * ia) << shift;
-    dst[i] = out;
+// colour = s * a + d * (1 - a), alpha = a + da * (1 - a), each rounded.
+template <bool kColour, bool kAlpha>
+inline void BlendLoop(const uint32_t* __restrict src, uint32_t* __restrict dst, int n, const Tint& t) {
+  for (int i = 0; i < n; ++i) {
+    uint32_t p = Modulate<kColour, kAlpha>(src[i], t), q = dst[i];
+    uint32_t a = p >> 24, ia = 255 - a;
+    uint32_t rb = Div255Pair((p & 0xff00ff) * a + (q & 0xff00ff) * ia);
+    uint32_t ag = Div255Pair((((p >> 8) & 0xff) | 0xff0000) * a + ((q >> 8) & 0xff00ff) * ia);
+    dst[i] = rb | ag << 8;
   }
 }
 
-inline void Copy4(const uint32_t* src, uint32_t* dst, const Mod& mod) {
-  for (int i = 0; i < 4; ++i) dst[i] = Modulate(src[i], mod);
+TA_PIXEL_LOOP void BlendSpan(const uint32_t* __restrict src, uint32_t* __restrict dst, int n, const Tint& t) {
+  if (t.colour && t.alpha)
+    BlendLoop<true, true>(src, dst, n, t);
+  else if (t.colour)
+    BlendLoop<true, false>(src, dst, n, t);
+  else if (t.alpha)
+    BlendLoop<false, true>(src, dst, n, t);
+  else
+    BlendLoop<false, false>(src, dst, n, t);
 }
 
-#endif
+// Copies with the colour (and alpha) applied; no blending.
+TA_PIXEL_LOOP void CopySpan(const uint32_t* __restrict src, uint32_t* __restrict dst, int n, const Tint& t) {
+  if (!t.colour && !t.alpha) {
+    std::memcpy(dst, src, static_cast<size_t>(n) * 4);
+    return;
+  }
+  for (int i = 0; i < n; ++i) dst[i] = Modulate<true, true>(src[i], t);
+}
 
-template <void (*Op)(const uint32_t*, uint32_t*, const Mod&)>
-void Row(const uint32_t* s, uint32_t* d, int n, const Mod& mod) {
-  int i = 0;
-  for (; i + 4 <= n; i += 4) Op(s + i, d + i, mod);
-  if (i == n) return;
-  // The last 1-3 pixels go through a padded group so there is one blending routine.
-  uint32_t sb[4] = {}, db[4] = {};
-  size_t bytes = static_cast<size_t>(n - i) * 4;
-  std::memcpy(sb, s + i, bytes);
-  std::memcpy(db, d + i, bytes);
-  Op(sb, db, mod);
-  std::memcpy(d + i, db, bytes);
+// Row part [x0, x1) of a source row, run by run: clear runs are skipped, solid ones copied
+// when the tint keeps them opaque.
+void BlendRuns(const uint32_t* s, uint32_t* d, int x0, int x1, const AlphaRuns::Run* run,
+               const AlphaRuns::Run* end, const Tint& t) {
+  for (; run != end && run->begin < x1; ++run) {
+    int a = std::max(run->begin, x0), b = std::min(run->end, x1);
+    if (a >= b || run->kind == AlphaRuns::Kind::Clear) continue;
+    if (run->kind == AlphaRuns::Kind::Solid && !t.alpha)
+      CopySpan(s + (a - x0), d + (a - x0), b - a, t);
+    else
+      BlendSpan(s + (a - x0), d + (a - x0), b - a, t);
+  }
 }
 
 }  // namespace
 
 void SoftBlit(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x, int y, SDL_Color mod,
-              bool blend) {
+              bool blend, const AlphaRuns* runs) {
   // Clip the source part to its picture, then the placed part to the destination.
   int sx = std::max(from.x, 0), sy = std::max(from.y, 0);
   int sx1 = std::min(from.x + from.w, src->w), sy1 = std::min(from.y + from.h, src->h);
@@ -134,18 +108,20 @@ void SoftBlit(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, in
   sx += x0 - x;
   sy += y0 - y;
   int w = x1 - x0;
-  Mod m(mod);
+  Tint tint(mod);
+  if (runs && runs->height() != src->h) runs = nullptr;
   const auto* srcBytes = static_cast<const uint8_t*>(src->pixels);
   auto* dstBytes = static_cast<uint8_t*>(dst->pixels);
   for (int row = 0; row < y1 - y0; ++row) {
-    const auto* s = reinterpret_cast<const uint32_t*>(srcBytes + static_cast<ptrdiff_t>(sy + row) * src->pitch) + sx;
+    const auto* s =
+        reinterpret_cast<const uint32_t*>(srcBytes + static_cast<ptrdiff_t>(sy + row) * src->pitch) + sx;
     auto* d = reinterpret_cast<uint32_t*>(dstBytes + static_cast<ptrdiff_t>(y0 + row) * dst->pitch) + x0;
-    if (blend)
-      Row<Blend4>(s, d, w, m);
-    else if (m.white)
-      std::memcpy(d, s, static_cast<size_t>(w) * 4);
+    if (!blend)
+      CopySpan(s, d, w, tint);
+    else if (runs)
+      BlendRuns(s, d, sx, sx + w, runs->RowBegin(sy + row), runs->RowEnd(sy + row), tint);
     else
-      Row<Copy4>(s, d, w, m);
+      BlendSpan(s, d, w, tint);
   }
 }
 

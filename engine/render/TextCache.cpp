@@ -26,7 +26,8 @@ std::string KeyOf(const TextRequest& r) {
   add(static_cast<int>(Byte(r.color.r)) << 16 | Byte(r.color.g) << 8 | Byte(r.color.b));
   add(r.outline);
   if (r.outline > 0)
-    add(static_cast<int>(Byte(r.outlineColor.r)) << 16 | Byte(r.outlineColor.g) << 8 | Byte(r.outlineColor.b));
+    add(static_cast<int>(Byte(r.outlineColor.r)) << 16 | Byte(r.outlineColor.g) << 8 |
+        Byte(r.outlineColor.b));
   add(r.wrap ? r.boxWidth : 0);
   bool fitting = r.overflow != TextOverflow::Overflow;
   add(fitting ? r.boxHeight : 0);
@@ -100,12 +101,14 @@ SDL_Surface* RenderLine(TTF_Font* font, const std::string& text, SDL_Color color
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, size_t maxBytes, size_t maxFonts)
-    : renderer_(renderer), maxBytes_(maxBytes), maxFonts_(std::max<size_t>(maxFonts, 2)) {}
+TextCache::TextCache(SDL_Renderer* renderer, size_t maxBytes, size_t maxFonts, bool keepPixels)
+    : renderer_(renderer),
+      maxBytes_(maxBytes),
+      maxFonts_(std::max<size_t>(maxFonts, 2)),
+      keepPixels_(keepPixels) {}
 
 TextCache::~TextCache() {
-  for (Entry& e : entries_)
-    if (e.image.texture) SDL_DestroyTexture(e.image.texture);
+  for (Entry& e : entries_) Release(e.image);
   for (FontEntry& f : fonts_) TTF_CloseFont(f.font);
 }
 
@@ -153,8 +156,10 @@ int TextCache::FittingSize(const TextRequest& r) {
   if (lo > hi || !fits(lo)) return std::min(lo, r.pixelSize);
   while (lo < hi) {
     int mid = (lo + hi + 1) / 2;
-    if (fits(mid)) lo = mid;
-    else hi = mid - 1;
+    if (fits(mid))
+      lo = mid;
+    else
+      hi = mid - 1;
   }
   return lo;
 }
@@ -203,7 +208,12 @@ TextImage TextCache::Render(const TextRequest& r) {
   }
   SDL_UnlockSurface(block);
   image.texture = SDL_CreateTextureFromSurface(renderer_, block);
-  SDL_FreeSurface(block);
+  if (image.texture && keepPixels_) {
+    image.surface = block;
+    image.runs = std::make_shared<AlphaRuns>(block);
+  } else {
+    SDL_FreeSurface(block);
+  }
   if (!image.texture) return image;
   SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
@@ -222,7 +232,8 @@ const TextImage* TextCache::Get(const TextRequest& request) {
     return it->second->image.texture ? &it->second->image : nullptr;
   }
   Entry entry{key, Render(request), 0};
-  entry.bytes = static_cast<size_t>(entry.image.width) * entry.image.height * 4 + key.size();
+  entry.bytes = static_cast<size_t>(entry.image.width) * entry.image.height * (entry.image.surface ? 8 : 4) +
+                key.size();
   bytes_ += entry.bytes;
   entries_.push_front(std::move(entry));
   index_[key] = entries_.begin();
@@ -231,11 +242,17 @@ const TextImage* TextCache::Get(const TextRequest& request) {
   return image.texture ? &image : nullptr;
 }
 
+void TextCache::Release(TextImage& image) {
+  if (image.texture) SDL_DestroyTexture(image.texture);
+  if (image.surface) SDL_FreeSurface(image.surface);
+  image = {};
+}
+
 void TextCache::Evict() {
   // The newest entry stays even when it alone exceeds the budget.
   while (entries_.size() > 1 && bytes_ > maxBytes_) {
     Entry& last = entries_.back();
-    if (last.image.texture) SDL_DestroyTexture(last.image.texture);
+    Release(last.image);
     bytes_ -= last.bytes;
     index_.erase(last.key);
     entries_.pop_back();

@@ -4,14 +4,17 @@
 // here because they depend on the font's real metrics.
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
 #include "engine/core/Painter.h"
+#include "engine/render/AlphaRuns.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -34,14 +37,19 @@ struct TextRequest {
 
 struct TextImage {
   SDL_Texture* texture = nullptr;
-  int width = 0, height = 0;  // texture size in pixels, outline margin included
-  int margin = 0;             // outline margin on every side
-  int pixelSize = 0;          // size used after shrinking
+  int width = 0, height = 0;       // texture size in pixels, outline margin included
+  int margin = 0;                  // outline margin on every side
+  int pixelSize = 0;               // size used after shrinking
+  SDL_Surface* surface = nullptr;  // the ARGB8888 pixels, only when the cache keeps them
+  std::shared_ptr<const AlphaRuns> runs;
 };
 
 class TextCache {
  public:
-  explicit TextCache(SDL_Renderer* renderer, size_t maxBytes = 64u << 20, size_t maxFonts = 48);
+  // With `keepPixels` each block's pixels stay beside its texture, for blitting them onto a
+  // memory surface directly.
+  explicit TextCache(SDL_Renderer* renderer, size_t maxBytes = 64u << 20, size_t maxFonts = 48,
+                     bool keepPixels = false);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -66,9 +74,11 @@ class TextCache {
   int FittingSize(const TextRequest& request);
   TextImage Render(const TextRequest& request);
   void Evict();
+  static void Release(TextImage& image);
 
   SDL_Renderer* renderer_;
   size_t maxBytes_, maxFonts_, bytes_ = 0;
+  bool keepPixels_;
   std::list<Entry> entries_;  // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
   std::list<FontEntry> fonts_;

@@ -34,11 +34,12 @@ const TextureCache::Entry& TextureCache::Get(const std::string& file) {
   Entry d;
   SDL_Surface* loaded = file.empty() ? nullptr : IMG_Load(file.c_str());
   if (!loaded) {
-    if (!file.empty()) LogErrorOnce("decode:" + file, "cannot decode picture " + file + ": " + IMG_GetError());
+    if (!file.empty())
+      LogErrorOnce("decode:" + file, "cannot decode picture " + file + ": " + IMG_GetError());
     return entries_.emplace(file, d).first->second;
   }
-  d.opaque =
-      !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette && !SDL_HasColorKey(loaded);
+  d.opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette &&
+             !SDL_HasColorKey(loaded);
   SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (surface) {
@@ -52,8 +53,12 @@ const TextureCache::Entry& TextureCache::Get(const std::string& file) {
     SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(d.texture, SDL_ScaleModeLinear);
   }
-  if (scaledCopies_ && d.texture) d.surface = surface;
-  else if (surface) SDL_FreeSurface(surface);
+  if (scaledCopies_ && d.texture) {
+    d.surface = surface;
+    if (!d.opaque) d.runs = std::make_shared<AlphaRuns>(surface);
+  } else if (surface) {
+    SDL_FreeSurface(surface);
+  }
   return entries_.emplace(file, d).first->second;
 }
 
@@ -72,14 +77,23 @@ SDL_Texture* TextureCache::ScaledCopy(const std::string& file, int width, int he
   return s->texture;
 }
 
-SDL_Surface* TextureCache::ScaledSurface(const std::string& file, int width, int height) {
-  Scaled* s = FindScaled(file, width, height);
-  return s ? s->surface : nullptr;
+TextureCache::Pixels TextureCache::ScaledSurface(const std::string& file, int width, int height,
+                                                 const SDL_Rect* part) {
+  Scaled* s = FindScaled(file, width, height, part);
+  if (!s) return {};
+  auto it = entries_.find(file);
+  if (!s->runs && it != entries_.end() && !it->second.opaque)
+    s->runs = std::make_shared<AlphaRuns>(s->surface);
+  return {s->surface, s->runs};
 }
 
-TextureCache::Scaled* TextureCache::FindScaled(const std::string& file, int width, int height) {
+TextureCache::Scaled* TextureCache::FindScaled(const std::string& file, int width, int height,
+                                               const SDL_Rect* part) {
   if (!scaledCopies_ || width <= 0 || height <= 0) return nullptr;
   std::string key = file + "|" + std::to_string(width) + "x" + std::to_string(height);
+  if (part)
+    key += "|" + std::to_string(part->x) + "," + std::to_string(part->y) + "," + std::to_string(part->w) +
+           "," + std::to_string(part->h);
   auto found = scaledIndex_.find(key);
   if (found != scaledIndex_.end()) {
     scaled_.splice(scaled_.begin(), scaled_, found->second);
@@ -92,12 +106,12 @@ TextureCache::Scaled* TextureCache::FindScaled(const std::string& file, int widt
   if (it == entries_.end() || !it->second.surface) return nullptr;
   SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!resized) return nullptr;
-  if (SDL_SoftStretchLinear(it->second.surface, nullptr, resized, nullptr) != 0) {
+  if (SDL_SoftStretchLinear(it->second.surface, part, resized, nullptr) != 0) {
     SDL_FreeSurface(resized);
     return nullptr;
   }
   size_t bytes = static_cast<size_t>(width) * height * 4;
-  scaled_.push_front({key, resized, nullptr, bytes});
+  scaled_.push_front({key, resized, nullptr, nullptr, bytes});
   scaledIndex_[key] = scaled_.begin();
   scaledBytes_ += bytes;
   while (scaled_.size() > 1 && scaledBytes_ > scaledBudget_) {

@@ -4,15 +4,19 @@
 //
 // On a software renderer, scaling a picture while drawing it costs several times a plain
 // copy, so with `scaledCopies` on, a picture drawn again and again at one size gets a copy
-// scaled to that size once (least recently used copies are dropped past a budget). The
+// scaled to that size once (least recently used copies are dropped past a budget); so does
+// a part of a picture stretched again and again to one size (a nine-slice middle). The
 // decoded pixels are kept too then, so the painter can blit them onto a memory surface itself.
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
+#include "engine/render/AlphaRuns.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -29,8 +33,9 @@ class TextureCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    bool opaque = false;  // no alpha channel: can be copied without blending
-    SDL_Surface* surface = nullptr;  // ARGB8888 pixels, only with scaledCopies
+    bool opaque = false;                    // no alpha channel: can be copied without blending
+    SDL_Surface* surface = nullptr;         // ARGB8888 pixels, only with scaledCopies
+    std::shared_ptr<const AlphaRuns> runs;  // of surface, when it has transparency
   };
   // The texture of a picture file; an empty entry when the file cannot be read.
   const Entry& Get(const std::string& file);
@@ -39,8 +44,13 @@ class TextureCache {
   // The picture scaled to exactly width x height, or nullptr when it is not worth a copy
   // (yet): copies are made for sizes asked for more than once, and only with scaledCopies.
   SDL_Texture* ScaledCopy(const std::string& file, int width, int height);
-  // The same copy as ARGB8888 pixels (for blitting onto a memory surface).
-  SDL_Surface* ScaledSurface(const std::string& file, int width, int height);
+  // The same copy as ARGB8888 pixels (for blitting onto a memory surface); empty when
+  // ScaledCopy would give nullptr. With `part`, a copy of that part of the picture only.
+  struct Pixels {
+    SDL_Surface* surface = nullptr;
+    std::shared_ptr<const AlphaRuns> runs;
+  };
+  Pixels ScaledSurface(const std::string& file, int width, int height, const SDL_Rect* part = nullptr);
   size_t ScaledCount() const { return scaled_.size(); }
   void Clear();
 
@@ -49,9 +59,10 @@ class TextureCache {
     std::string key;
     SDL_Surface* surface = nullptr;
     SDL_Texture* texture = nullptr;  // made from the surface when first drawn through SDL
+    std::shared_ptr<const AlphaRuns> runs;
     size_t bytes = 0;
   };
-  Scaled* FindScaled(const std::string& file, int width, int height);
+  Scaled* FindScaled(const std::string& file, int width, int height, const SDL_Rect* part = nullptr);
   SDL_Renderer* renderer_;
   bool scaledCopies_;
   size_t scaledBudget_, scaledBytes_ = 0;

@@ -44,6 +44,8 @@ class RewardedAd : public std::enable_shared_from_this<RewardedAd> {
   // Releases the ad: no event of it is delivered from here on.
   void Destroy() { state_ = State::Destroyed; }
   bool destroyed() const { return state_ == State::Destroyed; }
+  // True while it is on screen.
+  bool showing() const { return state_ == State::Showing; }
 
  private:
   friend class AdService;

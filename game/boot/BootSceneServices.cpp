@@ -91,6 +91,11 @@ void BootScene::RequestRewarded(bool isSandbox) {
     rewardedAd->Destroy();
     rewardedAd.reset();
   }
+  // The player's consent answer decides whether ads may be requested at all.
+  if (_consentController && !_consentController->CanRequestAds()) {
+    engine::LogInfo("Rewarded ad not requested: no consent to show ads.");
+    return;
+  }
   auto& ads = engine().services.ads;
   const std::string& unit = isSandbox ? ads.settings().sandboxUnit : ads.settings().generalUnit;
   engine::Ref<BootScene> self(this);
@@ -107,7 +112,12 @@ void BootScene::RequestRewarded(bool isSandbox) {
                      }
                      if (!ad) return;
                      engine::LogInfo("Rewarded ad loaded with response : " + ad->ResponseInfo());
-                     // Two loads in flight (a level, then the sandbox): the newer ad replaces the older.
+                     // Two loads in flight (a level, then the sandbox): the newer ad replaces the
+                     // older, unless the older is on screen, whose reward must still arrive.
+                     if (boot->rewardedAd && boot->rewardedAd->showing()) {
+                       ad->Destroy();
+                       return;
+                     }
                      if (boot->rewardedAd) boot->rewardedAd->Destroy();
                      boot->rewardedAd = ad;
                      boot->AttachAdHandlers(*ad, isSandbox);

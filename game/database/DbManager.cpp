@@ -67,41 +67,54 @@ void SyncDirectory(const fs::path& dir) {
   ::close(fd);
 }
 
-// Opens `path`, runs PRAGMA quick_check and looks for tables; returns an empty string when
-// the file is a sound database, otherwise the reason it is not.
-std::string CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen) {
+// Errors that say the file itself is not a sound database (as opposed to a lock, a full
+// disk or a missing permission, after which the file may be perfectly good).
+bool IsDamage(int code) {
+  code &= 0xff;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+}  // namespace
+
+// Opens `path`, runs PRAGMA quick_check and looks for tables. `damaged` tells whether a
+// failure means the file is broken (so it may be replaced) or only could not be read now.
+DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen) const {
   sqlite3* db = nullptr;
-  std::string problem;
-  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-    problem = db ? sqlite3_errmsg(db) : "cannot open";
+  FileCheck check;
+  int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    check = {db ? sqlite3_errmsg(db) : "cannot open", IsDamage(rc)};
   } else {
+    sqlite3_busy_timeout(db, busyTimeoutMs_);
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) {
-      problem = sqlite3_errmsg(db);
-    } else if (sqlite3_step(stmt) != SQLITE_ROW) {
-      problem = sqlite3_errmsg(db);
+    if ((rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr)) != SQLITE_OK) {
+      check = {sqlite3_errmsg(db), IsDamage(rc)};
+    } else if ((rc = sqlite3_step(stmt)) != SQLITE_ROW) {
+      check = {sqlite3_errmsg(db), IsDamage(rc)};
     } else {
       const auto* text = sqlite3_column_text(stmt, 0);
       const std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
-      if (verdict != "ok") problem = "integrity check failed: " + verdict;
+      if (verdict != "ok") check = {"integrity check failed: " + verdict, true};
     }
     sqlite3_finalize(stmt);
     // An empty file opens as an empty database; without tables it is no game database.
     stmt = nullptr;
-    if (problem.empty() &&
+    if (check.problem.empty() &&
         sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) == SQLITE_OK &&
         sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0) {
-      problem = "it holds no tables";
+      check = {"it holds no tables", true};
     }
     sqlite3_finalize(stmt);
   }
-  if (problem.empty() && keepOpen) {
+  if (check.problem.empty() && keepOpen) {
     *keepOpen = db;
   } else {
     sqlite3_close(db);
   }
-  return problem;
+  return check;
 }
+
+namespace {
 
 std::string TimestampSuffix() {
   const std::time_t now = std::time(nullptr);
@@ -182,13 +195,20 @@ bool DbManager::Open() {
 }
 
 bool DbManager::OpenWorkingFile() {
-  std::string problem = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_);
+  FileCheck check = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_);
+  if (!check.problem.empty() && !check.damaged) {
+    // Locked by another process, out of space, no permission: the player's file is kept as it is.
+    lastError_ = "The game data at " + workingPath_ + " cannot be opened now: " + check.problem;
+    engine::LogError(lastError_);
+    return false;
+  }
+  std::string problem = check.problem;
   if (!problem.empty()) {
     // Keep the damaged file for inspection and carry on with the shipped content.
     engine::LogError("Database: the working copy " + workingPath_ + " is damaged (" + problem +
                      "); it is kept aside and replaced by a fresh copy of the shipped database");
     if (!CopyShipped(/*keepOld=*/true)) return false;
-    problem = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_);
+    problem = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_).problem;
     if (!problem.empty()) {
       lastError_ = "The game data at " + workingPath_ + " cannot be opened: " + problem;
       engine::LogError(lastError_);
@@ -220,7 +240,7 @@ bool DbManager::CopyShipped(bool keepOld) {
     engine::LogError(lastError_);
     return false;
   }
-  const std::string problem = CheckDatabaseFile(temp, SQLITE_OPEN_READONLY, nullptr);
+  const std::string problem = CheckDatabaseFile(temp, SQLITE_OPEN_READONLY, nullptr).problem;
   if (!problem.empty()) {
     fs::remove(temp, ec);
     lastError_ = "The game data " + shippedPath_ + " is unreadable: " + problem;
@@ -228,7 +248,11 @@ bool DbManager::CopyShipped(bool keepOld) {
     return false;
   }
   if (keepOld) {
-    MoveWorkingAside();
+    if (!MoveWorkingAside()) {
+      fs::remove(temp, ec);
+      lastError_ = "The damaged game data at " + workingPath_ + " could not be moved aside.";
+      return false;
+    }
   } else {
     for (const char* suffix : kCompanionSuffixes) fs::remove(workingPath_ + suffix, ec);
   }
@@ -242,7 +266,7 @@ bool DbManager::CopyShipped(bool keepOld) {
   return true;
 }
 
-void DbManager::MoveWorkingAside() {
+bool DbManager::MoveWorkingAside() {
   std::string aside = workingPath_ + ".damaged-" + TimestampSuffix();
   std::error_code ec;
   for (int n = 2; fs::exists(aside, ec); ++n) {
@@ -251,13 +275,14 @@ void DbManager::MoveWorkingAside() {
   fs::rename(workingPath_, aside, ec);
   if (ec) {
     engine::LogError("Database: could not move " + workingPath_ + " aside: " + ec.message());
-    return;
+    return false;
   }
   // A journal left by the damaged file must not be replayed into the fresh copy.
   for (const char* suffix : kCompanionSuffixes) {
     if (fs::exists(workingPath_ + suffix, ec)) fs::rename(workingPath_ + suffix, aside + suffix, ec);
   }
   engine::LogInfo("Database: damaged working copy kept as " + aside);
+  return true;
 }
 
 void DbManager::FinalizeStatements() {

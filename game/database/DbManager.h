@@ -59,6 +59,9 @@ class DbManager {
   // The reason the last Open failed, worded for the player-facing error screen.
   const std::string& LastError() const { return lastError_; }
 
+  // How long opening waits for a lock another process holds (milliseconds).
+  void SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
+
   // When set, the next initialisation replaces the working copy with a fresh shipped copy.
   void SetOverwrite(bool overwrite) { overwrite_ = overwrite; }
   bool Overwrite() const { return overwrite_; }
@@ -85,14 +88,20 @@ class DbManager {
   bool EnsureOpen();
   bool OpenWorkingFile();
   bool CopyShipped(bool keepOld = false);
-  void MoveWorkingAside();
+  bool MoveWorkingAside();
   void FinalizeStatements();
+  struct FileCheck {
+    std::string problem;   // empty when the file is a sound game database
+    bool damaged = false;  // the problem is the file itself (not a lock or an I/O error)
+  };
+  FileCheck CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen) const;
 
   sqlite3* db_ = nullptr;
   std::string shippedPath_;
   std::string workingPath_;
   std::string lastError_;
   bool overwrite_ = false;
+  int busyTimeoutMs_ = 2000;
   ShippedReader shippedReader_;
   RandomSource random_;
   StatementSink statementSink_;

@@ -78,6 +78,7 @@ class GameManager : public engine::Behaviour, public RewardReceiver {
   std::array<std::string, 8> strings;
   // Size of a slot's marker and icon picture (container units).
   static constexpr float kMarkerSize = 100;
+  static constexpr size_t kMaxSlots = 16;
 
   // ---- scene references ----
   engine::Ref<engine::GameObject> iconPrefab;
@@ -202,8 +203,10 @@ class GameManager : public engine::Behaviour, public RewardReceiver {
   void ShowNextLevelControl();
   void SetButtonEnabled(engine::Button* button, bool enabled, float disabledOpacity);
   void GrantCoins(int amount);
+  void PayLevelReward();
   static inline GameManager* instance_ = nullptr;
   bool registered_ = false;
+  bool levelRewardPending_ = false;  // the finished level's coins are not stored yet
 };
 
 }  // namespace game

@@ -155,6 +155,8 @@ void GameManager::UpdateAnvil() {
   if (!a) return;
   if (!colAll.empty() && !isAnvilAnimation) {
     isAnvilAnimation = true;
+    // A reset still running would end by clearing the flag and a second pulse would start.
+    engine().tweens.Kill(a);
     ExpandAnvil(a, 0.5f, 1.15f, 0.95f);
   } else if (colAll.empty() && isAnvilAnimation) {
     isAnvilAnimation = false;

@@ -14,7 +14,8 @@ constexpr float kBlendStep = 0.06f;
 
 void GameManager::UpdateMoves() {
   if (iconsToEnd > 0) ++moves;
-  toSlider = 1.f - static_cast<float>(moves) / static_cast<float>(mana);
+  // Every level has a recipe, so the budget is never 0; bad data leaves the slider full.
+  toSlider = mana > 0 ? 1.f - static_cast<float>(moves) / static_cast<float>(mana) : 1.f;
 }
 
 void GameManager::UpdateMana() {

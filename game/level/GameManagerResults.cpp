@@ -137,13 +137,18 @@ void GameManager::ShowNextLevelControl() {
 }
 
 engine::Routine GameManager::ShowSmallCoins() {
+  levelRewardPending_ = true;
   co_await engine::WaitForSeconds(1.9f);
-  BootScene* boot = BootScene::Instance();
-  coins = boot->DBGetCoins();
+  coins = BootScene::Instance()->DBGetCoins();
   newCoins = coins + COINS_NEXTLVL;
   playCoinsAnim = true;
-  boot->DBSetCoins(COINS_NEXTLVL);
+  PayLevelReward();
   ShowAnimationCoin();
+}
+
+void GameManager::PayLevelReward() {
+  levelRewardPending_ = false;
+  if (BootScene* boot = BootScene::Instance()) boot->DBSetCoins(COINS_NEXTLVL);
 }
 
 void GameManager::ShowAnimationCoin() {

@@ -22,9 +22,13 @@ void GameManager::Awake() {
     engine().Destroy(gameObject());
     return;
   }
+  BootScene* boot = BootScene::Instance();
+  if (!boot) {
+    engine::LogError("the level scene needs the boot scene's application object");
+    return;
+  }
   instance_ = this;
   registered_ = true;
-  BootScene* boot = BootScene::Instance();
   WORLD = boot->world;
   LoadDBData();
   LoadIcons();
@@ -57,6 +61,8 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
   if (!registered_) return;
+  // Leaving before the level's reward was paid (the menu is 0.2 s away) still pays it.
+  if (levelRewardPending_) PayLevelReward();
   // No completion action may run on a scene that is going away.
   engine().tweens.KillAll();
   CancelInvoke();
@@ -82,6 +88,12 @@ void GameManager::LoadDBData() {
 
 void GameManager::LoadIcons() {
   startIcons = BootScene::Instance()->DBGetStartIcons(iconLevel, level > 3);
+  if (startIcons.size() > kMaxSlots) {
+    // Only 16 slots fit around the anvil; the content validator refuses more.
+    engine::LogError("level " + std::to_string(level) + " has " + std::to_string(startIcons.size()) +
+                     " items; only the first 16 are laid out");
+    startIcons.resize(kMaxSlots);
+  }
   iconsCount = iconsToEnd = static_cast<int>(startIcons.size());
   if (textIconsCounter) textIconsCounter->text = std::to_string(iconsCount);
   icons.assign(iconsCount, {});

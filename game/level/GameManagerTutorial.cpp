@@ -76,7 +76,8 @@ void GameManager::AdvanceTutorial(int text, float fade, bool nextItem) {
       return;
     }
     handle->transform().localPosition = {tutorialHandX[tutorialStage], tutorialHandY[tutorialStage], 0};
-    StartCoroutine(RunAfter(0.5f, [this] { ShowHand(); }));
+    // The wait is a tween of the hand, so cancelling the hand's tweens cancels it too.
+    engine().tweens.Fade(handle.get(), 0, 0).SetDelay(0.5f).OnComplete([this] { ShowHand(); });
   });
 }
 

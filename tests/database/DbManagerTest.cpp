@@ -1,6 +1,8 @@
 // The access layer: working copy lifecycle, damaged files, record filling, random().
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <random>
 
 #include "tests/database/FixtureDb.h"
@@ -38,6 +40,22 @@ TEST_F(DatabaseTest, ProgressSurvivesReopenAndForceWithoutOverwrite) {
   EXPECT_EQ(db.DBGetCoins(), 105);
   ASSERT_TRUE(db.dbManager.Initialise(false));  // already open: nothing happens
   EXPECT_EQ(db.DBGetCoins(), 105);
+}
+
+TEST_F(DatabaseTest, AWorkingCopyLockedByAnotherProgramIsKeptNotReplaced) {
+  ASSERT_TRUE(Open());
+  db.DBSetCopyCoins(777);
+  db.dbManager.Close();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(working.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  db.dbManager.SetBusyTimeout(50);
+  EXPECT_FALSE(db.dbManager.Initialise(true));
+  EXPECT_TRUE(DamagedCopies(working).empty());
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_TRUE(db.dbManager.Initialise(true));
+  EXPECT_EQ(db.DBGetCoins(), 777) << "the player's progress is still there";
 }
 
 TEST_F(DatabaseTest, ResetDbMakesTheNextForcedInitialiseStartFresh) {

@@ -169,6 +169,25 @@ TEST_F(Combine, AnvilPulsesWhileIconsLieOnIt) {
   EXPECT_FALSE(g.isAnvilAnimation);
 }
 
+TEST_F(Combine, AnIconDroppedDuringTheResetStartsOnePulseOnly) {
+  OpenLevel(0, 1);
+  engine::GameObject* anvil = gm().anvil->gameObject();
+  DropOnAnvil("water");
+  Seconds(0.3f);
+  Drag(Front("water"), {360, 1010});
+  Frames(10);  // the reset is running
+  DropOnAnvil("fire");
+  Seconds(0.6f);
+  float low = 2, high = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Frames(1);
+    low = std::min(low, anvil->transform().localScale.x);
+    high = std::max(high, anvil->transform().localScale.x);
+  }
+  EXPECT_NEAR(high, 1.15f, 1e-3);
+  EXPECT_NEAR(low, 0.95f, 1e-3);
+}
+
 TEST_F(Combine, TwoQuickMatchesFillBothSlots) {
   OpenLevel(0, 1);
   game::GameManager& g = gm();

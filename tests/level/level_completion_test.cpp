@@ -121,6 +121,17 @@ TEST_F(Completion, NextLevelReloadsTheLevelSceneForTheFollowingLevel) {
   EXPECT_EQ(gm().level, 4);
 }
 
+TEST_F(Completion, LeavingRightAfterTheLastLevelStillPaysItsCoins) {
+  OpenLevel(0, 12);
+  DropOnAnvil("paper");
+  DropOnAnvil("pen");
+  Seconds(2.7f);
+  Tap("btnFinalMenu");  // the menu is 0.2 s away, the reward 1.9 s
+  Seconds(0.5f);
+  EXPECT_EQ(eng->scenes.ActiveBuildIndex(), game::kSceneMenu);
+  EXPECT_EQ(StoredCoins(), 105);
+}
+
 TEST_F(Completion, LastLevelOfAWorldShowsItsPanelAndReturnsToTheMenu) {
   OpenLevel(0, 12);
   game::GameManager& g = gm();

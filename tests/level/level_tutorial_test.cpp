@@ -41,6 +41,17 @@ TEST_F(Tutorial, DoubleConnectionUsesBothPageIconsAndEndsOnNotebook) {
   EXPECT_FALSE(g.canvasTutorial->gameObject()->activeSelf());
 }
 
+TEST_F(Tutorial, HandStaysAwayOnceTheLastItemIsDroppedQuickly) {
+  OpenLevel(2, 1);
+  Seconds(1.2f);
+  Tap("btnTutorialNext");
+  DropOnAnvil("water");
+  Frames(24);  // the hand is fading out and waiting to show the next item
+  DropOnAnvil("fire");
+  Seconds(4);
+  EXPECT_FALSE(gm().hand->gameObject()->activeSelf());
+}
+
 TEST_F(Tutorial, OnlyTheItemTheHandPointsAtMoves) {
   OpenLevel(1, 2);
   Seconds(1.2f);

@@ -27,12 +27,30 @@ struct BootAds : ::testing::Test {
   }
 };
 
+// The first-run consent dialog, answered yes.
+void Agree(BootRun& run) {
+  run.engine->StepFrames(2);
+  if (run.Visible("btnConsentAgree")) run.Tap("btnConsentAgree");
+}
+
 // Level scene active with an ad loaded for it.
 void LevelWithAd(BootRun& run) {
+  Agree(run);
   run.engine->scenes.LoadSceneNow(game::kSceneLevel);
   run.boot().RequestRewarded(false);
   run.engine->StepSeconds(run.services().ads.loadSeconds + 0.1f);
   ASSERT_TRUE(run.boot().rewardedAd && run.boot().rewardedAd->CanShowAd());
+}
+
+TEST_F(BootAds, DeclinedConsentRequestsNoAds) {
+  BootRun run(dir.path);
+  run.engine->StepFrames(2);
+  run.Tap("btnConsentManage");
+  run.Tap("btnPrivacyDecline");
+  run.boot().RequestRewarded(false);
+  run.engine->StepSeconds(run.services().ads.loadSeconds + 1);
+  EXPECT_EQ(run.boot().rewardedAd, nullptr);
+  EXPECT_EQ(CountPrefix("I: Rewarded ad loaded with response : "), 0);
 }
 
 TEST_F(BootAds, ClosingEarlyGrantsNothingAndStartsTheNextLoad) {
@@ -63,6 +81,7 @@ TEST_F(BootAds, TheRewardReachesOnlyTheActiveScenesController) {
   for (const auto& c : cases) {
     TempDir caseDir;
     BootRun run(caseDir.path, "fill", true);
+    Agree(run);
     run.boot().RequestRewarded(true);  // loaded while the boot scene is up
     run.engine->StepSeconds(run.services().ads.loadSeconds + 0.1f);
     run.engine->scenes.LoadSceneNow(c.scene);
@@ -98,6 +117,7 @@ TEST_F(BootAds, FailedLoadsLeaveNothingToShow) {
   for (const auto& c : cases) {
     TempDir caseDir;
     BootRun run(caseDir.path, c.mode);
+    Agree(run);
     run.engine->scenes.LoadSceneNow(game::kSceneLevel);
     run.boot().RequestRewarded(false);
     run.engine->StepSeconds(run.services().ads.loadSeconds + 0.1f);

@@ -1,0 +1,140 @@
+#include "engine/render/Backdrop.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/SoftBlit.h"
+
+namespace engine::render {
+namespace {
+
+constexpr size_t kLongestChain = 8;  // blits looked at after the covering one
+constexpr int kFramesToGrow = 3;
+
+}  // namespace
+
+Backdrop::Backdrop(SDL_Surface* target) : target_(target) {}
+
+Backdrop::~Backdrop() {
+  Release();
+  if (kept_) SDL_FreeSurface(kept_);
+}
+
+Backdrop::Key Backdrop::KeyOf(const BlitOp& op) {
+  uint32_t mod = static_cast<uint32_t>(op.mod.a) << 24 | op.mod.r << 16 | op.mod.g << 8 | op.mod.b;
+  return {op.picture, op.from.x, op.from.y, op.from.w, op.from.h, op.x, op.y, mod, op.blend};
+}
+
+bool Backdrop::Covers(const BlitOp& op) const {
+  if (op.picture.empty()) return false;
+  const SDL_Rect& clip = target_->clip_rect;
+  if (clip.x != 0 || clip.y != 0 || clip.w != target_->w || clip.h != target_->h) return false;
+  // The placed part, once the source part is clipped to its picture (as SoftBlit does).
+  int sx = std::max(op.from.x, 0), sy = std::max(op.from.y, 0);
+  int sx1 = std::min(op.from.x + op.from.w, op.src->w), sy1 = std::min(op.from.y + op.from.h, op.src->h);
+  int x = op.x + sx - op.from.x, y = op.y + sy - op.from.y;
+  if (x > 0 || y > 0 || x + sx1 - sx < target_->w || y + sy1 - sy < target_->h) return false;
+  return !op.blend || (op.mod.a == 255 && op.runs && op.runs->AllSolid());
+}
+
+void Backdrop::BeginFrame() {
+  Settle();
+  clearPending_ = true;
+}
+
+void Backdrop::Blit(const BlitOp& op) {
+  Key key = KeyOf(op);
+  if (Covers(op)) {
+    // Whatever was drawn or held back before is hidden under it.
+    Release();
+    clearPending_ = false;
+    if (!chain_.empty()) {
+      // The previous frame's start is known now: keep as much as the last two shared.
+      size_t same = 0;
+      while (same < chain_.size() && same < lastChain_.size() && chain_[same] == lastChain_[same]) ++same;
+      // A longer start is trusted after a few frames in a row: a moment of stillness in an
+      // animation would otherwise be kept only to miss in the next frame.
+      size_t length = same >= 2 ? same : 0;
+      if (length <= keepLength_) {
+        keepLength_ = length;
+        growSeen_ = 0;
+      } else if (length == growTo_ && ++growSeen_ >= kFramesToGrow) {
+        keepLength_ = length;
+      } else if (length != growTo_) {
+        growTo_ = length;
+        growSeen_ = 1;
+      }
+      lastChain_ = std::move(chain_);
+    }
+    chain_.assign(1, key);
+    chainOpen_ = true;
+    if (kept_ && keptKeys_.front() == key) {
+      held_.push_back(op);
+      ++op.src->refcount;
+      return;
+    }
+    Draw(op);
+    return;
+  }
+  if (chainOpen_) {
+    if (op.picture.empty() || chain_.size() >= kLongestChain)
+      chainOpen_ = false;
+    else
+      chain_.push_back(key);
+  }
+  if (!held_.empty()) {
+    if (chainOpen_ && held_.size() < keptKeys_.size() && keptKeys_[held_.size()] == key) {
+      held_.push_back(op);
+      ++op.src->refcount;
+      if (held_.size() == keptKeys_.size()) {
+        for (int row = 0; row < target_->h; ++row)
+          std::memcpy(static_cast<uint8_t*>(target_->pixels) + row * target_->pitch,
+                      static_cast<const uint8_t*>(kept_->pixels) + row * kept_->pitch,
+                      static_cast<size_t>(target_->w) * 4);
+        Release();
+      }
+      return;
+    }
+    DrawHeld();
+  }
+  if (clearPending_) Clear();
+  Draw(op);
+  if (chainOpen_ && keepLength_ >= 2 && chain_.size() == keepLength_ && chain_ != keptKeys_ &&
+      std::equal(chain_.begin(), chain_.end(), lastChain_.begin())) {
+    if (!kept_)
+      kept_ = SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!kept_) return;
+    for (int row = 0; row < target_->h; ++row)
+      std::memcpy(static_cast<uint8_t*>(kept_->pixels) + row * kept_->pitch,
+                  static_cast<const uint8_t*>(target_->pixels) + row * target_->pitch,
+                  static_cast<size_t>(target_->w) * 4);
+    keptKeys_ = chain_;
+  }
+}
+
+void Backdrop::Settle() {
+  if (!held_.empty()) DrawHeld();
+  if (clearPending_) Clear();
+  chainOpen_ = false;
+}
+
+void Backdrop::Draw(const BlitOp& op) {
+  SoftBlit(op.src, op.from, target_, op.x, op.y, op.mod, op.blend, op.runs.get());
+}
+
+void Backdrop::DrawHeld() {
+  for (const BlitOp& op : held_) Draw(op);
+  Release();
+}
+
+void Backdrop::Release() {
+  for (BlitOp& op : held_) SDL_FreeSurface(op.src);  // drops the reference taken when held
+  held_.clear();
+}
+
+void Backdrop::Clear() {
+  SDL_FillRect(target_, nullptr, SDL_MapRGBA(target_->format, 0, 0, 0, 255));
+  clearPending_ = false;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,72 @@
+#pragma once
+// Frames usually start the same way: a picture covering the whole screen and a few overlays
+// on it (background, vignette). Once two frames have started with the same pictures, the
+// result of drawing them is kept, and later frames that start with them copy it instead of
+// drawing each again. The first picture covers everything, so the clear before it is
+// skipped too.
+//
+// Every blit onto the surface goes through Blit; anything else drawn there (SDL drawing,
+// reading the frame) must come after Settle, which draws whatever is still held back.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/AlphaRuns.h"
+
+namespace engine::render {
+
+// One blit as SoftBlit takes it. `picture` names what src holds (file and size) so the
+// same drawing can be recognised in a later frame; blits without a name are never kept.
+struct BlitOp {
+  std::string picture;
+  SDL_Surface* src = nullptr;
+  SDL_Rect from{};
+  int x = 0, y = 0;
+  SDL_Color mod{255, 255, 255, 255};
+  bool blend = true;
+  std::shared_ptr<const AlphaRuns> runs;
+};
+
+class Backdrop {
+ public:
+  explicit Backdrop(SDL_Surface* target);
+  ~Backdrop();
+  Backdrop(const Backdrop&) = delete;
+  Backdrop& operator=(const Backdrop&) = delete;
+
+  // A frame starts: the surface is to be cleared to opaque black before anything shows.
+  void BeginFrame();
+  void Blit(const BlitOp& op);
+  void Settle();
+
+ private:
+  struct Key {
+    std::string picture;
+    int fx, fy, fw, fh, x, y;
+    uint32_t mod;
+    bool blend;
+    bool operator==(const Key&) const = default;
+  };
+  static Key KeyOf(const BlitOp& op);
+  bool Covers(const BlitOp& op) const;  // the result does not depend on what was there
+  void Draw(const BlitOp& op);
+  void DrawHeld();
+  void Release();
+  void Clear();
+
+  SDL_Surface* target_;
+  bool clearPending_ = false;
+  std::vector<BlitOp> held_;  // matching the kept start so far, not drawn yet
+  std::vector<Key> chain_;    // this frame's start: blits since the covering one
+  bool chainOpen_ = false;
+  std::vector<Key> lastChain_;
+  size_t keepLength_ = 0;  // how many blits frames have started with alike
+  size_t growTo_ = 0;      // a longer alike start, seen growSeen_ times in a row
+  int growSeen_ = 0;
+  SDL_Surface* kept_ = nullptr;
+  std::vector<Key> keptKeys_;
+};
+
+}  // namespace engine::render

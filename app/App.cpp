@@ -68,6 +68,16 @@ class Run {
   game::GameConfig config_;
 };
 
+// The first preferred language of the device ("pl", "de", ...), "en" when it says none.
+std::string DeviceLanguage() {
+  std::string language = "en";
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    if (locales[0].language) language = locales[0].language;
+    SDL_free(locales);
+  }
+  return language;
+}
+
 int Run::Start() {
   if (!sdl_.ok()) {
     std::cerr << "tinker-anvil: " << sdl_.error() << "\n";
@@ -85,7 +95,10 @@ int Run::Start() {
   eo.contentDir = config_.contentDir;
   engine_ = std::make_unique<engine::Engine>(eo);
   engine_->application.platform = options_.platform;
-  if (!options_.systemLanguage.empty()) engine_->application.systemLanguage = options_.systemLanguage;
+  if (!options_.systemLanguage.empty())
+    engine_->application.systemLanguage = options_.systemLanguage;
+  else if (!options_.headless)
+    engine_->application.systemLanguage = DeviceLanguage();  // headless runs stay reproducible
   if (options_.date) engine_->clock.SetToday(options_.date);
   if (!OpenScreen()) return 1;
   painter_ = std::make_unique<engine::render::SdlPainter>(screen_->renderer(), engine_->resources);

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "engine/core/Json.h"
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace engine::services {

@@ -1,5 +1,7 @@
 #include "game/boot/BootScene.h"
 
+#include <cctype>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/boot/LoaderBar.h"
@@ -71,7 +73,9 @@ engine::Routine BootScene::Localization() {
 void BootScene::GetLanguage() {
   if (DBGetLanguage() != "-") return;
   const std::string& system = engine().application.systemLanguage;
-  DBSetLanguage(system.rfind("pl", 0) == 0 ? "pl" : "en");
+  bool polish = system.size() >= 2 && std::tolower(static_cast<unsigned char>(system[0])) == 'p' &&
+                std::tolower(static_cast<unsigned char>(system[1])) == 'l';
+  DBSetLanguage(polish ? "pl" : "en");
 }
 
 void BootScene::GetAudio() {

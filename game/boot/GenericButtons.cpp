@@ -19,6 +19,7 @@ void ButtonHideCanvas::Start() {
     if (!panel) return;
     engine::GameObject* target = panel->gameObject();
     engine::Ref<engine::GameObject> handle(target);
+    engine().tweens.Kill(target);  // a show still fading in must not win afterwards
     engine().tweens.Fade(target, 0, 0.1f).OnComplete([handle] {
       if (handle) handle->SetActive(false);
     });
@@ -32,6 +33,7 @@ void ButtonShowCanvas::Start() {
     engine::FadingPanel* panel = canvas.get();
     if (!panel) return;
     panel->gameObject()->SetActive(true);
+    engine().tweens.Kill(panel->gameObject());  // nor a hide still fading out
     engine().tweens.Fade(panel->gameObject(), 1, 0.1f);
   });
 }

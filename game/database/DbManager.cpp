@@ -78,7 +78,8 @@ bool IsDamage(int code) {
 
 // Opens `path`, runs PRAGMA quick_check and looks for tables. `damaged` tells whether a
 // failure means the file is broken (so it may be replaced) or only could not be read now.
-DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen) const {
+DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int flags,
+                                                  sqlite3** keepOpen) const {
   sqlite3* db = nullptr;
   FileCheck check;
   int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);

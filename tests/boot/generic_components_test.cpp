@@ -59,6 +59,17 @@ TEST_F(GenericComponents, ShowAndHideFadeThePanelOverATenthOfASecond) {
   EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
+TEST_F(GenericComponents, ShowingWhileAHideFadesKeepsThePanelShown) {
+  Click("show");
+  engine.StepFrames(6);
+  Click("hide");
+  engine.StepFrames(3);
+  Click("show");
+  engine.StepFrames(10);
+  EXPECT_TRUE(panel->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(panel->opacity(), 1);
+}
+
 TEST_F(GenericComponents, LoadSceneButtonLoadsInTheBackground) {
   Click("load");
   engine.StepFrames(2);

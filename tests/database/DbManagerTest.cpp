@@ -1,6 +1,5 @@
 // The access layer: working copy lifecycle, damaged files, record filling, random().
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include <random>

@@ -17,6 +17,16 @@ class Combine : public GameTest {
     return p.Length() < 0.85f;
   }
   int SoundCount(const std::string& clip) { return Count(eng->audio.PlayedSounds(), clip); }
+  // Smallest and largest scale of `o` over the next `frames` frames.
+  std::pair<float, float> ScaleRange(engine::GameObject* o, int frames) {
+    float low = 2, high = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      Frames(1);
+      low = std::min(low, o->transform().localScale.x);
+      high = std::max(high, o->transform().localScale.x);
+    }
+    return {low, high};
+  }
 };
 
 TEST_F(Combine, MatchingPairFollowsTheResultTimeline) {
@@ -155,12 +165,7 @@ TEST_F(Combine, AnvilPulsesWhileIconsLieOnIt) {
   game::GameManager& g = gm();
   engine::GameObject* anvil = g.anvil->gameObject();
   DropOnAnvil("water");
-  float low = 2, high = 0;
-  for (int frame = 0; frame < 120; ++frame) {
-    Frames(1);
-    low = std::min(low, anvil->transform().localScale.x);
-    high = std::max(high, anvil->transform().localScale.x);
-  }
+  auto [low, high] = ScaleRange(anvil, 120);
   EXPECT_NEAR(high, 1.15f, 1e-3);
   EXPECT_NEAR(low, 0.95f, 1e-3);
   Drag(Front("water"), {360, 1010});
@@ -178,12 +183,7 @@ TEST_F(Combine, AnIconDroppedDuringTheResetStartsOnePulseOnly) {
   Frames(10);  // the reset is running
   DropOnAnvil("fire");
   Seconds(0.6f);
-  float low = 2, high = 0;
-  for (int frame = 0; frame < 120; ++frame) {
-    Frames(1);
-    low = std::min(low, anvil->transform().localScale.x);
-    high = std::max(high, anvil->transform().localScale.x);
-  }
+  auto [low, high] = ScaleRange(anvil, 120);
   EXPECT_NEAR(high, 1.15f, 1e-3);
   EXPECT_NEAR(low, 0.95f, 1e-3);
 }

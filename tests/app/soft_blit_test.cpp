@@ -1,0 +1,152 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/render/AlphaRuns.h"
+#include "engine/render/Backdrop.h"
+#include "engine/render/SoftBlit.h"
+
+namespace engine::render {
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr MakeSurface(int w, int h, uint32_t (*pixel)(int x, int y)) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] = pixel(x, y);
+  return s;
+}
+
+uint32_t At(const SDL_Surface* s, int x, int y) {
+  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+}
+
+// Largest difference of one colour channel between two surfaces of one size.
+int ColourDistance(const SDL_Surface* a, const SDL_Surface* b) {
+  int worst = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x)
+      for (int shift = 0; shift < 24; shift += 8)
+        worst = std::max(worst, std::abs(int(At(a, x, y) >> shift & 255) - int(At(b, x, y) >> shift & 255)));
+  return worst;
+}
+
+// Columns of 20: clear, solid, then a ramp of alpha; colours vary everywhere.
+uint32_t Banded(int x, int y) {
+  uint32_t a = x < 20 ? 0 : x < 40 ? 255 : (x * 37 + y * 11) % 256;
+  return a << 24 | (x * 9 % 256) << 16 | (y * 13 % 256) << 8 | ((x + y) * 5 % 256);
+}
+uint32_t Backdrop1(int x, int y) { return 0xff000000u | (x * 3 % 256) << 16 | (y * 5 % 256) << 8 | 0x40; }
+uint32_t Noise(int x, int y) { return 0xff000000u | ((x * 7919 + y * 104729) % 0xffffff); }
+
+TEST(SoftBlitTest, MatchesSdlsBlitsWhereverThePartLands) {
+  SurfacePtr picture = MakeSurface(70, 30, Banded);
+  AlphaRuns runs(picture.get());
+  struct Case {
+    SDL_Rect from;
+    int x, y;
+    SDL_Color mod;
+    bool blend;
+  } cases[] = {
+      {{0, 0, 70, 30}, 5, 4, {255, 255, 255, 255}, true},     // inside
+      {{0, 0, 70, 30}, -13, -7, {255, 255, 255, 255}, true},  // over the top left
+      {{0, 0, 70, 30}, 40, 30, {255, 255, 255, 255}, true},   // over the bottom right
+      {{10, 5, 45, 20}, 3, 2, {255, 255, 255, 90}, true},     // a part, faded
+      {{-6, -4, 90, 50}, 0, 0, {200, 120, 40, 255}, true},    // a part larger than the picture, tinted
+      {{0, 0, 70, 30}, 2, 9, {255, 255, 255, 255}, false},    // copied
+      {{0, 0, 70, 30}, 500, 9, {255, 255, 255, 255}, true},   // off the surface
+  };
+  for (const Case& c : cases) {
+    for (const AlphaRuns* withRuns :
+         {static_cast<const AlphaRuns*>(nullptr), static_cast<const AlphaRuns*>(&runs)}) {
+      SurfacePtr mine = MakeSurface(64, 48, Noise), sdls = MakeSurface(64, 48, Noise);
+      SDL_Rect clip{4, 3, 55, 40};
+      SDL_SetClipRect(mine.get(), &clip);
+      SDL_SetClipRect(sdls.get(), &clip);
+      SoftBlit(picture.get(), c.from, mine.get(), c.x, c.y, c.mod, c.blend, withRuns);
+      SDL_SetSurfaceBlendMode(picture.get(), c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      SDL_SetSurfaceColorMod(picture.get(), c.mod.r, c.mod.g, c.mod.b);
+      SDL_SetSurfaceAlphaMod(picture.get(), c.mod.a);
+      SDL_Rect from = c.from, at{c.x, c.y, 0, 0};
+      SDL_BlitSurface(picture.get(), &from, sdls.get(), &at);
+      // SDL truncates where this rounds, so a channel may differ by a little.
+      EXPECT_LE(ColourDistance(mine.get(), sdls.get()), 3)
+          << "part at " << c.x << "," << c.y << " runs " << (withRuns != nullptr);
+    }
+  }
+}
+
+TEST(SoftBlitTest, RunsSeparateClearSolidAndMixedPixels) {
+  SurfacePtr picture = MakeSurface(70, 2, Banded);
+  AlphaRuns runs(picture.get());
+  ASSERT_EQ(runs.RowEnd(0) - runs.RowBegin(0), 3);
+  const AlphaRuns::Run* r = runs.RowBegin(0);
+  EXPECT_EQ(r[0].kind, AlphaRuns::Kind::Clear);
+  EXPECT_EQ(r[1].kind, AlphaRuns::Kind::Solid);
+  EXPECT_EQ(r[1].begin, 20);
+  EXPECT_EQ(r[2].kind, AlphaRuns::Kind::Mixed);
+  EXPECT_EQ(r[2].end, 70);
+  EXPECT_FALSE(runs.AllSolid());
+  SurfacePtr solid = MakeSurface(8, 8, Backdrop1);
+  EXPECT_TRUE(AlphaRuns(solid.get()).AllSolid());
+}
+
+// Frames drawn through a Backdrop, which keeps their common start, look exactly like the
+// same blits drawn straight onto a cleared surface.
+class BackdropTest : public ::testing::Test {
+ protected:
+  BackdropTest()
+      : base(MakeSurface(80, 60, Backdrop1)),
+        overlay(MakeSurface(70, 30, Banded)),
+        overlayRuns(std::make_shared<AlphaRuns>(overlay.get())),
+        target(MakeSurface(64, 48, Noise)),
+        expected(MakeSurface(64, 48, Noise)),
+        backdrop(target.get()) {}
+
+  BlitOp Base() const {
+    return {"base", base.get(), {0, 0, 80, 60}, -8, -6, {255, 255, 255, 255}, false, nullptr};
+  }
+  BlitOp Overlay(Uint8 alpha = 255) const {
+    return {"overlay", overlay.get(), {0, 0, 70, 30}, -3, 10, {255, 255, 255, alpha}, true, overlayRuns};
+  }
+
+  // Draws one frame both ways and compares.
+  void Frame(const std::vector<BlitOp>& ops, const std::string& what) {
+    backdrop.BeginFrame();
+    SDL_FillRect(expected.get(), nullptr, 0xff000000u);
+    for (const BlitOp& op : ops) {
+      backdrop.Blit(op);
+      SoftBlit(op.src, op.from, expected.get(), op.x, op.y, op.mod, op.blend, op.runs.get());
+    }
+    backdrop.Settle();
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x)
+        ASSERT_EQ(At(target.get(), x, y), At(expected.get(), x, y)) << what << " at " << x << "," << y;
+  }
+
+  SurfacePtr base, overlay;
+  std::shared_ptr<const AlphaRuns> overlayRuns;
+  SurfacePtr target, expected;
+  Backdrop backdrop;
+};
+
+TEST_F(BackdropTest, KeptStartLooksTheSameAndChangesAreNoticed) {
+  for (int i = 0; i < 8; ++i) {
+    BlitOp moving = Overlay(120);
+    moving.x = i * 3;  // never the same twice
+    Frame({Base(), Overlay(), moving}, "frame " + std::to_string(i));
+  }
+  Frame({Base(), Overlay(60)}, "the overlay fades");
+  Frame({Base()}, "the overlay is gone");
+  Frame({Base(), Overlay()}, "it is back");
+  Frame({}, "nothing drawn");
+  Frame({Overlay(), Base(), Overlay()}, "drawn over before the backdrop");
+}
+
+}  // namespace
+}  // namespace engine::render

@@ -14,7 +14,7 @@ void RegisterUiStrings(engine::Localization& l) {
       {"loading", "Loading...", "Wczytywanie..."},
       {"title", "Tinker Anvil", "Tinker Anvil"},
       {"tagline", "Forge something new", "Wykuj coś nowego"},
-      {"next", "Next level", "Dalej"},
+      {"next", "Next level", "Następny poziom"},
       {"levelDone", "Level complete!", "Poziom ukończony!"},
       {"worldDone", "World complete!", "Świat ukończony!"},
       {"worldDoneText", "You crafted every item of this world.",

@@ -1,7 +1,7 @@
 // One frame of a level-like scene: 200 objects (background, anvil, slots, item icons with
 // labels, buttons), 100 running tweens and 50 icon colliders, with and without drawing it
-// on the 720x1280 offscreen software renderer. 25 of the tweens fade slots; the software
-// blitter's alpha-modulated blend is its slowest path, so the drawing benchmark also runs
+// on the 720x1280 offscreen software renderer. 25 of the tweens fade slots; an
+// alpha-modulated blend costs more than a plain one, so the drawing benchmark also runs
 // with those 25 tweens moving the slots instead (argument 0).
 #include <SDL.h>
 #include <benchmark/benchmark.h>

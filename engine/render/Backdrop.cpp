@@ -11,6 +11,13 @@ namespace {
 constexpr size_t kLongestChain = 8;  // blits looked at after the covering one
 constexpr int kFramesToGrow = 3;
 
+void CopyPixels(SDL_Surface* to, const SDL_Surface* from) {
+  for (int row = 0; row < to->h; ++row)
+    std::memcpy(static_cast<uint8_t*>(to->pixels) + row * to->pitch,
+                static_cast<const uint8_t*>(from->pixels) + row * from->pitch,
+                static_cast<size_t>(to->w) * 4);
+}
+
 }  // namespace
 
 Backdrop::Backdrop(SDL_Surface* target) : target_(target) {}
@@ -35,6 +42,14 @@ bool Backdrop::Covers(const BlitOp& op) const {
   int x = op.x + sx - op.from.x, y = op.y + sy - op.from.y;
   if (x > 0 || y > 0 || x + sx1 - sx < target_->w || y + sy1 - sy < target_->h) return false;
   return !op.blend || (op.mod.a == 255 && op.runs && op.runs->AllSolid());
+}
+
+bool Backdrop::Large(const BlitOp& op) const {
+  // Small pictures cost little to draw and are the ones that move; keeping them would only
+  // make the kept start miss more often.
+  int x0 = std::max(op.x, 0), y0 = std::max(op.y, 0);
+  int x1 = std::min(op.x + op.from.w, target_->w), y1 = std::min(op.y + op.from.h, target_->h);
+  return x1 > x0 && y1 > y0 && 4 * (x1 - x0) * (y1 - y0) >= target_->w * target_->h;
 }
 
 void Backdrop::BeginFrame() {
@@ -77,7 +92,7 @@ void Backdrop::Blit(const BlitOp& op) {
     return;
   }
   if (chainOpen_) {
-    if (op.picture.empty() || chain_.size() >= kLongestChain)
+    if (op.picture.empty() || chain_.size() >= kLongestChain || !Large(op))
       chainOpen_ = false;
     else
       chain_.push_back(key);
@@ -87,10 +102,7 @@ void Backdrop::Blit(const BlitOp& op) {
       held_.push_back(op);
       ++op.src->refcount;
       if (held_.size() == keptKeys_.size()) {
-        for (int row = 0; row < target_->h; ++row)
-          std::memcpy(static_cast<uint8_t*>(target_->pixels) + row * target_->pitch,
-                      static_cast<const uint8_t*>(kept_->pixels) + row * kept_->pitch,
-                      static_cast<size_t>(target_->w) * 4);
+        CopyPixels(target_, kept_);
         Release();
       }
       return;
@@ -99,17 +111,18 @@ void Backdrop::Blit(const BlitOp& op) {
   }
   if (clearPending_) Clear();
   Draw(op);
-  if (chainOpen_ && keepLength_ >= 2 && chain_.size() == keepLength_ && chain_ != keptKeys_ &&
-      std::equal(chain_.begin(), chain_.end(), lastChain_.begin())) {
-    if (!kept_)
-      kept_ = SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!kept_) return;
-    for (int row = 0; row < target_->h; ++row)
-      std::memcpy(static_cast<uint8_t*>(kept_->pixels) + row * kept_->pitch,
-                  static_cast<const uint8_t*>(target_->pixels) + row * target_->pitch,
-                  static_cast<size_t>(target_->w) * 4);
-    keptKeys_ = chain_;
-  }
+  if (chainOpen_) MaybeKeep(chain_.size());
+}
+
+void Backdrop::MaybeKeep(size_t drawn) {
+  // Right after the start frames share has been drawn (and it is not the kept one yet).
+  if (keepLength_ < 2 || drawn != keepLength_ || chain_.size() < drawn || lastChain_.size() < drawn) return;
+  if (!std::equal(chain_.begin(), chain_.begin() + drawn, lastChain_.begin())) return;
+  if (keptKeys_.size() == drawn && std::equal(keptKeys_.begin(), keptKeys_.end(), chain_.begin())) return;
+  if (!kept_) kept_ = SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!kept_) return;
+  CopyPixels(kept_, target_);
+  keptKeys_.assign(chain_.begin(), chain_.begin() + drawn);
 }
 
 void Backdrop::Settle() {
@@ -123,7 +136,11 @@ void Backdrop::Draw(const BlitOp& op) {
 }
 
 void Backdrop::DrawHeld() {
-  for (const BlitOp& op : held_) Draw(op);
+  // The held blits are the start of this frame's chain; a shorter start may be worth keeping.
+  for (size_t i = 0; i < held_.size(); ++i) {
+    Draw(held_[i]);
+    MaybeKeep(i + 1);
+  }
   Release();
 }
 

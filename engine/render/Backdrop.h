@@ -1,6 +1,6 @@
 #pragma once
-// Frames usually start the same way: a picture covering the whole screen and a few overlays
-// on it (background, vignette). Once two frames have started with the same pictures, the
+// Frames usually start the same way: a picture covering the whole screen and a few large
+// overlays on it (background, vignette). Once two frames have started with the same pictures, the
 // result of drawing them is kept, and later frames that start with them copy it instead of
 // drawing each again. The first picture covers everything, so the clear before it is
 // skipped too.
@@ -51,8 +51,10 @@ class Backdrop {
   };
   static Key KeyOf(const BlitOp& op);
   bool Covers(const BlitOp& op) const;  // the result does not depend on what was there
+  bool Large(const BlitOp& op) const;   // a quarter of the surface or more
   void Draw(const BlitOp& op);
   void DrawHeld();
+  void MaybeKeep(size_t drawn);  // after drawing the first `drawn` blits of the chain
   void Release();
   void Clear();
 

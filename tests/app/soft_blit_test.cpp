@@ -146,6 +146,12 @@ TEST_F(BackdropTest, KeptStartLooksTheSameAndChangesAreNoticed) {
   Frame({Base(), Overlay()}, "it is back");
   Frame({}, "nothing drawn");
   Frame({Overlay(), Base(), Overlay()}, "drawn over before the backdrop");
+  // A second large overlay stays still long enough to be kept, then starts moving.
+  for (int i = 0; i < 12; ++i) {
+    BlitOp second = Overlay(200);
+    second.y = i < 6 ? 0 : i;
+    Frame({Base(), Overlay(), second}, "second overlay, frame " + std::to_string(i));
+  }
 }
 
 }  // namespace

@@ -126,13 +126,15 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
         }
       }
     }
-    // Placed where SDL would put them: it truncates float rectangles.
-    int ix = static_cast<int>(dst.x), iy = static_cast<int>(dst.y);
+    // Whole pixels from rounded edges: the pieces of a nine-slice share their edges, so
+    // rounding each edge once leaves no gap between neighbours at any scale.
+    int ix = static_cast<int>(std::lround(dst.x)), iy = static_cast<int>(std::lround(dst.y));
+    int iw = static_cast<int>(std::lround(dst.x + dst.w)) - ix, ih = static_cast<int>(std::lround(dst.y + dst.h)) - iy;
+    if (iw <= 0 || ih <= 0) return;
     if (direct && source.pixels && std::fabs(dst.w - src.w) < 1e-3f && std::fabs(dst.h - src.h) < 1e-3f) {
       blit(source.file ? *source.file : std::string(), source.pixels, source.runs, src, ix, iy);
       return;
     }
-    int iw = static_cast<int>(dst.w), ih = static_cast<int>(dst.h);
     if (direct && source.file && !whole) {
       // A stretched part (a nine-slice middle, a filled bar) drawn at one size again and
       // again: scaled once, as SDL would at each draw.
@@ -147,9 +149,10 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
     }
     BeforeSdl();
     Modulate(texture, c, blend);
-    if (upright)
-      SDL_RenderCopyF(renderer_, texture, &src, &dst);
-    else
+    if (upright) {
+      SDL_Rect at{ix, iy, iw, ih};
+      SDL_RenderCopy(renderer_, texture, &src, &at);
+    } else
       SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
                         mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     return;

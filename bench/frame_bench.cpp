@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchContent.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -24,14 +25,6 @@
 
 namespace {
 
-// The built content folder: $TA_CONTENT_DIR, else <build>/content beside bench/.
-std::string ContentDir() {
-  if (const char* dir = SDL_getenv("TA_CONTENT_DIR")) return dir;
-  char* base = SDL_GetBasePath();
-  std::string dir = base ? (std::filesystem::path(base) / ".." / "content").lexically_normal().string() : "content";
-  SDL_free(base);
-  return dir;
-}
 
 std::vector<std::string> IconPaths(const std::string& content) {
   std::vector<std::string> icons;
@@ -54,7 +47,7 @@ engine::GameObject* AddImage(engine::GameObject* parent, const char* name, const
 struct Scene {
   Scene(bool render, bool fades) : sdl(false), fades(fades) {
     engine::EngineOptions options;
-    options.contentDir = ContentDir();
+    options.contentDir = bench::ContentDir();
     options.seed = 1;
     engine = std::make_unique<engine::Engine>(options);
     if (render) {
@@ -76,7 +69,7 @@ struct Scene {
       auto tween = fades ? e.tweens.Fade(slot, 0.5f, 1.3f) : e.tweens.LocalMoveX(slot, 30, 1.3f).SetRelative();
       tween.SetLoops(-1, engine::LoopType::Yoyo);  // 25 tweens
     }
-    std::vector<std::string> icons = IconPaths(e.resources.ContentDir());
+    std::vector<std::string> icons = IconPaths(e.resources.bench::ContentDir());
     for (int i = 0; i < 50; ++i) {                                                       // 150
       engine::GameObject* icon = AddImage(canvas, "icon", icons[i % icons.size()], {100, 100},
                                           {-300.f + (i % 6) * 120.f, 540.f - (i / 6) * 130.f});

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/BenchContent.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlPainter.h"
@@ -22,13 +23,6 @@
 
 namespace {
 
-std::string ContentDir() {
-  if (const char* dir = SDL_getenv("TA_CONTENT_DIR")) return dir;
-  char* base = SDL_GetBasePath();
-  std::string dir = base ? (std::filesystem::path(base) / ".." / "content").lexically_normal().string() : "content";
-  SDL_free(base);
-  return dir;
-}
 
 // (world, level) of the level with the most items in the shipped database.
 std::pair<int, int> LargestLevel(const std::string& content) {
@@ -59,7 +53,7 @@ struct LevelScene {
     dataDir = std::filesystem::temp_directory_path() / ("ta_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     game::GameConfig config;
-    config.contentDir = ContentDir();
+    config.contentDir = bench::ContentDir();
     config.dataDir = dataDir.string();
     config.startLevel = LargestLevel(config.contentDir);
     engine::EngineOptions options;

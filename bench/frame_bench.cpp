@@ -69,7 +69,7 @@ struct Scene {
       auto tween = fades ? e.tweens.Fade(slot, 0.5f, 1.3f) : e.tweens.LocalMoveX(slot, 30, 1.3f).SetRelative();
       tween.SetLoops(-1, engine::LoopType::Yoyo);  // 25 tweens
     }
-    std::vector<std::string> icons = IconPaths(e.resources.bench::ContentDir());
+    std::vector<std::string> icons = IconPaths(e.resources.ContentDir());
     for (int i = 0; i < 50; ++i) {                                                       // 150
       engine::GameObject* icon = AddImage(canvas, "icon", icons[i % icons.size()], {100, 100},
                                           {-300.f + (i % 6) * 120.f, 540.f - (i / 6) * 130.f});

@@ -119,9 +119,8 @@ void BuildBottomBar(engine::GameObject* canvas, GameManager& gm) {
   ad->gameObject()->AddComponent<ButtonWatchAd>();
 
   engine::Button* pause = AddButton(bottom, "btnExit", "ui/btn_back", {250, -530}, {120, 124});
-  auto* show = pause->gameObject()->AddComponent<ButtonShowCanvas>();
-  show->btn = pause;
-  (void)show;
+  // The exit panel it opens is wired when that panel is built.
+  pause->gameObject()->AddComponent<ButtonShowCanvas>()->btn = pause;
 }
 
 engine::FadingPanel* BuildPopup(engine::GameObject* canvas, const std::string& name, int ingredients) {
@@ -258,7 +257,6 @@ engine::GameObject* BuildCoinEffect(engine::GameObject* parent) {
 }
 
 void BuildTutorialLayer(engine::GameObject* canvas, GameManager& gm) {
-  auto& l = engine::Engine::Current()->localization;
   engine::GameObject* layer = Stretched(canvas, "canvasTutorial");
   gm.canvasTutorial = layer->AddComponent<engine::FadingPanel>();
   layer->SetActive(false);
@@ -292,7 +290,6 @@ void BuildTutorialLayer(engine::GameObject* canvas, GameManager& gm) {
   next->btn = ok;
   next->panel = greeting;
   next->info = gm.textTutorial;
-  (void)l;
 
   // The hand's parent puts the anvil centre at (65, -45) of hand space.
   engine::GameObject* handSpace = Node(layer, "handSpace", {-65, kAnvilY + 45});

@@ -7,11 +7,6 @@ namespace {
 
 class Combine : public GameTest {
  protected:
-  bool AtSlot(engine::GameObject* icon) {
-    auto* i = icon->GetComponent<game::Icon>();
-    engine::Vec3 p = icon->transform().localPosition;
-    return std::abs(p.x - i->startX) < 0.01f && std::abs(p.y - i->startY) < 0.01f;
-  }
   bool OnAnvil(engine::GameObject* icon) {
     engine::Vec2 p = icon->transform().Position().xy() - gm().AnvilCentre();
     return p.Length() < 0.85f;

@@ -7,11 +7,6 @@ namespace {
 class Tutorial : public GameTest {
  protected:
   std::string Speech() { return gm().textTutorial->text; }
-  bool AtSlot(engine::GameObject* icon) {
-    auto* i = icon->GetComponent<game::Icon>();
-    return std::abs(icon->transform().localPosition.x - i->startX) < 0.01f &&
-           std::abs(icon->transform().localPosition.y - i->startY) < 0.01f;
-  }
 };
 
 TEST_F(Tutorial, DoubleConnectionUsesBothPageIconsAndEndsOnNotebook) {

@@ -16,6 +16,7 @@
 #include "game/boot/BootScene.h"
 #include "game/database/ContentPaths.h"
 #include "game/level/GameManager.h"
+#include "game/level/Icon.h"
 #include "tools/content/ContentParser.h"
 #include "tools/content/DbWriter.h"
 
@@ -115,6 +116,13 @@ class GameTest : public ::testing::Test {
     auto it = std::find(names.begin(), names.end(), label);
     EXPECT_NE(it, names.end()) << label;
     return static_cast<int>(it - names.begin());
+  }
+
+  // The icon rests on its own slot.
+  static bool AtSlot(engine::GameObject* icon) {
+    auto* i = icon->GetComponent<game::Icon>();
+    engine::Vec3 p = icon->transform().localPosition;
+    return std::abs(p.x - i->startX) < 0.01f && std::abs(p.y - i->startY) < 0.01f;
   }
 
   // Press on the icon, move to `to` over one frame, release there (three frames).

@@ -54,6 +54,8 @@ class Run {
   void Pace(Uint64 frameStart);
   bool StepScriptFrame();
   std::string Screenshot(const std::string& file);
+  // Where headless screenshots and a script's relative files go by default.
+  std::string ShotsFolder() const { return (std::filesystem::path(config_.dataDir) / "screenshots").string(); }
   int RunScript();
   int RunHeadless();
   int RunWindow();
@@ -184,6 +186,7 @@ int Run::RunScript() {
   hooks.stepFrame = [this] { return StepScriptFrame(); };
   hooks.screenshot = [this](const std::string& file) { return Screenshot(file); };
   hooks.databasePath = game::WorkingDatabasePath(config_);
+  hooks.outputDir = options_.outputDir.empty() ? ShotsFolder() : options_.outputDir;
   ScriptRunner runner(*engine_, std::move(hooks));
   if (options_.script == "-") return runner.RunInteractive(std::cin, std::cout);
   std::ifstream file(options_.script);
@@ -198,7 +201,7 @@ int Run::RunHeadless() {
   long long frames = options_.frames.value_or(kHeadlessDefaultFrames);
   for (long long i = 0; i < frames && !engine_->application.QuitRequested(); ++i)
     engine_->Step(kHeadlessFrame);
-  std::filesystem::path folder = std::filesystem::path(config_.dataDir) / "screenshots";
+  std::filesystem::path folder = ShotsFolder();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   std::string file = (folder / "headless.png").string();

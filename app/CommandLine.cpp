@@ -87,6 +87,11 @@ const std::map<std::string, Setter>& ValueFlags() {
          o.script = v;
          return v.empty() ? "--script wants a file, or - for standard input" : "";
        }},
+      {"--output-dir",
+       [](AppOptions& o, const std::string& v) {
+         o.outputDir = v;
+         return v.empty() ? "--output-dir wants a folder" : "";
+       }},
       {"--level", SetLevel},
       {"--frames",
        [](AppOptions& o, const std::string& v) -> std::string {
@@ -141,6 +146,8 @@ std::string UsageText() {
   --platform android|desktop platform profile; on desktop Escape quits
   --size WxH                 logical screen size (default 720x1280)
   --script FILE              play automation steps from FILE (- reads standard input)
+  --output-dir DIR           where a script's shot and dump files go
+                             (default: <data-dir>/screenshots)
   --level WORLD:LEVEL        start in this level after the boot
   --frames N                 run N frames, then exit
   --help                     this text

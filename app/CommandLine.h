@@ -22,6 +22,7 @@ struct AppOptions {
   engine::Platform platform = engine::Platform::Android;
   int width = 720, height = 1280;
   std::string script;                        // a file, "-" for standard input, empty for none
+  std::string outputDir;                     // where a script's relative shot/dump files go
   std::optional<std::pair<int, int>> level;  // world, level
   std::optional<long long> frames;
   bool help = false;

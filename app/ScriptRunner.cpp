@@ -70,11 +70,18 @@ std::string ScriptRunner::MoveTo(engine::Vec2 to, float seconds) {
   return "";
 }
 
-std::string ScriptRunner::Dump(const std::string& file, std::ostream& out) {
-  if (file == "-") {
+std::string ScriptRunner::OutputPath(const std::string& file) const {
+  std::filesystem::path path(file);
+  if (hooks_.outputDir.empty() || path.is_absolute()) return file;
+  return (std::filesystem::path(hooks_.outputDir) / path).string();
+}
+
+std::string ScriptRunner::Dump(const std::string& name, std::ostream& out) {
+  if (name == "-") {
     out << DumpScene(engine_, false) << '\n';
     return "";
   }
+  std::string file = OutputPath(name);
   MakeParentFolder(file);
   std::ofstream f(file, std::ios::binary);
   f << DumpScene(engine_, true);
@@ -130,10 +137,12 @@ std::string ScriptRunner::Run(const ScriptCommand& c, std::ostream& out) {
       engine_.input.BackKey();
       StepFrames(1);
       return "";
-    case ScriptOp::Shot:
+    case ScriptOp::Shot: {
       if (!hooks_.screenshot) return "screenshots are not available here";
-      MakeParentFolder(c.argument);
-      return hooks_.screenshot(c.argument);
+      std::string file = OutputPath(c.argument);
+      MakeParentFolder(file);
+      return hooks_.screenshot(file);
+    }
     case ScriptOp::Dump:
       return Dump(c.argument, out);
     case ScriptOp::Sql:

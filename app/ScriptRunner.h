@@ -24,6 +24,8 @@ struct ScriptHooks {
   std::function<std::string(const std::string& file)> screenshot;
   // The working database `sql` reads.
   std::string databasePath;
+  // Folder that relative `shot` and `dump` files are written to; empty: the current folder.
+  std::string outputDir;
 };
 
 class ScriptRunner {
@@ -50,6 +52,8 @@ class ScriptRunner {
   std::string MoveTo(engine::Vec2 to, float seconds);
   std::string Locate(const std::string& name, engine::Vec2& at) const;
   std::string Dump(const std::string& file, std::ostream& out);
+  // `file` as written by shot and dump: relative paths land in the output folder.
+  std::string OutputPath(const std::string& file) const;
 
   engine::Engine& engine_;
   ScriptHooks hooks_;

@@ -147,6 +147,18 @@ TEST_F(ScriptRunnerTest, ShotGoesThroughTheHook) {
   EXPECT_THAT(bare.RunLine("shot a.png", out), HasSubstr("not available"));
 }
 
+TEST_F(ScriptRunnerTest, RelativeShotsLandInTheOutputFolder) {
+  // So that replaying an example never writes over the pictures kept in docs/.
+  std::string folder = ::testing::TempDir() + "ta-output-dir";
+  ScriptHooks withFolder = hooks;
+  withFolder.outputDir = folder;
+  ScriptRunner runner2(engine, withFolder);
+  std::ostringstream out;
+  EXPECT_EQ(runner2.RunLine("shot docs/screenshots/boot.png", out), "");
+  EXPECT_EQ(runner2.RunLine("shot /tmp/ta-absolute.png", out), "");
+  EXPECT_THAT(shots, ElementsAre(folder + "/docs/screenshots/boot.png", "/tmp/ta-absolute.png"));
+}
+
 TEST_F(ScriptRunnerTest, DumpDescribesTheTreeOnOneLine) {
   engine.scenes.Register(3, "Tiny", [](engine::Engine&) {});
   engine.scenes.LoadSceneNow(3);

@@ -108,8 +108,9 @@ int Run::Start() {
   if (!options_.headless) engine_->audio.SetBackend(std::make_unique<engine::render::SdlAudioBackend>());
 
   game::InstallGame(*engine_, config_);
-  if (!options_.script.empty()) return RunScript();
-  return options_.headless ? RunHeadless() : RunWindow();
+  int status = !options_.script.empty() ? RunScript() : options_.headless ? RunHeadless() : RunWindow();
+  // A failure the game reported (no usable database, a level the content lacks) wins.
+  return status != 0 ? status : engine_->application.ExitStatus();
 }
 
 bool Run::OpenScreen() {
@@ -190,7 +191,8 @@ int Run::RunScript() {
   ScriptRunner runner(*engine_, std::move(hooks));
   if (options_.script == "-") return runner.RunInteractive(std::cin, std::cout);
   std::ifstream file(options_.script);
-  if (!file) {
+  std::error_code ec;
+  if (!file || std::filesystem::is_directory(options_.script, ec)) {
     std::cerr << "tinker-anvil: cannot read script " << options_.script << "\n";
     return 2;
   }
@@ -207,6 +209,8 @@ int Run::RunHeadless() {
   std::string file = (folder / "headless.png").string();
   if (!Screenshot(file).empty()) return 1;
   std::cout << "Headless run: screenshot written to " << file << std::endl;
+  if (int status = engine_->application.ExitStatus(); status != 0)
+    std::cerr << "tinker-anvil: the game could not start (see the log above)\n";
   return 0;
 }
 

@@ -35,10 +35,16 @@ bool AllNumbers(const std::vector<std::string_view>& w, size_t from, size_t coun
   return true;
 }
 
+std::string TooLong(std::string_view what) {
+  return std::string(what) + " is limited to " + std::to_string(static_cast<int>(kMaxScriptSeconds)) +
+         " seconds of game time";
+}
+
 ParsedLine ParseDuration(const std::vector<std::string_view>& w, size_t index, ScriptCommand c) {
   if (index < w.size()) {
     auto s = ParseFloat(w[index]);
     if (!s || *s < 0) return Fail("bad drag duration \"" + std::string(w[index]) + "\"");
+    if (*s > kMaxScriptSeconds) return Fail(TooLong("a drag or move"));
     c.seconds = *s;
   }
   return Ok(std::move(c));
@@ -107,6 +113,7 @@ ParsedLine ParseScriptLine(std::string_view line) {
   if (verb == "wait") {
     auto s = w.size() == 2 ? ParseFloat(w[1]) : std::nullopt;
     if (!s || *s < 0) return Fail("wait wants a number of seconds (0 or more)");
+    if (*s > kMaxScriptSeconds) return Fail(TooLong("wait"));
     c.op = ScriptOp::Wait;
     c.seconds = *s;
     return Ok(c);
@@ -114,6 +121,7 @@ ParsedLine ParseScriptLine(std::string_view line) {
   if (verb == "frames") {
     auto n = w.size() == 2 ? ParseInt(w[1]) : std::nullopt;
     if (!n || *n < 0) return Fail("frames wants a whole number of frames (0 or more)");
+    if (*n > kMaxScriptSeconds * 60) return Fail(TooLong("frames"));
     c.op = ScriptOp::Frames;
     c.frames = *n;
     return Ok(c);

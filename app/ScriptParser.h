@@ -38,6 +38,10 @@ struct ScriptCommand {
 };
 
 inline constexpr float kDefaultDragSeconds = 0.3f;
+// One hour of game time: longer waits are mistakes (1e30 would overflow, 1e9 never end).
+inline constexpr float kMaxScriptSeconds = 3600;
+// Longer lines are refused rather than read into memory without end (a script of /dev/zero).
+inline constexpr size_t kMaxScriptLine = 64 * 1024;
 
 struct ParsedLine {
   std::optional<ScriptCommand> command;  // empty for blank and comment lines, and on error

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "app/ReadOnlyQuery.h"
 #include "app/SceneDump.h"
@@ -15,6 +16,33 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 
 long long FramesFor(float seconds) { return std::llround(seconds / kFrame); }
+
+// Reads up to the next line break. Stops as soon as a line passes kMaxScriptLine, so an
+// endless line never fills memory; `tooLong` tells the caller, the rest stays unread.
+bool ReadScriptLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buffer = in.rdbuf();
+  bool any = false;
+  for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() == kMaxScriptLine) {
+      tooLong = true;
+      return true;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  if (!any) in.setstate(std::ios::eofbit | std::ios::failbit);
+  return any;
+}
+
+// After a line that was too long: drops what is left of it.
+void SkipRestOfLine(std::istream& in) { in.ignore(std::numeric_limits<std::streamsize>::max(), '\n'); }
+
+std::string LineTooLong() {
+  return "line longer than " + std::to_string(kMaxScriptLine) + " characters";
+}
 
 void MakeParentFolder(const std::string& file) {
   std::error_code ec;
@@ -164,8 +192,10 @@ std::string ScriptRunner::RunLine(std::string_view line, std::ostream& out) {
 
 int ScriptRunner::RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
-  for (int number = 1; !finished_ && std::getline(in, line); ++number) {
-    if (std::string error = RunLine(line, out); !error.empty()) {
+  bool tooLong = false;
+  for (int number = 1; !finished_ && ReadScriptLine(in, line, tooLong); ++number) {
+    std::string error = tooLong ? LineTooLong() : RunLine(line, out);
+    if (!error.empty()) {
       err << "script:" << number << ": " << error << std::endl;
       return 2;
     }
@@ -176,8 +206,10 @@ int ScriptRunner::RunScript(std::istream& in, std::ostream& out, std::ostream& e
 
 int ScriptRunner::RunInteractive(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!finished_ && std::getline(in, line)) {
-    std::string error = RunLine(line, out);
+  bool tooLong = false;
+  while (!finished_ && ReadScriptLine(in, line, tooLong)) {
+    if (tooLong) SkipRestOfLine(in);
+    std::string error = tooLong ? LineTooLong() : RunLine(line, out);
     out << (error.empty() ? "ok" : "error: " + error) << std::endl;
   }
   return 0;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/services/ui/ServicesCanvas.h"
 #include "game/boot/BootScene.h"
 #include "game/database/ContentPaths.h"
@@ -35,6 +36,13 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
     auto [world, level] = *config.startLevel;
     if (BootScene* bootScene = BootScene::Instance()) {
       bootScene->afterBoot = [world, level](BootScene& b) {
+        int count = b.DBGetLevelCount(world);
+        if (level < 1 || level > count) {
+          engine::LogError("--level " + std::to_string(world) + ":" + std::to_string(level) + ": world " +
+                           std::to_string(world) + " has levels 1 to " + std::to_string(count));
+          b.engine().application.Quit(2);
+          return;
+        }
         b.SetWorld(world);
         b.SetCurrentlevel(level);
         b.engine().scenes.LoadScene(kSceneLevel);

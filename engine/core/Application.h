@@ -15,6 +15,15 @@ class Application {
 
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
+  // Ends the run with a failure status (a command-line request the game cannot carry out).
+  void Quit(int status) {
+    exitStatus_ = status;
+    quitRequested_ = true;
+  }
+  // The status the process should end with: 0, or what the game reported as failing.
+  int ExitStatus() const { return exitStatus_; }
+  // Records a failure (no usable database) without ending the run: a window keeps showing it.
+  void SetExitStatus(int status) { exitStatus_ = status; }
 
   // Opens a store link or web page; a desktop run only logs it.
   void OpenURL(const std::string& url);
@@ -22,6 +31,7 @@ class Application {
 
  private:
   bool quitRequested_ = false;
+  int exitStatus_ = 0;
   std::vector<std::string> opened_;
 };
 

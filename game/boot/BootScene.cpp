@@ -41,6 +41,7 @@ void BootScene::OnDestroy() {
 
 void BootScene::ShowDatabaseError() {
   engine::LogError("cannot start: " + dbManager.LastError());
+  engine().application.SetExitStatus(1);
   if (errorPanel) errorPanel->SetActive(true);
 }
 

@@ -66,9 +66,30 @@ TEST_F(AppRunTest, BadFlagsAndMissingScriptsExitWithStatusTwo) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(Run({"--size", "big"}), 2);
   EXPECT_EQ(Run({"--script", (dir / "none.txt").string()}), 2);
+  EXPECT_EQ(Run({"--script", dir.string()}), 2);  // a folder is no script
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_THAT(err, HasSubstr("--size wants WIDTHxHEIGHT"));
   EXPECT_THAT(err, HasSubstr("cannot read script"));
+}
+
+TEST_F(AppRunTest, ALevelTheContentLacksIsRefused) {
+  for (const char* level : {"0:99", "0:0", "2:41"}) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--level", level}), 2) << level;
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(err, HasSubstr("has levels 1 to")) << level;
+  }
+}
+
+TEST_F(AppRunTest, AHeadlessRunWithoutADatabaseFails) {
+  fs::create_directories(dir / "empty-content");
+  std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--content",
+                                   (dir / "empty-content").string(), "--frames", "5"};
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  EXPECT_NE(RunApp(args), 0);
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("could not start"));
 }
 
 }  // namespace

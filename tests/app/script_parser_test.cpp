@@ -87,6 +87,12 @@ TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
       {"wait 1 2", "wait wants"},
       {"frames 1.5", "frames wants"},
       {"frames -2", "frames wants"},
+      // Beyond an hour of game time: 1e30 would overflow to no frames, 1e9 never end.
+      {"wait 1e30", "wait is limited to 3600 seconds"},
+      {"wait 3601", "wait is limited"},
+      {"frames 216001", "frames is limited"},
+      {"drag a b 1e9", "a drag or move is limited"},
+      {"move 10 10 5000", "a drag or move is limited"},
       {"tap", "tap wants"},
       {"drag a", "drag wants"},
       {"drag a b c", "bad drag duration \"c\""},

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/ReadOnlyQuery.h"
 #include "app/ScreenGeometry.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Engine.h"
@@ -197,7 +198,7 @@ TEST_F(ScriptRunnerTest, TheGameQuittingEndsTheScript) {
 
 TEST_F(ScriptRunnerTest, AFailingLineStopsTheScriptAndNamesItsLine) {
   struct Case {
-    const char* script;
+    std::string script;
     const char* message;
     long long framesRun;
   };
@@ -205,6 +206,9 @@ TEST_F(ScriptRunnerTest, AFailingLineStopsTheScriptAndNamesItsLine) {
       {"wait 1\n# setup done\nframes 2\ntap ghost\nframes 5\n", "script:4: no active object \"ghost\"\n", 62},
       {"frames 1\nfly away\nframes 1\n", "script:2: unknown command \"fly\"\n", 1},
       {"wait x\n", "script:1: wait wants a number of seconds (0 or more)\n", 0},
+      // An endless line is cut at the limit, not read into memory.
+      {"frames 1\n# " + std::string(kMaxScriptLine * 3, 'x'),
+       "script:2: line longer than 65536 characters\n", 1},
   };
   for (const Case& c : cases) {
     engine::Engine fresh;
@@ -282,6 +286,17 @@ TEST_F(SqlTest, WritesAndBadQueriesAreRefused) {
   std::string out;
   EXPECT_EQ(Sql("SELECT Coins FROM Settings WHERE Id = 1;", &out), "");
   EXPECT_EQ(out, "25\n");
+}
+
+TEST_F(SqlTest, NulBytesAreEscapedAndEndlessQueriesStopped) {
+  std::string out;
+  EXPECT_EQ(Sql("SELECT 'a' || char(0) || 'b'", &out), "");
+  EXPECT_EQ(out, "a\\0b\n");
+  std::ostringstream rows;
+  std::string error = RunReadOnlyQuery(
+      file, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n", rows,
+      std::chrono::milliseconds(50));
+  EXPECT_THAT(error, HasSubstr("stopped after 50 ms"));
 }
 
 TEST_F(SqlTest, AMissingDatabaseIsAnErrorAndStaysMissing) {

@@ -1,53 +1,186 @@
 #include "game/scenes/MenuScene.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "game/boot/BootScene.h"
-#include "game/scenes/SceneKit.h"
+#include "game/boot/GenericButtons.h"
+#include "game/menu/MenuButtons.h"
+#include "game/menu/MenuManager.h"
+#include "game/scenes/LoaderLayout.h"
+#include "game/scenes/MenuSceneParts.h"
 
 namespace game {
+namespace menu_layout {
+
+using engine::Vec2;
+using namespace kit;
+
+engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& key, Vec2 position,
+                       Vec2 size, TextLook look) {
+  return AddText(parent, name, engine::Engine::Current()->localization.Get(key), position, size, look);
+}
+
+engine::FadingPanel* AddDialog(engine::GameObject* parent, MenuManager& menu, const std::string& name) {
+  engine::FadingPanel* panel = AddPanel(parent, name);
+  AddShade(panel->gameObject(), "shade", {0.05f, 0.02f, 0.1f, 0.72f}, true);
+  menu.backClosable.emplace_back(panel);
+  return panel;
+}
+
+engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& name, engine::FadingPanel* panel,
+                               Vec2 position) {
+  engine::Button* close = AddButton(dialog, name, "ui/btn_close", position, {96, 99});
+  close->gameObject()->AddComponent<ButtonHideCanvas>()->canvas = panel;
+  return close;
+}
+
 namespace {
 
-// Opens the world's first unfinished level (its last level once all are done).
-void OpenWorld(engine::Engine& engine, int world) {
-  BootScene* boot = BootScene::Instance();
-  if (!boot) return;
-  boot->SetWorld(world);
-  int level = std::min(boot->DBGetCurrentLevel(), boot->DBGetLevelsCount());
-  boot->SetCurrentlevel(std::max(level, 1));
-  engine.scenes.LoadSceneAsync(kSceneLevel);
+constexpr float kCardScale = 0.8f;
+constexpr Vec2 kCardSize{600, 240};
+
+// Progress bar of a card: a frame and the fill sprite the controller sizes.
+engine::SpriteRenderer* AddProgressBar(engine::GameObject* card, Vec2 position) {
+  engine::GameObject* frame = AddImage(card, "barFrame", "ui/loaderbar_frame", position, {470, 60})->gameObject();
+  frame->transform().localScale = {0.8f, 0.8f, 1};
+  engine::GameObject* holder = Node(frame, "bar", {-219, 0});
+  auto* fill = holder->AddComponent<engine::SpriteRenderer>(
+      "ui/progress_fill", Vec2{MenuManager::kBarMin, MenuManager::kBarMin} * engine::Canvas::kUnitsPerWorldUnit);
+  fill->pivot = {0, 0.5f};
+  fill->sliceLeft = fill->sliceRight = 18;
+  return fill;
+}
+
+// A card of the world selection with its name, bar and done/count text.
+engine::Button* AddCard(engine::GameObject* parent, MenuManager& menu, const std::string& name,
+                        const std::string& picture, const std::string& titleKey, int statsIndex, float y) {
+  engine::Button* card = AddButton(parent, name, picture, {0, y}, kCardSize);
+  engine::GameObject* c = card->gameObject();
+  c->transform().localScale = {kCardScale, kCardScale, 1};
+  AddLabel(c, "name", titleKey, {0, -22}, {520, 46}, {38});
+  menu.worldBar[statsIndex] = AddProgressBar(c, {-62, -68});
+  menu.worldStats[statsIndex] =
+      AddText(c, "worldStats" + std::to_string(statsIndex), "0/0", {205, -68}, {150, 46},
+              {34, kGold, 2.5f, engine::HAlign::Center});
+  return card;
+}
+
+// A round button of the bottom row with its caption below.
+engine::Button* AddRowButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                             float x, const std::string& captionKey, Vec2 size = {120, 124}) {
+  engine::Button* button = AddButton(parent, name, sprite, {x, -468}, size);
+  AddLabel(parent, name + "Caption", captionKey, {x, -552}, {200, 40}, {28});
+  return button;
+}
+
+void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
+  engine::FadingPanel* panel = AddPanel(canvas, "canvasMenu", true);
+  menu.canvasMenu = panel;
+  engine::GameObject* p = panel->gameObject();
+  AddLabel(p, "title", "title", {0, 486}, {640, 90}, {66, kGold, 4});
+
+  for (int w = 0; w < 3; ++w) {
+    engine::Button* card = AddCard(p, menu, "world" + std::to_string(w), "menu/world" + std::to_string(w),
+                                   "world" + std::to_string(w), w, 358 - w * 202.f);
+    card->gameObject()->AddComponent<ButtonWorld>()->world = w;
+  }
+
+  engine::FadingPanel* sandboxGroup = AddPanel(p, "canvasSandbox", true);
+  menu.canvasSandbox = sandboxGroup;
+  engine::Button* sandbox =
+      AddCard(sandboxGroup->gameObject(), menu, "btnSandbox", "menu/sandbox", "sandbox", 3, 358 - 3 * 202.f);
+  sandbox->gameObject()->AddComponent<ButtonMenuSandbox>();
+  engine::Image* lock = AddImage(p, "unlockSandbox", "ui/icon_lock", {200, -212}, {84, 84});
+  menu.unlockSandbox = lock;
+
+  engine::Button* safe = AddRowButton(p, "btnSafe", "safe/icon_safe01", -210, "safe", {124, 124});
+  menu.btnSafe = safe;
+
+  // The collection scene comes with a later build: its button waits, disabled.
+  engine::Button* collection = AddRowButton(p, "btnCollection", "ui/btn_book", 0, "collection");
+  collection->SetInteractable(false);
+
+  engine::Button* ad = AddRowButton(p, "btnWatchAd", "ui/btn_ad", 210, "watchAd");
+  engine::Image* reward = AddImage(ad->gameObject(), "reward", "ui/pill", {0, 58}, {96, 38});
+  reward->sliceLeft = reward->sliceRight = 19;
+  AddText(reward->gameObject(), "amount", "+" + std::to_string(MenuManager::COIN_AD), {0, 0}, {90, 34},
+          {24, kGold, 2});
+  ad->gameObject()->AddComponent<ButtonMenuWatchAd>();
+}
+
+void BuildTopBar(engine::GameObject* canvas, MenuManager& menu) {
+  engine::GameObject* top = Node(canvas, "topBar", {}, {720, 1280});
+  engine::Image* band = AddImage(top, "topbarBack", "game/topbar", {0, 568}, {1080, 144});
+  band->raycastTarget = true;  // the map under the bar takes no taps there
+
+  engine::Image* pill = AddImage(top, "coinsPill", "ui/pill", {0, 588}, {220, 70});
+  pill->sliceLeft = pill->sliceRight = 36;
+  AddImage(top, "coinIcon", "game/coin", {-82, 590}, {60, 63});
+  menu.textCoins = AddText(top, "textCoins", "0", {18, 588}, {140, 60}, {38, kGold});
+
+  engine::Button* back = AddButton(top, "btnBack", "ui/btn_back", {-282, 586}, {108, 111});
+  back->gameObject()->AddComponent<ButtonMenuBack>();
+  back->gameObject()->SetActive(false);
+  menu.btnBack = back;
+  engine::Button* settings = AddButton(top, "btnSettings", "ui/btn_settings", {282, 586}, {108, 111});
+  menu.btnSettings = settings;
+}
+
+engine::GameObject* BuildCoinEffect(engine::GameObject* parent) {
+  engine::Image* coin = AddImage(parent, "animationCoin", "game/coins_pile", {-60, 520}, {120, 105});
+  engine::GameObject* o = coin->gameObject();
+  auto* animator = o->AddComponent<engine::Animator>();
+  engine::Ref<engine::GameObject> handle(o);
+  engine::AnimationState pop{"coin", {}, 30, false, 18};
+  pop.onFrame = [handle](int frame) {
+    if (!handle) return;
+    float t = frame / 17.f;
+    float s = 0.6f + 0.6f * std::sin(t * engine::kPi);
+    handle->transform().localScale = {s, s, 1};
+    handle->transform().localPosition.y = 500 + 80 * t;
+    handle->opacity = 1 - t * t;
+  };
+  animator->AddState(pop);
+  animator->hideOnEnd = true;
+  o->SetActive(false);
+  return o;
 }
 
 }  // namespace
+}  // namespace menu_layout
 
 void BuildMenuScene(engine::Engine& engine) {
-  using namespace kit;
-  auto& l = engine.localization;
-  BootScene* boot = BootScene::Instance();
+  using namespace menu_layout;
   engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
-  AddImage(canvas, "background", "menu/background", {}, {1080, 1920});
-  AddText(canvas, "titleText", l.Get("title"), {0, 500}, {700, 110}, {84, kGold, 5});
-  engine::Image* pill = AddImage(canvas, "coinsPill", "ui/pill", {0, 400}, {220, 72});
-  pill->sliceLeft = pill->sliceRight = 36;
-  AddImage(canvas, "coinIcon", "game/coin", {-80, 402}, {58, 61});
-  AddText(canvas, "textCoins", boot ? std::to_string(boot->DBGetCoins()) : "0", {20, 400}, {140, 60},
-          {38, kGold});
+  engine::GameObject* controller = canvas->AddChild("MenuManager");
+  MenuManager& menu = *controller->AddComponent<MenuManager>();
+  menu.barScale = engine::Canvas::kUnitsPerWorldUnit;
 
-  for (int w = 0; w < 3; ++w) {
-    float y = 170 - w * 270.f;
-    engine::Button* card =
-        AddButton(canvas, "world" + std::to_string(w), "menu/world" + std::to_string(w), {0, y}, {600, 240});
-    engine::GameObject* c = card->gameObject();
-    AddText(c, "name", l.Get("world" + std::to_string(w)), {-60, -46}, {420, 56}, {42});
-    if (boot) {
-      std::string progress =
-          std::to_string(boot->DBGetLevelDoneCount(w)) + " / " + std::to_string(boot->DBGetLevelCount(w));
-      AddText(c, "progress", progress, {200, -46}, {160, 56}, {36, kGold});
-    }
-    card->onClick.AddListener([&engine, w] { OpenWorld(engine, w); });
+  kit::AddImage(canvas, "background", "menu/background", {}, {1080, 1920});
+  // The maps lie under the world selection and the top bar; they are built last, once the
+  // code panel their safe pins open exists.
+  engine::GameObject* maps = kit::Stretched(canvas, "maps");
+  BuildWorldSelection(canvas, menu);
+  BuildTopBar(canvas, menu);
+  engine::FadingPanel* codePanel = BuildSafeCodePanel(canvas, menu);
+  BuildKeypad(canvas, menu, menu.btnSafe.get());
+  BuildRewardPanel(canvas, menu);
+  BuildSettingsPanel(canvas, menu, menu.btnSettings.get());
+  menu.animationCoin = BuildCoinEffect(canvas);
+
+  LoaderLayout loader = BuildLoader(canvas);
+  menu.canvasLoader = loader.canvas;
+  menu.loaderBar = loader.bar;
+  if (engine::GameObject* sandbox = canvas->FindDeep("btnSandbox")) {
+    auto* opener = sandbox->GetComponent<ButtonMenuSandbox>();
+    opener->loader = loader.canvas;
+    opener->loaderBar = loader.bar;
   }
+  BuildMaps(maps, menu, codePanel);
 }
 
 }  // namespace game

@@ -1,0 +1,224 @@
+// Creation, start and frame loop of the menu; world selection, maps and progress bars.
+#include "game/menu/MenuManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Animator.h"
+#include "game/boot/BootScene.h"
+#include "game/boot/LoaderBar.h"
+
+namespace game {
+namespace {
+
+constexpr float kSandboxLockedOpacity = 0.6f;
+constexpr float kSoundOffOpacity = 0.3f;
+constexpr float kMapFadeIn = 0.15f;
+
+void SetShown(engine::Behaviour* component, bool shown) {
+  if (component) component->gameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+void MenuManager::Awake() {
+  if (instance_ && instance_ != this) {
+    engine().Destroy(gameObject());
+    return;
+  }
+  BootScene* boot = BootScene::Instance();
+  if (!boot) {
+    engine::LogError("the menu scene needs the boot scene's application object");
+    return;
+  }
+  instance_ = this;
+  registered_ = true;
+  if (textCoins) textCoins->text = std::to_string(boot->DBGetCoins());
+  if (canvasLoader) canvasLoader->SetActive(false);
+  if (engine::Image* image = sound ? sound->image() : nullptr)
+    image->color = {1, 1, 1, boot->DBGetSound() ? 1.f : kSoundOffOpacity};
+  bool polish = boot->DBGetLanguage() == "pl";
+  SetShown(selectedPL.get(), polish);
+  SetShown(selectedEN.get(), !polish);
+  boot->LogScreenView("menu");
+  if (IsSandboxOpen()) {
+    SetShown(unlockSandbox.get(), false);
+    if (canvasSandbox) canvasSandbox->SetOpacity(1);
+  } else if (canvasSandbox) {
+    canvasSandbox->SetOpacity(kSandboxLockedOpacity);
+  }
+}
+
+void MenuManager::Start() {
+  if (!registered_) return;
+  BootScene* boot = BootScene::Instance();
+  for (int i = 0; i < 3; ++i)
+    if (scrollRect[i]) scrollRect[i]->SetVerticalNormalizedPosition(boot->GetScrollViewPosition(i));
+  if (boot->world < 0) {
+    SetShown(btnSettings.get(), true);
+    SetShown(btnBack.get(), false);
+  } else {
+    ShowMap(boot->world);
+  }
+  UpdateSafeButton();
+  SetProgresBar();
+}
+
+void MenuManager::Update() {
+  if (!registered_) return;
+  UpdateBackKey();
+  UpdateCoinCountUp();
+}
+
+void MenuManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+bool MenuManager::IsSandboxOpen() {
+  BootScene* boot = BootScene::Instance();
+  if (!boot) return false;
+  for (int w = 0; w < 3; ++w)
+    if (boot->DBGetLevelDoneCount(w) > kSandboxLevels) return true;
+  return false;
+}
+
+void MenuManager::UpdateSafeButton() {
+  BootScene* boot = BootScene::Instance();
+  if (!btnSafe || boot->DBGetSafeCount() != 0) return;
+  btnSafe->SetInteractable(false);
+  if (auto* image = btnSafe->gameObject()->GetComponentInChildren<engine::Image>(true))
+    image->sprite = "safe/icon_safe02";
+}
+
+void MenuManager::SetProgresBar() {
+  BootScene* boot = BootScene::Instance();
+  for (int k = 0; k < 4; ++k) {
+    int done = k < 3 ? boot->DBGetLevelDoneCount(k) : boot->DBGetSandboxCollectedCount();
+    int count = k < 3 ? boot->DBGetLevelCount(k) : boot->DBGetSandboxCount();
+    float share = count > 0 ? static_cast<float>(done) / static_cast<float>(count) : 0.f;
+    if (worldBar[k]) worldBar[k]->size = engine::Vec2{std::max(share * kBarFull, kBarMin), kBarMin} * barScale;
+    if (worldStats[k]) {
+      if (k < 3) {  // read again for the text, as the counts may have moved meanwhile
+        done = boot->DBGetLevelDoneCount(k);
+        count = boot->DBGetLevelCount(k);
+      }
+      worldStats[k]->text = std::to_string(done) + "/" + std::to_string(count);
+    }
+  }
+}
+
+void MenuManager::SetScrollViewPosition() {
+  BootScene* boot = BootScene::Instance();
+  for (int i = 0; i < 3; ++i)
+    if (scrollRect[i]) boot->SetScrollViewPosition(scrollRect[i]->verticalNormalizedPosition(), i);
+}
+
+void MenuManager::ShowMap(int world) {
+  if (canvasMenu) canvasMenu->gameObject()->SetActive(false);
+  SetShown(btnSettings.get(), false);
+  SetShown(btnBack.get(), true);
+  for (auto& map : scrollRect) SetShown(map.get(), false);
+  if (world < 0 || world > 2 || !scrollRect[world]) return;
+  engine::GameObject* map = scrollRect[world]->gameObject();
+  map->opacity = 0;
+  map->SetActive(true);  // builds the map
+  engine().tweens.Kill(map);
+  engine().tweens.Fade(map, 1, kMapFadeIn);
+}
+
+void MenuManager::ShowWorldSelection() {
+  BootScene::Instance()->world = -1;
+  for (auto& map : scrollRect) SetShown(map.get(), false);
+  if (canvasMenu) {
+    canvasMenu->gameObject()->SetActive(true);
+    canvasMenu->SetOpacity(1);
+  }
+  SetShown(btnSettings.get(), true);
+  SetShown(btnBack.get(), false);
+}
+
+void MenuManager::UpdateBackKey() {
+  if (engine().application.platform != engine::Platform::Android) return;
+  if (!engine().input.GetBackKeyDown()) return;
+  if (canvasLoader && canvasLoader->activeSelf()) return;  // nothing to leave while it loads
+  if (canvasSettings && canvasSettings->gameObject()->activeSelf()) {
+    canvasSettings->gameObject()->SetActive(false);
+    canvasSettings->SetOpacity(0);
+  } else if (engine::FadingPanel* panel = TopOpenPanel()) {
+    panel->gameObject()->SetActive(false);
+    panel->SetOpacity(0);
+  } else if (BootScene::Instance()->world < 0) {
+    engine().application.Quit();
+  } else {
+    ShowWorldSelection();
+  }
+}
+
+engine::FadingPanel* MenuManager::TopOpenPanel() const {
+  for (auto it = backClosable.rbegin(); it != backClosable.rend(); ++it)
+    if (engine::FadingPanel* p = it->get(); p && p->gameObject()->activeInHierarchy()) return p;
+  return nullptr;
+}
+
+void MenuManager::ShowAnimation() {
+  if (animationCoin) {
+    animationCoin->SetActive(true);
+    if (auto* animator = animationCoin->GetComponent<engine::Animator>()) animator->Play("coin");
+  }
+  playCoinsAnim = true;
+}
+
+void MenuManager::HideAnimation() {
+  if (animationCoin) animationCoin->SetActive(false);
+}
+
+void MenuManager::UpdateCoinCountUp() {
+  if (!playCoinsAnim) return;
+  if (coins < newCoins) {
+    ++coins;
+    if (textCoins) textCoins->text = std::to_string(coins);
+  } else {
+    coins = newCoins;
+    playCoinsAnim = false;
+  }
+}
+
+void MenuManager::GrantCoins(int amount) {
+  BootScene* boot = BootScene::Instance();
+  coins = boot->DBGetCoins();
+  newCoins = coins + amount;
+  boot->DBSetCoins(amount);
+  ShowAnimation();
+}
+
+void MenuManager::OnSafeEarned() {
+  if (safesToClaim <= 0) return;  // this safe's coins were claimed already
+  --safesToClaim;
+  GrantCoins(COIN_SAFE);
+}
+
+void MenuManager::ShowRewarded() {
+  ShowLoader();
+  StartCoroutine(HideLoaderAfter(2.5f));
+  StartCoroutine(ShowAdAfter(2));
+}
+
+void MenuManager::ShowLoader() {
+  if (canvasLoader) canvasLoader->SetActive(true);
+  if (LoaderBar* bar = loaderBar ? loaderBar->GetComponent<LoaderBar>() : nullptr) bar->AnimateLoader(2);
+}
+
+engine::Routine MenuManager::HideLoaderAfter(float seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  if (canvasLoader) canvasLoader->SetActive(false);
+}
+
+engine::Routine MenuManager::ShowAdAfter(float seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  if (BootScene* boot = BootScene::Instance()) boot->ShowRewarded();
+}
+
+void MenuManager::OnRewardedEarned() { GrantCoins(COIN_AD); }
+
+}  // namespace game

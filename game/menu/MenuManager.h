@@ -1,0 +1,113 @@
+#pragma once
+// The controller of the menu: world selection and world maps, progress bars, the coin
+// counter, the daily reward, the safes' claim and the menu's rewarded-ad offer.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FadingPanel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/boot/RewardReceiver.h"
+
+namespace game {
+
+class MenuManager : public engine::Behaviour, public RewardReceiver {
+ public:
+  static MenuManager* Instance() { return instance_; }
+
+  static constexpr int COIN_AD = 50;
+  static constexpr int COIN_SAFE = 100;
+  // Bar widths in scene units: full and empty (the loader bar's two sizes).
+  static constexpr float kBarFull = 3.36f;
+  static constexpr float kBarMin = 0.28f;
+  // A world with more finished levels than this opens the sandbox.
+  static constexpr int kSandboxLevels = 9;
+
+  // ---- scene references ----
+  engine::Ref<engine::Text> textCoins;
+  std::array<engine::Ref<engine::ScrollView>, 3> scrollRect;
+  engine::Ref<engine::FadingPanel> canvasMenu;
+  std::array<engine::Ref<engine::Text>, 4> worldStats;
+  std::array<engine::Ref<engine::SpriteRenderer>, 4> worldBar;
+  engine::Ref<engine::GameObject> canvasLoader;
+  engine::Ref<engine::FadingPanel> canvasSettings, canvasRewarded;
+  engine::Ref<engine::Button> btnBack, btnSettings, btnSafe, sound;
+  engine::Ref<engine::Image> selectedPL, selectedEN;
+  std::array<engine::Ref<engine::Image>, 4> rewardCheckbox, rewardCoin;
+  std::array<engine::Ref<engine::Text>, 4> rewardTextDay;
+  engine::Ref<engine::Image> rewardBackground;
+  engine::Ref<engine::Text> rewardCounter;
+  engine::Ref<engine::GameObject> animationCoin;  // plays "coin"
+  engine::Ref<engine::GameObject> loaderBar;      // carries the overlay's LoaderBar
+  engine::Ref<engine::Image> unlockSandbox;
+  engine::Ref<engine::FadingPanel> canvasSandbox;
+  // Drawing units per scene unit of the bars (128 on a canvas).
+  float barScale = 1;
+  // Panels the back key closes, the topmost (last open in this list) first.
+  std::vector<engine::Ref<engine::FadingPanel>> backClosable;
+
+  // ---- state ----
+  int coins = 0;
+  int newCoins = 0;
+  bool playCoinsAnim = false;
+  std::array<int, 5> rewardReward{0, 50, 100, 150, 300};
+  // Safes opened by their code whose coins have not been claimed yet.
+  int safesToClaim = 0;
+
+  // ---- lifecycle ----
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // ---- world selection and maps ----
+  void SetProgresBar();
+  // Stores the vertical scroll position of each map in the run state.
+  void SetScrollViewPosition();
+  // Shows the map of `world` (hiding the others and the world selection).
+  void ShowMap(int world);
+  // Back to the world selection.
+  void ShowWorldSelection();
+  // True when some world has more than kSandboxLevels finished levels.
+  static bool IsSandboxOpen();
+  // The safe button no longer reacts once every safe is open.
+  void UpdateSafeButton();
+
+  // ---- coin counter ----
+  void ShowAnimation();
+  void HideAnimation();
+
+  // ---- daily reward ----
+  void ShowReward();
+  engine::Routine CheckReward();
+  void ShowRewardedDay(int day);
+
+  // ---- safes ----
+  // A safe was opened with its code: its coins wait for the claim button.
+  void OnSafeOpened() { ++safesToClaim; }
+  // The claim button: grants COIN_SAFE once per opened safe.
+  void OnSafeEarned();
+
+  // ---- rewarded ad ----
+  void ShowRewarded();
+  void ShowLoader();
+  void OnRewardedEarned() override;
+
+ private:
+  void UpdateBackKey();
+  engine::FadingPanel* TopOpenPanel() const;
+  void UpdateCoinCountUp();
+  void GrantCoins(int amount);
+  engine::Routine HideLoaderAfter(float seconds);
+  engine::Routine ShowAdAfter(float seconds);
+  static inline MenuManager* instance_ = nullptr;
+  bool registered_ = false;
+};
+
+}  // namespace game

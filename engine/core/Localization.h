@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Event.h"
+
 namespace engine {
 
 struct Locale {
@@ -21,12 +23,22 @@ class Localization {
   const std::vector<Locale>& AvailableLocales() const { return locales_; }
   int SelectedIndex() const { return selected_; }
   const Locale& Selected() const { return locales_[selected_]; }
+  // Selects a locale; a change is announced through onLocaleChanged at once.
   void SelectLocale(int index);
+  // Called after the selected locale changed (localized texts refresh themselves).
+  Event<> onLocaleChanged;
 
   // Adds a string in every locale (values in locale order).
   void AddString(const std::string& key, std::vector<std::string> values);
+  // Reads a compiled string table (a "key" column, then one column per locale code, tab
+  // separated, "\n" for a line break). False, with one log line, when it cannot be read.
+  bool LoadStrings(const std::string& file);
+  // Adds the strings of a table given as text; `origin` names it in log lines.
+  bool AddStringTable(const std::string& text, const std::string& origin);
   // The string in the selected locale; the key itself when unknown.
   std::string Get(const std::string& key) const;
+  // The string with "{0}", "{1}", ... replaced by `args`.
+  std::string Format(const std::string& key, const std::vector<std::string>& args) const;
 
  private:
   std::vector<Locale> locales_;

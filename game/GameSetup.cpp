@@ -9,15 +9,21 @@
 #include "game/scenes/BootSceneLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MenuScene.h"
-#include "game/scenes/UiStrings.h"
 
 namespace game {
+namespace {
+
+// The interface texts of every language, compiled from content/strings.
+constexpr const char* kStringTablePath = "strings/strings.tsv";
+
+}  // namespace
 
 void InstallGame(engine::Engine& engine, const GameConfig& config) {
   std::error_code ec;
   std::filesystem::create_directories(config.dataDir, ec);
   engine.resources.SetContentDir(config.contentDir);
-  RegisterUiStrings(engine.localization);
+  // Without the table the game still runs; its texts show their keys.
+  engine.localization.LoadStrings((std::filesystem::path(config.contentDir) / kStringTablePath).string());
   // Platform services: answers and events in the data folder, the ad account from content.
   engine.services.Configure({config.dataDir,
                              (std::filesystem::path(config.contentDir) / "settings" / "ads.ini").string(),

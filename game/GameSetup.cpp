@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
-#include "engine/services/ui/ServicesCanvas.h"
+#include "game/platform/ServicesCanvas.h"
 #include "game/boot/BootScene.h"
 #include "game/database/ContentPaths.h"
 #include "game/scenes/BootSceneLayout.h"
@@ -28,7 +28,7 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
   engine.services.Configure({config.dataDir,
                              (std::filesystem::path(config.contentDir) / "settings" / "ads.ini").string(),
                              config.adsMode});
-  engine::services::ui::InstallServicesUi(engine);
+  game::platform::InstallServicesUi(engine);
 
   BootSettings boot{(std::filesystem::path(config.contentDir) / kShippedDatabasePath).string(),
                     WorkingDatabasePath(config)};

@@ -11,7 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlPainter.h"
-#include "engine/services/ui/ServicesCanvas.h"
+#include "game/platform/ServicesCanvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -42,7 +42,7 @@ struct Rendered : ::testing::Test {
     GameObject* bg = scene->AddChild("background");
     bg->transform().StretchToParent();
     bg->AddComponent<Image>("game/bg00");
-    services::ui::InstallServicesUi(engine);
+    game::platform::InstallServicesUi(engine);
   }
   void TearDown() override { painter.reset(); }
 

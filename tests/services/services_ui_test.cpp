@@ -6,7 +6,7 @@
 #include "FakePresenters.h"
 #include "app/ScreenGeometry.h"
 #include "engine/core/Engine.h"
-#include "engine/services/ui/ServicesCanvas.h"
+#include "game/platform/ServicesCanvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -29,7 +29,7 @@ struct ServicesUi : ::testing::Test {
     under->transform().StretchToParent();
     under->AddComponent<Image>();
     under->AddComponent<Button>()->onClick.AddListener([this] { ++sceneTaps; });
-    canvas = services::ui::InstallServicesUi(engine);
+    canvas = game::platform::InstallServicesUi(engine);
     engine.services.ads.SetSettings({"pub", "unit/general", "unit/sandbox"});
   }
   void Tap(const std::string& name) {

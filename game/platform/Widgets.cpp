@@ -1,4 +1,4 @@
-#include "engine/services/ui/Widgets.h"
+#include "game/platform/Widgets.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -6,7 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-namespace engine::services::ui {
+namespace game::platform {
+
+using namespace engine;
+using namespace engine::services;
 
 GameObject* AddLayer(GameObject* canvas, const std::string& name, Color dim) {
   GameObject* layer = canvas->AddChild(name);
@@ -100,4 +103,4 @@ void HideLayer(GameObject* layer) {
   e.tweens.Fade(layer, 0, 0.15f).OnComplete([layer] { layer->SetActive(false); });
 }
 
-}  // namespace engine::services::ui
+}  // namespace game::platform

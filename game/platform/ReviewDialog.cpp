@@ -1,14 +1,17 @@
-#include "engine/services/ui/ReviewDialog.h"
+#include "game/platform/ReviewDialog.h"
 
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/services/ui/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/platform/Widgets.h"
 
-namespace engine::services::ui {
+namespace game::platform {
+
+using namespace engine;
+using namespace engine::services;
 
 ReviewDialog* ReviewDialog::Create(GameObject* canvas) {
   auto* dialog = canvas->AddComponent<ReviewDialog>();
@@ -62,4 +65,4 @@ void ReviewDialog::OnDestroy() {
   if (review.presenter() == this) review.SetPresenter(nullptr);
 }
 
-}  // namespace engine::services::ui
+}  // namespace game::platform

@@ -1,14 +1,17 @@
-#include "engine/services/ui/AdOverlay.h"
+#include "game/platform/AdOverlay.h"
 
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/services/ui/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/platform/Widgets.h"
 
-namespace engine::services::ui {
+namespace game::platform {
+
+using namespace engine;
+using namespace engine::services;
 
 AdOverlay* AdOverlay::Create(GameObject* canvas) {
   auto* overlay = canvas->AddComponent<AdOverlay>();
@@ -88,4 +91,4 @@ void AdOverlay::OnDestroy() {
   if (ads.presenter() == this) ads.SetPresenter(nullptr);
 }
 
-}  // namespace engine::services::ui
+}  // namespace game::platform

@@ -1,12 +1,15 @@
-#include "engine/services/ui/ConsentDialogs.h"
+#include "game/platform/ConsentDialogs.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/ui/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/platform/Widgets.h"
 
-namespace engine::services::ui {
+namespace game::platform {
+
+using namespace engine;
+using namespace engine::services;
 
 ConsentDialogs* ConsentDialogs::Create(GameObject* canvas) {
   auto* dialogs = canvas->AddComponent<ConsentDialogs>();
@@ -82,4 +85,4 @@ void ConsentDialogs::OnDestroy() {
   if (consent.presenter() == this) consent.SetPresenter(nullptr);
 }
 
-}  // namespace engine::services::ui
+}  // namespace game::platform

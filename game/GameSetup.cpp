@@ -3,21 +3,14 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
-#include "game/platform/ServicesCanvas.h"
 #include "game/boot/BootScene.h"
 #include "game/database/ContentPaths.h"
+#include "game/platform/ServicesCanvas.h"
 #include "game/scenes/BootSceneLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MenuScene.h"
 
 namespace game {
-namespace {
-
-// The interface texts of every language, compiled from content/strings.
-constexpr const char* kStringTablePath = "strings/strings.tsv";
-
-}  // namespace
-
 void InstallGame(engine::Engine& engine, const GameConfig& config) {
   std::error_code ec;
   std::filesystem::create_directories(config.dataDir, ec);

@@ -51,11 +51,10 @@ engine::Text* AddText(engine::GameObject* parent, const std::string& name, const
   return t;
 }
 
-engine::Text* Localize(engine::Text* text, const std::string& key) {
-  if (auto* localized = text->gameObject()->GetComponent<engine::LocalizedText>())
-    localized->SetKey(key);
-  else
-    text->gameObject()->AddComponent<engine::LocalizedText>(key)->Refresh();
+engine::Text* Localize(engine::Text* text, const std::string& key, std::vector<std::string> args) {
+  auto* localized = text->gameObject()->GetComponent<engine::LocalizedText>();
+  if (!localized) localized = text->gameObject()->AddComponent<engine::LocalizedText>();
+  localized->SetKey(key, std::move(args));
   return text;
 }
 

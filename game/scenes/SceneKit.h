@@ -2,6 +2,7 @@
 // Small builders for scene layouts: every scene is a tree of images, texts, buttons and
 // panels placed in canvas units (720 x 1280 reference, origin at the centre, y up).
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -46,8 +47,9 @@ struct StringId {
   std::string key;
 };
 inline StringId Localized(std::string key) { return StringId(std::move(key)); }
-// Keeps `text` showing the string `key` in the selected language; returns `text`.
-engine::Text* Localize(engine::Text* text, const std::string& key);
+// Keeps `text` showing the string `key` (its "{0}".. filled from `args`) in the selected
+// language; returns `text`.
+engine::Text* Localize(engine::Text* text, const std::string& key, std::vector<std::string> args = {});
 // A text that shows the string `id` in the selected language.
 engine::Text* AddText(engine::GameObject* parent, const std::string& name, const StringId& id,
                       engine::Vec2 position, engine::Vec2 size, TextLook look = {});

@@ -7,14 +7,15 @@
 #include <memory>
 #include <optional>
 
+#include "FakePresenters.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlPainter.h"
-#include "game/platform/ServicesCanvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/platform/ServicesCanvas.h"
 
 using namespace engine;
 using namespace engine::services;
@@ -42,6 +43,7 @@ struct Rendered : ::testing::Test {
     GameObject* bg = scene->AddChild("background");
     bg->transform().StretchToParent();
     bg->AddComponent<Image>("game/bg00");
+    testing_services::LoadShippedTexts(engine.localization);
     game::platform::InstallServicesUi(engine);
   }
   void TearDown() override { painter.reset(); }

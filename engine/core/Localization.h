@@ -1,5 +1,6 @@
 #pragma once
-// Locales (English at 0, Polish at 1), the selected one, a ready flag and string tables.
+// Locales (English at 0, Polish at 1), the selected one with a change notification, a ready
+// flag and the string tables.
 #include <map>
 #include <string>
 #include <vector>

@@ -36,6 +36,8 @@ class Localization {
   bool LoadStrings(const std::string& file);
   // Adds the strings of a table given as text; `origin` names it in log lines.
   bool AddStringTable(const std::string& text, const std::string& origin);
+  // True when the tables hold a string for `key`.
+  bool Has(const std::string& key) const { return strings_.count(key) > 0; }
   // The string in the selected locale; the key itself when unknown.
   std::string Get(const std::string& key) const;
   // The string with "{0}", "{1}", ... replaced by `args`.

@@ -1,5 +1,6 @@
 // The language switch reaches every static text of the scene on screen in the same frame,
 // while the tutorial keeps the texts chosen by the stored language at level start.
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "tests/support/GameFixture.h"
 
@@ -13,7 +14,37 @@ class Language : public GameTest {
     if (!o || !o->GetComponent<engine::Text>()) return "(no text " + path + ")";
     return o->GetComponent<engine::Text>()->text;
   }
+  // Localized texts of every live object, hidden ones included; those whose key the shipped
+  // table lacks go to `unknown`.
+  int CountLocalized(std::vector<std::string>& unknown) {
+    int count = 0;
+    for (engine::GameObject* root : eng->roots())
+      for (auto* t : root->GetComponentsInChildren<engine::LocalizedText>(true)) {
+        ++count;
+        if (!eng->localization.Has(t->key)) unknown.push_back(t->gameObject()->Path() + ": " + t->key);
+      }
+    return count;
+  }
 };
+
+TEST_F(Language, EveryLocalizedTextOfEverySceneHasItsStrings) {
+  std::vector<std::string> unknown;
+  game::InstallGame(*eng, config);
+  EXPECT_GT(CountLocalized(unknown), 5) << "boot scene and platform dialogs";
+  for (int i = 0; i < 300 && eng->scenes.ActiveBuildIndex() != game::kSceneMenu; ++i) {
+    eng->Step();
+    AgreeToConsent();
+  }
+  ASSERT_EQ(eng->scenes.ActiveBuildIndex(), game::kSceneMenu);
+  EXPECT_GT(CountLocalized(unknown), 5) << "menu";
+  boot().SetWorld(0);
+  boot().SetCurrentlevel(2);
+  eng->scenes.LoadScene(game::kSceneLevel);
+  for (int i = 0; i < 60 && !game::GameManager::Instance(); ++i) eng->Step();
+  ASSERT_NE(game::GameManager::Instance(), nullptr);
+  EXPECT_GT(CountLocalized(unknown), 20) << "level";
+  EXPECT_TRUE(unknown.empty()) << ::testing::PrintToString(unknown);
+}
 
 TEST_F(Language, SwitchingTheLocaleRewritesTheOpenPanelAtOnce) {
   OpenLevel(0, 2);

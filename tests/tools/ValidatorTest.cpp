@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Localization.h"
 #include "tools/content/ContentParser.h"
 #include "tools/content/StringTables.h"
 #include "tools/content/Validator.h"
@@ -189,6 +190,23 @@ TEST(StringsValidator, AMissingLanguageFileIsRefused) {
   const auto problems = CheckStrings(files);
   ASSERT_FALSE(problems.empty());
   EXPECT_EQ(problems.front().ToString(), "pl.txt:0: missing Polish texts");
+}
+
+TEST(StringsCompiler, TheGameReadsWhatTheCompilerWrites) {
+  std::vector<content::Problem> problems;
+  const auto tables = content::ParseStrings(FixtureStrings(), "", problems);
+  ASSERT_EQ(Listing(problems), "");
+  const fs::path table = fs::temp_directory_path() / ("ta_strings_" + std::to_string(::getpid()) + ".tsv");
+  std::string error;
+  ASSERT_TRUE(content::WriteStringTable(tables, table.string(), error)) << error;
+  engine::Localization localization;
+  EXPECT_TRUE(localization.LoadStrings(table.string()));
+  fs::remove(table);
+  EXPECT_EQ(localization.Get("greeting"), "Hi!\nHow are you?");
+  EXPECT_EQ(localization.Format("adRewardIn", {"3"}), "Reward in 3 s");
+  localization.SelectLocale(1);
+  EXPECT_EQ(localization.Get("greeting"), "Cześć!\nJak leci?");
+  EXPECT_EQ(localization.Get("tagline"), "Wykuj coś nowego");
 }
 
 }  // namespace

@@ -184,6 +184,12 @@ TEST_P(BrokenStrings, AreRefusedAtTheirFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenStrings, ::testing::ValuesIn(kBrokenStrings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(StringsValidator, AByteOrderMarkFromATranslatorsEditorIsAccepted) {
+  content::SourceFiles files = FixtureStrings();
+  files.at("pl.txt").insert(0, "\xEF\xBB\xBF");
+  EXPECT_EQ(Listing(CheckStrings(files)), "");
+}
+
 TEST(StringsValidator, AMissingLanguageFileIsRefused) {
   content::SourceFiles files = FixtureStrings();
   files.erase("pl.txt");

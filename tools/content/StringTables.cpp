@@ -47,7 +47,9 @@ std::string Joined(const std::set<std::string>& marks) {
 StringTable ParseTable(const std::string& text, const std::string& code, const std::string& file,
                        std::vector<Problem>& problems) {
   StringTable table{code, {}, {file, 0}};
-  std::istringstream in(text);
+  // Editors on some systems start UTF-8 files with a byte-order mark.
+  const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
+  std::istringstream in(bom ? text.substr(3) : text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {

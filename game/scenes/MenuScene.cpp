@@ -24,11 +24,10 @@ void OpenWorld(engine::Engine& engine, int world) {
 
 void BuildMenuScene(engine::Engine& engine) {
   using namespace kit;
-  auto& l = engine.localization;
   BootScene* boot = BootScene::Instance();
   engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
   AddImage(canvas, "background", "menu/background", {}, {1080, 1920});
-  AddText(canvas, "titleText", l.Get("title"), {0, 500}, {700, 110}, {84, kGold, 5});
+  AddText(canvas, "titleText", Localized("title"), {0, 500}, {700, 110}, {84, kGold, 5});
   engine::Image* pill = AddImage(canvas, "coinsPill", "ui/pill", {0, 400}, {220, 72});
   pill->sliceLeft = pill->sliceRight = 36;
   AddImage(canvas, "coinIcon", "game/coin", {-80, 402}, {58, 61});
@@ -40,7 +39,7 @@ void BuildMenuScene(engine::Engine& engine) {
     engine::Button* card =
         AddButton(canvas, "world" + std::to_string(w), "menu/world" + std::to_string(w), {0, y}, {600, 240});
     engine::GameObject* c = card->gameObject();
-    AddText(c, "name", l.Get("world" + std::to_string(w)), {-60, -46}, {420, 56}, {42});
+    AddText(c, "name", Localized("world" + std::to_string(w)), {-60, -46}, {420, 56}, {42});
     if (boot) {
       std::string progress =
           std::to_string(boot->DBGetLevelDoneCount(w)) + " / " + std::to_string(boot->DBGetLevelCount(w));

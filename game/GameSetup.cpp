@@ -4,26 +4,25 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/services/ui/ServicesCanvas.h"
 #include "game/boot/BootScene.h"
 #include "game/database/ContentPaths.h"
+#include "game/platform/ServicesCanvas.h"
 #include "game/scenes/BootSceneLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MenuScene.h"
-#include "game/scenes/UiStrings.h"
 
 namespace game {
-
 void InstallGame(engine::Engine& engine, const GameConfig& config) {
   std::error_code ec;
   std::filesystem::create_directories(config.dataDir, ec);
   engine.resources.SetContentDir(config.contentDir);
-  RegisterUiStrings(engine.localization);
+  // Without the table the game still runs; its texts show their keys.
+  engine.localization.LoadStrings((std::filesystem::path(config.contentDir) / kStringTablePath).string());
   // Platform services: answers and events in the data folder, the ad account from content.
   engine.services.Configure({config.dataDir,
                              (std::filesystem::path(config.contentDir) / "settings" / "ads.ini").string(),
                              config.adsMode});
-  engine::services::ui::InstallServicesUi(engine);
+  game::platform::InstallServicesUi(engine);
 
   BootSettings boot{(std::filesystem::path(config.contentDir) / kShippedDatabasePath).string(),
                     WorkingDatabasePath(config)};

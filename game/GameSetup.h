@@ -2,6 +2,7 @@
 // How the executable (and end-to-end tests) start the game on an engine.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Engine;
@@ -16,6 +17,9 @@ struct GameConfig {
   // Start straight in this level (world, level) after the boot instead of the menu.
   std::optional<std::pair<int, int>> startLevel;
 };
+
+// The interface texts of every language below the content folder, compiled from content/strings.
+inline constexpr std::string_view kStringTablePath = "strings/strings.tsv";
 
 // Registers every scene of the game and loads the boot scene.
 void InstallGame(engine::Engine& engine, const GameConfig& config);

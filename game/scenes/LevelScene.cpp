@@ -152,8 +152,7 @@ void BuildFinishLayer(engine::GameObject* canvas, GameManager& gm) {
   gm.canvasBlocker = blocker;
   engine::GameObject* b = blocker->gameObject();
   AddShade(b, "shade", {0.05f, 0.02f, 0.1f, 0.6f}, true);
-  AddText(b, "title", engine::Engine::Current()->localization.Get("levelDone"), {0, 330}, {640, 90},
-          {60, kGold, 3.5f});
+  AddText(b, "title", Localized("levelDone"), {0, 330}, {640, 90}, {60, kGold, 3.5f});
   engine::Image* rays = AddImage(b, "nextLevelShadow", "ui/light_rays", {0, -180}, {420, 420});
   rays->color.a = 0.8f;
   gm.nextLevelShadow = rays;
@@ -167,63 +166,59 @@ void BuildFinishLayer(engine::GameObject* canvas, GameManager& gm) {
   ad->gameObject()->SetActive(false);
   gm.nextRewardedAd = ad;
 
-  engine::Button* next = AddWideButton(b, "nextLevel", "green", {0, -370}, 400,
-                                       engine::Engine::Current()->localization.Get("next"));
+  engine::Button* next = AddWideButton(b, "nextLevel", "green", {0, -370}, 400, Localized("next"));
   next->gameObject()->AddComponent<ButtonNextLevel>();
   next->gameObject()->SetActive(false);
   gm.nextLevel = next;
 }
 
 engine::FadingPanel* BuildWorldFinalPanel(engine::GameObject* canvas, const std::string& name) {
-  auto& l = engine::Engine::Current()->localization;
   engine::FadingPanel* panel = AddPanel(canvas, name);
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.75f}, true);
   AddImage(p, "rays", "ui/light_rays", {0, 170}, {560, 560})->color.a = 0.7f;
   AddParchment(p, "parchment", {0, -60}, {600, 520});
   AddImage(p, "trophy", "game/trophy", {0, 200}, {220, 220});
-  AddText(p, "title", l.Get("worldDone"), {0, 40}, {540, 80}, OnParchment(52));
-  AddText(p, "text", l.Get("worldDoneText"), {0, -60}, {500, 110}, OnParchment(32));
-  engine::Button* menu = AddWideButton(p, "btnFinalMenu", "green", {0, -220}, 320, l.Get("toMenu"));
+  AddText(p, "title", Localized("worldDone"), {0, 40}, {540, 80}, OnParchment(52));
+  AddText(p, "text", Localized("worldDoneText"), {0, -60}, {500, 110}, OnParchment(32));
+  engine::Button* menu = AddWideButton(p, "btnFinalMenu", "green", {0, -220}, 320, Localized("toMenu"));
   menu->gameObject()->AddComponent<ButtonNextLevel>();
   return panel;
 }
 
 void BuildManaPanel(engine::GameObject* canvas, GameManager& gm) {
-  auto& l = engine::Engine::Current()->localization;
   engine::FadingPanel* panel = AddPanel(canvas, "manaCanvas");
   gm.manaCanvas = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
   AddParchment(p, "parchment", {0, 20}, {600, 690});
-  AddText(p, "title", l.Get("outOfMana"), {0, 290}, {540, 80}, OnParchment(52));
+  AddText(p, "title", Localized("outOfMana"), {0, 290}, {540, 80}, OnParchment(52));
   AddImage(p, "potion", "game/mana_empty", {0, 160}, {120, 130});
-  AddText(p, "text", l.Get("outOfManaText"), {0, 30}, {500, 110}, OnParchment(30));
-  engine::Button* buy = AddWideButton(p, "btnBuyMana", "green", {0, -100}, 420, l.Get("refill"));
+  AddText(p, "text", Localized("outOfManaText"), {0, 30}, {500, 110}, OnParchment(30));
+  engine::Button* buy = AddWideButton(p, "btnBuyMana", "green", {0, -100}, 420, Localized("refill"));
   engine::GameObject* caption = buy->gameObject()->Find("caption");
   caption->transform().localPosition.x = -50;
   AddImage(buy->gameObject(), "coin", "game/coin", {95, 4}, {44, 46});
   AddText(buy->gameObject(), "price", std::to_string(GameManager::COINS_MANA), {150, 4}, {80, 50},
           {38, kGold});
   buy->gameObject()->AddComponent<ButtonBuyMana>();
-  engine::Button* ad = AddWideButton(p, "btnManaAd", "purple", {0, -230}, 420, l.Get("watchAd"));
+  engine::Button* ad = AddWideButton(p, "btnManaAd", "purple", {0, -230}, 420, Localized("watchAd"));
   AddImage(ad->gameObject(), "adIcon", "ui/icon_ad", {-165, 4}, {56, 56});
   ad->gameObject()->AddComponent<ButtonWatchAd>()->isMana = true;
 }
 
 void BuildExitPanel(engine::GameObject* canvas, GameManager& gm, engine::Button* opener) {
-  auto& l = engine::Engine::Current()->localization;
   engine::FadingPanel* panel = AddPanel(canvas, "canvasExit");
   gm.canvasExit = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
   AddParchment(p, "parchment", {0, 0}, {580, 460});
-  AddText(p, "title", l.Get("leaveTitle"), {0, 140}, {520, 80}, OnParchment(48));
-  AddText(p, "text", l.Get("leaveText"), {0, 60}, {500, 70}, OnParchment(30));
-  engine::Button* stay = AddWideButton(p, "btnContinue", "green", {0, -50}, 380, l.Get("continue"));
+  AddText(p, "title", Localized("leaveTitle"), {0, 140}, {520, 80}, OnParchment(48));
+  AddText(p, "text", Localized("leaveText"), {0, 60}, {500, 70}, OnParchment(30));
+  engine::Button* stay = AddWideButton(p, "btnContinue", "green", {0, -50}, 380, Localized("continue"));
   auto* hide = stay->gameObject()->AddComponent<ButtonHideCanvas>();
   hide->canvas = panel;
-  engine::Button* menu = AddWideButton(p, "btnMenu", "red", {0, -170}, 380, l.Get("toMenu"));
+  engine::Button* menu = AddWideButton(p, "btnMenu", "red", {0, -170}, 380, Localized("toMenu"));
   menu->gameObject()->AddComponent<ButtonLoadScene>()->scene = kSceneMenu;
   if (auto* show = opener->gameObject()->GetComponent<ButtonShowCanvas>()) show->canvas = panel;
 }
@@ -284,7 +279,7 @@ void BuildTutorialLayer(engine::GameObject* canvas, GameManager& gm) {
   // The panel rests with its lower edge below the screen: text and button sit in its top part.
   gm.textTutorial = AddText(popup, "textTutorial", "", {0, 40}, {540, 120}, OnParchment(34));
   gm.canvasTutorialPopup = popup;
-  engine::Button* ok = AddWideButton(popup, "btnTutorialNext", "green", {0, -58}, 240, "OK");
+  engine::Button* ok = AddWideButton(popup, "btnTutorialNext", "green", {0, -58}, 240, Localized("ok"));
   ok->gameObject()->transform().localScale = {0.72f, 0.72f, 1};
   auto* next = ok->gameObject()->AddComponent<ButtonTutorialNext>();
   next->btn = ok;
@@ -301,14 +296,13 @@ void BuildTutorialLayer(engine::GameObject* canvas, GameManager& gm) {
 }
 
 void BuildRatingPanel(engine::GameObject* canvas, GameManager& gm) {
-  auto& l = engine::Engine::Current()->localization;
   engine::FadingPanel* panel = AddPanel(canvas, "canvasRate");
   gm.canvasRate = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
   AddParchment(p, "parchment", {0, 0}, {640, 500});
-  AddText(p, "title", l.Get("rateTitle"), {0, 170}, {560, 80}, OnParchment(44));
-  engine::Button* confirm = AddWideButton(p, "btnRate", "green", {0, -130}, 300, l.Get("rate"));
+  AddText(p, "title", Localized("rateTitle"), {0, 170}, {560, 80}, OnParchment(44));
+  engine::Button* confirm = AddWideButton(p, "btnRate", "green", {0, -130}, 300, Localized("rate"));
   std::vector<engine::Ref<engine::Button>> stars;
   for (int i = 0; i < 5; ++i) {
     engine::GameObject* star = Node(p, "star" + std::to_string(i + 1), {-240.f + i * 120, 30}, {110, 112});
@@ -353,7 +347,7 @@ void BuildLevelScene(engine::Engine& engine) {
   engine::Image* banner = AddImage(canvas, "tripleHint", "game/banner", {0, 400}, {640, 132});
   auto* tripleHint = banner->gameObject()->AddComponent<engine::FadingPanel>();
   tripleHint->blocksRaycasts = false;
-  AddText(banner->gameObject(), "text", engine.localization.Get("thirdItem"), {35, 4}, {470, 90}, {36});
+  AddText(banner->gameObject(), "text", Localized("thirdItem"), {35, 4}, {470, 90}, {36});
   banner->gameObject()->opacity = 0;
   banner->gameObject()->SetActive(false);
   gm.tripleHint = tripleHint;

@@ -30,8 +30,7 @@ LoaderLayout BuildLoader(engine::GameObject* parent, bool shown, float barY) {
   kit::AddShade(overlay, "shade", {0.06f, 0.03f, 0.12f, 0.92f}, true);
   engine::Image* spinner = kit::AddImage(overlay, "spinner", "ui/spinner", {0, barY + 130}, {96, 96});
   overlay->AddComponent<Loader>()->loader = spinner;
-  kit::AddText(overlay, "loadingText", engine::Engine::Current()->localization.Get("loading"), {0, barY + 55},
-               {500, 50}, {32});
+  kit::AddText(overlay, "loadingText", kit::Localized("loading"), {0, barY + 55}, {500, 50}, {32});
   engine::GameObject* bar = BuildLoaderBar(overlay, barY);
   if (!shown) overlay->SetActive(false);
   return {overlay, bar};

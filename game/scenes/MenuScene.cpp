@@ -21,7 +21,7 @@ using namespace kit;
 
 engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& key, Vec2 position,
                        Vec2 size, TextLook look) {
-  return AddText(parent, name, engine::Engine::Current()->localization.Get(key), position, size, look);
+  return AddText(parent, name, Localized(key), position, size, look);
 }
 
 engine::FadingPanel* AddDialog(engine::GameObject* parent, MenuManager& menu, const std::string& name) {

@@ -36,8 +36,7 @@ void BuildClaimPanel(engine::GameObject* canvas, MenuManager& menu, engine::Fadi
   AddImage(pill->gameObject(), "coin", "game/coin", {-70, 2}, {60, 63});
   AddText(pill->gameObject(), "amount", "+" + std::to_string(MenuManager::COIN_SAFE), {22, 0}, {130, 64},
           {42, kGold});
-  engine::Button* claim = AddWideButton(p, "btnSafeClaim", "green", {0, -250}, 360, "");
-  AddLabel(claim->gameObject(), "caption", "claim", {0, 4}, {320, 100}, {44});
+  engine::Button* claim = AddWideButton(p, "btnSafeClaim", "green", {0, -250}, 360, Localized("claim"));
   claim->gameObject()->AddComponent<ButtonSafeClaim>();
   claim->gameObject()->AddComponent<ButtonHideCanvas>()->canvas = panel;
 }
@@ -102,8 +101,8 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
   for (int i = 0; i < 4; ++i) {
     engine::GameObject* slot =
         AddImage(p, "daySlot" + std::to_string(i), "game/day_slot", {-234.f + i * 156, -80}, {144, 187})->gameObject();
-    engine::Text* title = AddLabel(slot, "rewardTextDay" + std::to_string(i), "day", {0, 66}, {130, 36}, {26});
-    title->text += " " + std::to_string(i + 1);
+    engine::Text* title = AddText(slot, "rewardTextDay" + std::to_string(i), "", {0, 66}, {130, 36}, {26});
+    Localize(title, "dayNumber", {std::to_string(i + 1)});
     title->color.a = kDimmed;
     menu.rewardTextDay[i] = title;
     engine::Image* coin = AddImage(slot, "rewardCoin" + std::to_string(i), "game/coin", {0, -6}, {62, 65});
@@ -113,8 +112,7 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
     menu.rewardCheckbox[i] = AddImage(slot, "rewardCheckbox" + std::to_string(i), "game/checkbox", {52, -80}, {54, 56});
   }
   AddLabel(p, "comeBack", "comeBack", {0, -225}, {560, 50}, OnParchment(30));
-  engine::Button* claim = AddWideButton(p, "btnRewardClaim", "green", {0, -340}, 360, "");
-  AddLabel(claim->gameObject(), "caption", "claim", {0, 4}, {320, 100}, {44});
+  engine::Button* claim = AddWideButton(p, "btnRewardClaim", "green", {0, -340}, 360, Localized("claim"));
   claim->gameObject()->AddComponent<ButtonClaim>();
   claim->gameObject()->AddComponent<ButtonHideCanvas>()->canvas = panel;
 }

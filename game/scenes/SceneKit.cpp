@@ -1,5 +1,7 @@
 #include "game/scenes/SceneKit.h"
 
+#include "engine/ui/LocalizedText.h"
+
 namespace game::kit {
 
 engine::GameObject* Node(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
@@ -49,6 +51,18 @@ engine::Text* AddText(engine::GameObject* parent, const std::string& name, const
   return t;
 }
 
+engine::Text* Localize(engine::Text* text, const std::string& key, std::vector<std::string> args) {
+  auto* localized = text->gameObject()->GetComponent<engine::LocalizedText>();
+  if (!localized) localized = text->gameObject()->AddComponent<engine::LocalizedText>();
+  localized->SetKey(key, std::move(args));
+  return text;
+}
+
+engine::Text* AddText(engine::GameObject* parent, const std::string& name, const StringId& id,
+                      engine::Vec2 position, engine::Vec2 size, TextLook look) {
+  return Localize(AddText(parent, name, std::string(), position, size, look), id.key);
+}
+
 engine::Button* AddButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                           engine::Vec2 position, engine::Vec2 size, const std::string& caption,
                           float captionSize) {
@@ -71,6 +85,13 @@ engine::Button* AddWideButton(engine::GameObject* parent, const std::string& nam
   image->sliceTop = 40;
   image->sliceRight = 44;
   image->sliceBottom = 48;
+  return button;
+}
+
+engine::Button* AddWideButton(engine::GameObject* parent, const std::string& name, const std::string& colour,
+                              engine::Vec2 position, float width, const StringId& caption) {
+  engine::Button* button = AddWideButton(parent, name, colour, position, width, caption.key);
+  Localize(button->gameObject()->Find("caption")->GetComponent<engine::Text>(), caption.key);
   return button;
 }
 

@@ -2,6 +2,7 @@
 // Small builders for scene layouts: every scene is a tree of images, texts, buttons and
 // panels placed in canvas units (720 x 1280 reference, origin at the centre, y up).
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -39,6 +40,19 @@ struct TextLook {
 };
 engine::Text* AddText(engine::GameObject* parent, const std::string& name, const std::string& text,
                       engine::Vec2 position, engine::Vec2 size, TextLook look = {});
+
+// A string id of the interface texts: a text built from one follows the selected language.
+struct StringId {
+  explicit StringId(std::string id) : key(std::move(id)) {}
+  std::string key;
+};
+inline StringId Localized(std::string key) { return StringId(std::move(key)); }
+// Keeps `text` showing the string `key` (its "{0}".. filled from `args`) in the selected
+// language; returns `text`.
+engine::Text* Localize(engine::Text* text, const std::string& key, std::vector<std::string> args = {});
+// A text that shows the string `id` in the selected language.
+engine::Text* AddText(engine::GameObject* parent, const std::string& name, const StringId& id,
+                      engine::Vec2 position, engine::Vec2 size, TextLook look = {});
 // Dark text on parchment.
 inline TextLook OnParchment(float size = 34) { return {size, kTextDark, 0}; }
 
@@ -49,6 +63,9 @@ engine::Button* AddButton(engine::GameObject* parent, const std::string& name, c
 // A wide nine-sliced button ("ui/btn_green" and the other colours).
 engine::Button* AddWideButton(engine::GameObject* parent, const std::string& name, const std::string& colour,
                               engine::Vec2 position, float width, const std::string& caption);
+// The same with a caption that follows the selected language.
+engine::Button* AddWideButton(engine::GameObject* parent, const std::string& name, const std::string& colour,
+                              engine::Vec2 position, float width, const StringId& caption);
 
 // A fading panel over the whole parent, starting hidden (inactive, opacity 0) unless `shown`.
 engine::FadingPanel* AddPanel(engine::GameObject* parent, const std::string& name, bool shown = false);

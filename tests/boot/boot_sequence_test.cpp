@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/ui/Text.h"
 #include "game/boot/LoaderBar.h"
 #include "tests/support/GameFixture.h"
 
@@ -54,6 +55,31 @@ TEST_F(Boot, LanguageDefaultsFromTheSystemAndSelectsTheLocale) {
     EXPECT_EQ(boot().DBGetLanguage(), c.expected) << c.system << "/" << c.stored;
     EXPECT_EQ(eng->localization.SelectedIndex(), c.locale) << c.system << "/" << c.stored;
   }
+}
+
+TEST_F(Boot, TheSplashTurnsPolishWhenTheBootSelectsThePolishLocale) {
+  StartGame("pl");
+  auto text = [this](const char* name) {
+    return eng->FindAnywhere(name)->GetComponent<engine::Text>()->text;
+  };
+  EXPECT_EQ(text("tagline"), "Forge something new");
+  eng->StepSeconds(0.5f);
+  ASSERT_EQ(eng->scenes.ActiveBuildIndex(), game::kSceneBoot);
+  EXPECT_EQ(text("tagline"), "Wykuj coś nowego");
+  eng->FindAnywhere("errorPanel")->SetActive(true);
+  EXPECT_EQ(text("message"), "Nie można odczytać danych gry. Zainstaluj grę ponownie.");
+}
+
+TEST_F(Boot, WithoutItsTextsTheGameRunsOnAndShowsTheKeys) {
+  fs::remove_all(fs::path(config.contentDir) / "strings");
+  StartGame();
+  EXPECT_EQ(FramesUntilMenu(), 90);
+  ASSERT_NE(eng->FindActive("world0/name"), nullptr);
+  EXPECT_EQ(eng->FindActive("world0/name")->GetComponent<engine::Text>()->text, "world0");
+  const auto about = std::count_if(errors.begin(), errors.end(), [](const std::string& e) {
+    return e.find("string table") != std::string::npos;
+  });
+  EXPECT_EQ(about, 1) << "one clear line";
 }
 
 TEST_F(Boot, SafeCodesAreDrawnOnceAndKeptAcrossARestart) {

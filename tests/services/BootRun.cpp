@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "FakePresenters.h"
 #include "app/ScreenGeometry.h"
-#include "engine/services/ui/ServicesCanvas.h"
+#include "game/platform/ServicesCanvas.h"
 
 namespace testing_services {
 
@@ -13,7 +14,10 @@ BootRun::BootRun(const std::string& dataDir, const std::string& adsMode, bool wi
   options.seed = 7;
   engine = std::make_unique<engine::Engine>(options);
   engine->services.Configure({dataDir, std::string(TA_BUILD_DIR) + "/content/settings/ads.ini", adsMode});
-  if (withUi) engine::services::ui::InstallServicesUi(*engine);
+  if (withUi) {
+    LoadShippedTexts(engine->localization);
+    game::platform::InstallServicesUi(*engine);
+  }
   engine->scenes.Register(0, "Boot", [dataDir](engine::Engine& e) {
     auto* boot = e.CreateObject("BootScene")->AddComponent<game::BootScene>();
     boot->shippedDatabasePath = std::string(TA_BUILD_DIR) + "/content/db/game.db";

@@ -4,7 +4,15 @@
 
 #include <filesystem>
 
+#include "engine/core/Localization.h"
+#include "game/GameSetup.h"
+
 namespace testing_services {
+
+void LoadShippedTexts(engine::Localization& localization) {
+  const auto table = std::filesystem::path(TA_BUILD_DIR) / "content" / game::kStringTablePath;
+  EXPECT_TRUE(localization.LoadStrings(table.string()));
+}
 
 TempDir::TempDir() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

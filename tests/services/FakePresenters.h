@@ -8,6 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
 
+namespace engine {
+class Localization;
+}
+
 namespace testing_services {
 
 using namespace engine::services;
@@ -74,6 +78,9 @@ struct LogCapture {
     return false;
   }
 };
+
+// Loads the shipped interface texts, as the game does at start.
+void LoadShippedTexts(engine::Localization& localization);
 
 // A fresh folder under the system temp dir, removed at the end of the test.
 struct TempDir {

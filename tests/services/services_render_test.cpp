@@ -7,14 +7,15 @@
 #include <memory>
 #include <optional>
 
+#include "FakePresenters.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlPainter.h"
-#include "engine/services/ui/ServicesCanvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/platform/ServicesCanvas.h"
 
 using namespace engine;
 using namespace engine::services;
@@ -42,7 +43,8 @@ struct Rendered : ::testing::Test {
     GameObject* bg = scene->AddChild("background");
     bg->transform().StretchToParent();
     bg->AddComponent<Image>("game/bg00");
-    services::ui::InstallServicesUi(engine);
+    testing_services::LoadShippedTexts(engine.localization);
+    game::platform::InstallServicesUi(engine);
   }
   void TearDown() override { painter.reset(); }
 

@@ -6,10 +6,11 @@
 #include "FakePresenters.h"
 #include "app/ScreenGeometry.h"
 #include "engine/core/Engine.h"
-#include "engine/services/ui/ServicesCanvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/platform/ServicesCanvas.h"
 
 using namespace engine;
 using namespace engine::services;
@@ -29,7 +30,8 @@ struct ServicesUi : ::testing::Test {
     under->transform().StretchToParent();
     under->AddComponent<Image>();
     under->AddComponent<Button>()->onClick.AddListener([this] { ++sceneTaps; });
-    canvas = services::ui::InstallServicesUi(engine);
+    LoadShippedTexts(engine.localization);
+    canvas = game::platform::InstallServicesUi(engine);
     engine.services.ads.SetSettings({"pub", "unit/general", "unit/sandbox"});
   }
   void Tap(const std::string& name) {
@@ -40,6 +42,11 @@ struct ServicesUi : ::testing::Test {
     engine.Step();
     engine.input.PointerUp(at);
     engine.Step();
+  }
+  std::string TextOf(const std::string& path) {
+    GameObject* o = engine.FindActive(path);
+    if (!o || !o->GetComponent<Text>()) return "(no text " + path + ")";
+    return o->GetComponent<Text>()->text;
   }
   std::shared_ptr<RewardedAd> LoadedAd() {
     std::shared_ptr<RewardedAd> out;
@@ -116,6 +123,48 @@ TEST_F(ServicesUi, StarDialogReportsTheStarsPicked) {
   Tap("btnReviewSubmit");
   EXPECT_TRUE(launch->isDone);
   EXPECT_EQ(review.lastStars(), 4);
+}
+
+TEST_F(ServicesUi, DialogsSpeakThePlayersLanguageAndSwitchAtOnce) {
+  struct Shown {
+    const char* path;
+    const char* pl;
+    const char* en;
+  };
+  const Shown consent[] = {
+      {"consentCard/ribbon/title", "Twoja prywatność", "Your privacy"},
+      {"consentCard/consentNote", "Możesz to zmienić w każdej chwili w ustawieniach.",
+       "You can change this any time in the settings."},
+      {"btnConsentManage/label", "Więcej opcji", "Manage options"},
+      {"btnConsentAgree/label", "Zgadzam się", "Agree"},
+  };
+  engine.localization.SelectLocale(1);
+  engine.services.consent.GatherConsent(nullptr);
+  engine.StepSeconds(0.3f);
+  for (const Shown& s : consent) EXPECT_EQ(TextOf(s.path), s.pl);
+  engine.localization.SelectLocale(0);  // no frame in between
+  for (const Shown& s : consent) EXPECT_EQ(TextOf(s.path), s.en);
+
+  engine.localization.SelectLocale(1);
+  Tap("btnConsentManage");
+  engine.StepSeconds(0.3f);
+  EXPECT_EQ(TextOf("privacyCard/ribbon/title"), "Opcje prywatności");
+  EXPECT_EQ(TextOf("privacyCard/privacyState"), "Teraz: bez reklam");
+  EXPECT_EQ(TextOf("btnPrivacyAllow/label"), "Zezwól");
+}
+
+TEST_F(ServicesUi, TheAdCountdownCountsInPolish) {
+  engine.localization.SelectLocale(1);
+  auto ad = LoadedAd();
+  ASSERT_TRUE(ad);
+  ad->Show(nullptr);
+  engine.Step();
+  const int total = static_cast<int>(engine.services.ads.adSeconds);
+  EXPECT_EQ(TextOf("adTimerText"), "Nagroda za " + std::to_string(total) + " s");
+  engine.localization.SelectLocale(0);
+  EXPECT_EQ(TextOf("adTimerText"), "Reward in " + std::to_string(total) + " s") << "the number stays";
+  engine.StepSeconds(engine.services.ads.adSeconds);
+  EXPECT_EQ(TextOf("adTimerText"), "Reward earned!");
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ class GameTest : public ::testing::Test {
     CompileFixture(root / "content" / game::kShippedDatabasePath);
     // The ad service reads its unit identifiers from the shipped settings.
     fs::copy(TA_SOURCE_DIR "/content/settings", root / "content" / "settings", fs::copy_options::recursive);
+    // The shipped interface texts: tests read the English and Polish captions players see.
+    fs::copy(TA_BUILD_DIR "/content/strings", root / "content" / "strings", fs::copy_options::recursive);
     engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });

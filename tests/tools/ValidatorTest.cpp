@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "engine/core/Localization.h"
 #include "tools/content/ContentParser.h"
+#include "tools/content/StringTables.h"
 #include "tools/content/Validator.h"
 
 namespace {
@@ -127,6 +129,90 @@ TEST(Validator, EveryItemNeedsAPicture) {
   fs::remove_all(empty);
   ASSERT_FALSE(problems.empty());
   EXPECT_EQ(problems.front().ToString(), "items.txt:2: item \"water\" has no picture water.png");
+}
+
+content::SourceFiles FixtureStrings() {
+  content::SourceFiles files;
+  std::vector<content::Problem> problems;
+  EXPECT_TRUE(content::ReadSourceDir(TA_SOURCE_DIR "/tests/fixtures/strings", files, problems));
+  return files;
+}
+
+std::vector<content::Problem> CheckStrings(const content::SourceFiles& files) {
+  std::vector<content::Problem> problems;
+  const auto tables = content::ParseStrings(files, "", problems);
+  for (auto& problem : content::ValidateStrings(tables)) problems.push_back(problem);
+  return problems;
+}
+
+TEST(StringsValidator, FixtureAndShippedTextsPass) {
+  EXPECT_EQ(Listing(CheckStrings(FixtureStrings())), "");
+  EXPECT_EQ(Listing(content::ValidateStringsDir(TA_SOURCE_DIR "/content/strings")), "");
+}
+
+const BrokenCase kBrokenStrings[] = {
+    {"missing_polish_key", "pl.txt", "continue = Graj dalej\n", "", 3,
+     "\"continue\" has no Polish text in pl.txt", "en.txt"},
+    {"key_only_in_polish", "pl.txt", "tagline", "tagl1ne", 2, "\"tagl1ne\" has no English text in en.txt"},
+    {"key_twice", "en.txt", "continue = Continue\n", "continue = Continue\ncontinue = Go on\n", 4,
+     "already defined on line 3"},
+    {"no_equals", "pl.txt", "continue = Graj dalej", "continue Graj dalej", 3, "expected \"key = text\""},
+    {"empty_text", "pl.txt", "= Graj dalej", "=", 3, "\"continue\" has no text"},
+    {"number_mark_lost", "pl.txt", "Nagroda za {0} s", "Nagroda za chwilę", 5, "but en.txt:5 uses {0}"},
+};
+
+class BrokenStrings : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenStrings, AreRefusedAtTheirFileAndLine) {
+  const BrokenCase& c = GetParam();
+  content::SourceFiles files = FixtureStrings();
+  std::string& text = files.at(c.file);
+  const auto at = text.find(c.find);
+  ASSERT_NE(at, std::string::npos) << "fixture changed: " << c.find;
+  text.replace(at, std::string(c.find).size(), c.replace);
+
+  const auto problems = CheckStrings(files);
+  const std::string expectedFile = c.reportedIn ? c.reportedIn : c.file;
+  bool found = false;
+  for (const auto& problem : problems)
+    found = found || (problem.pos.file == expectedFile && problem.pos.line == c.line &&
+                      problem.message.find(c.message) != std::string::npos);
+  EXPECT_TRUE(found) << "wanted " << expectedFile << ":" << c.line << ": ..." << c.message << "...\ngot:\n"
+                     << Listing(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenStrings, ::testing::ValuesIn(kBrokenStrings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StringsValidator, AByteOrderMarkFromATranslatorsEditorIsAccepted) {
+  content::SourceFiles files = FixtureStrings();
+  files.at("pl.txt").insert(0, "\xEF\xBB\xBF");
+  EXPECT_EQ(Listing(CheckStrings(files)), "");
+}
+
+TEST(StringsValidator, AMissingLanguageFileIsRefused) {
+  content::SourceFiles files = FixtureStrings();
+  files.erase("pl.txt");
+  const auto problems = CheckStrings(files);
+  ASSERT_FALSE(problems.empty());
+  EXPECT_EQ(problems.front().ToString(), "pl.txt:0: missing Polish texts");
+}
+
+TEST(StringsCompiler, TheGameReadsWhatTheCompilerWrites) {
+  std::vector<content::Problem> problems;
+  const auto tables = content::ParseStrings(FixtureStrings(), "", problems);
+  ASSERT_EQ(Listing(problems), "");
+  const fs::path table = fs::temp_directory_path() / ("ta_strings_" + std::to_string(::getpid()) + ".tsv");
+  std::string error;
+  ASSERT_TRUE(content::WriteStringTable(tables, table.string(), error)) << error;
+  engine::Localization localization;
+  EXPECT_TRUE(localization.LoadStrings(table.string()));
+  fs::remove(table);
+  EXPECT_EQ(localization.Get("greeting"), "Hi!\nHow are you?");
+  EXPECT_EQ(localization.Format("adRewardIn", {"3"}), "Reward in 3 s");
+  localization.SelectLocale(1);
+  EXPECT_EQ(localization.Get("greeting"), "Cześć!\nJak leci?");
+  EXPECT_EQ(localization.Get("tagline"), "Wykuj coś nowego");
 }
 
 }  // namespace

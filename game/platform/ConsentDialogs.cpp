@@ -1,12 +1,16 @@
-#include "engine/services/ui/ConsentDialogs.h"
+#include "game/platform/ConsentDialogs.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/ui/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/platform/Widgets.h"
+#include "game/scenes/SceneKit.h"
 
-namespace engine::services::ui {
+namespace game::platform {
+
+using namespace engine;
+using namespace engine::services;
 
 ConsentDialogs* ConsentDialogs::Create(GameObject* canvas) {
   auto* dialogs = canvas->AddComponent<ConsentDialogs>();
@@ -21,30 +25,24 @@ void ConsentDialogs::Build(GameObject* canvas) {
   GameObject* consent = AddLayer(canvas, "consentDialog", dim);
   consent_ = consent;
   GameObject* card = AddImage(consent, "consentCard", "ui/panel_medium", {0, 0})->gameObject();
-  AddRibbon(card, "Your privacy", {0, 290});
-  AddText(card, "consentText",
-          "This game is free because of ads. You choose when to watch one, for coins or an extra "
-          "try. Do you agree that we show you rewarded ads and measure them?",
-          {0, 70}, {500, 260}, 30);
-  AddText(card, "consentNote", "You can change this any time in the settings.", {0, -100}, {500, 40}, 24,
-          Color::Hex(0x7a5a3a));
-  AddButton(card, "btnConsentManage", "ui/btn_blue", "Manage options", {-140, -210}, {276, 120},
+  AddRibbon(card, "consentTitle", {0, 290});
+  AddText(card, "consentText", "consentText", {0, 70}, {500, 260}, 30);
+  AddText(card, "consentNote", "consentNote", {0, -100}, {500, 40}, 24, Color::Hex(0x7a5a3a));
+  AddButton(card, "btnConsentManage", "ui/btn_blue", "consentManage", {-140, -210}, {276, 120},
             [this] { AnswerConsent(ConsentFormChoice::ManageOptions); });
-  AddButton(card, "btnConsentAgree", "ui/btn_green", "Agree", {140, -210}, {276, 120},
+  AddButton(card, "btnConsentAgree", "ui/btn_green", "consentAgree", {140, -210}, {276, 120},
             [this] { AnswerConsent(ConsentFormChoice::Agree); });
 
   GameObject* privacy = AddLayer(canvas, "privacyOptions", dim);
   privacy_ = privacy;
   card = AddImage(privacy, "privacyCard", "ui/panel_medium", {0, 0})->gameObject();
-  AddRibbon(card, "Privacy options", {0, 290});
-  AddText(card, "privacyText",
-          "Rewarded ads are shown only when you allow them. If you decline, the game shows no ads "
-          "and offers that need one stay closed.",
-          {0, 90}, {520, 220}, 30);
-  privacyState_ = AddText(card, "privacyState", "", {0, -70}, {520, 50}, 30, Color::Hex(0x8a3a1a));
-  AddButton(card, "btnPrivacyDecline", "ui/btn_red", "Decline", {-140, -210}, {276, 120},
+  AddRibbon(card, "privacyTitle", {0, 290});
+  AddText(card, "privacyText", "privacyText", {0, 90}, {520, 220}, 30);
+  privacyState_ =
+      AddText(card, "privacyState", "privacyNoAds", {0, -70}, {520, 50}, 30, Color::Hex(0x8a3a1a));
+  AddButton(card, "btnPrivacyDecline", "ui/btn_red", "privacyDecline", {-140, -210}, {276, 120},
             [this] { AnswerPrivacy(false); });
-  AddButton(card, "btnPrivacyAllow", "ui/btn_green", "Allow ads", {140, -210}, {276, 120},
+  AddButton(card, "btnPrivacyAllow", "ui/btn_green", "privacyAllow", {140, -210}, {276, 120},
             [this] { AnswerPrivacy(true); });
   AddIconButton(card, "btnPrivacyClose", "ui/btn_close", {270, 260}, {128, 132},
                 [this] { AnswerPrivacy(std::nullopt); });
@@ -57,7 +55,7 @@ void ConsentDialogs::ShowConsentForm(std::function<void(ConsentFormChoice)> done
 
 void ConsentDialogs::ShowPrivacyOptions(bool adsAllowed, std::function<void(std::optional<bool>)> done) {
   privacyDone_ = std::move(done);
-  if (privacyState_) privacyState_->text = adsAllowed ? "Now: ads allowed" : "Now: no ads";
+  if (privacyState_) kit::Localize(privacyState_.get(), adsAllowed ? "privacyAllowed" : "privacyNoAds");
   if (GameObject* layer = privacy_.get()) ShowLayer(layer);
 }
 
@@ -82,4 +80,4 @@ void ConsentDialogs::OnDestroy() {
   if (consent.presenter() == this) consent.SetPresenter(nullptr);
 }
 
-}  // namespace engine::services::ui
+}  // namespace game::platform

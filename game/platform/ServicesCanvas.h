@@ -8,19 +8,19 @@ class Engine;
 class GameObject;
 }  // namespace engine
 
-namespace engine::services::ui {
+namespace game::platform {
 
 // Above any scene canvas.
 inline constexpr int kServicesSortingOrder = 1000;
 
 // While any of the canvas's dialogs is open, the back key goes to it, not to the scene.
-class BackKeyGuard : public Behaviour {
+class BackKeyGuard : public engine::Behaviour {
  public:
   void Update() override;
 };
 
 // Creates the canvas "servicesCanvas" with every dialog and registers them with the
 // engine's services. Call once per engine; returns the canvas.
-GameObject* InstallServicesUi(Engine& engine);
+engine::GameObject* InstallServicesUi(engine::Engine& engine);
 
-}  // namespace engine::services::ui
+}  // namespace game::platform

@@ -1,12 +1,15 @@
-#include "engine/services/ui/ServicesCanvas.h"
+#include "game/platform/ServicesCanvas.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/ui/AdOverlay.h"
-#include "engine/services/ui/ConsentDialogs.h"
-#include "engine/services/ui/ReviewDialog.h"
 #include "engine/ui/Canvas.h"
+#include "game/platform/AdOverlay.h"
+#include "game/platform/ConsentDialogs.h"
+#include "game/platform/ReviewDialog.h"
 
-namespace engine::services::ui {
+namespace game::platform {
+
+using namespace engine;
+using namespace engine::services;
 
 void BackKeyGuard::Update() {
   // An open dialog or ad keeps the back key from the scene below it.
@@ -28,4 +31,4 @@ GameObject* InstallServicesUi(Engine& engine) {
   return canvas;
 }
 
-}  // namespace engine::services::ui
+}  // namespace game::platform

@@ -1,14 +1,18 @@
-#include "engine/services/ui/AdOverlay.h"
+#include "game/platform/AdOverlay.h"
 
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/services/ui/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/platform/Widgets.h"
+#include "game/scenes/SceneKit.h"
 
-namespace engine::services::ui {
+namespace game::platform {
+
+using namespace engine;
+using namespace engine::services;
 
 AdOverlay* AdOverlay::Create(GameObject* canvas) {
   auto* overlay = canvas->AddComponent<AdOverlay>();
@@ -22,13 +26,12 @@ void AdOverlay::Build(GameObject* canvas) {
   layer_ = layer;
 
   GameObject* card = AddImage(layer, "adCard", "ui/panel_large", {0, -30})->gameObject();
-  AddRibbon(card, "Sponsored", {0, 440});
+  AddRibbon(card, "adRibbon", {0, 440});
   rays_ = AddImage(card, "adRays", "ui/light_rays", {0, 150}, {560, 560})->gameObject();
   AddImage(card, "adArt", "ui/icon_ad", {0, 150}, {260, 260});
-  AddText(card, "adTitle", "Your game could be here", {0, -150}, {540, 70}, 46);
-  AddText(card, "adBody", "A rewarded ad from the local ad network. Watch it to the end to earn your reward.",
-          {0, -250}, {520, 130}, 30);
-  badge_ = AddText(card, "adBadge", "", {0, 360}, {400, 40}, 26, Color::Hex(0x8a5a2a));
+  AddText(card, "adTitle", "adTitle", {0, -150}, {540, 70}, 46);
+  AddText(card, "adBody", "adBody", {0, -250}, {520, 130}, 30);
+  badge_ = AddText(card, "adBadge", "adBadge", {0, 360}, {400, 40}, 26, Color::Hex(0x8a5a2a));
 
   // Progress of the countdown along the bottom of the card.
   GameObject* frame = AddImage(card, "adProgress", "ui/loaderbar_frame", {0, -370})->gameObject();
@@ -38,7 +41,8 @@ void AdOverlay::Build(GameObject* canvas) {
 
   Image* pill = AddImage(layer, "adTimer", "ui/pill", {-200, 560}, {280, 72});
   pill->sliceLeft = pill->sliceRight = 36;
-  countdown_ = AddText(pill->gameObject(), "adTimerText", "", {0, 2}, {250, 56}, 30, Color::White());
+  countdown_ =
+      AddText(pill->gameObject(), "adTimerText", "adRewardIn", {0, 2}, {250, 56}, 30, Color::White());
 
   AddIconButton(layer, "btnAdClose", "ui/btn_close", {270, 560}, {128, 132}, [this] {
     if (onCloseTapped_) onCloseTapped_();
@@ -55,7 +59,7 @@ bool AdOverlay::OpenAd(const AdView& view, std::function<void()> onCloseTapped) 
   if (!layer) return false;
   onCloseTapped_ = std::move(onCloseTapped);
   seconds_ = view.seconds;
-  if (badge_) badge_->text = view.testAd ? "Test ad" : "Advertisement";
+  if (badge_) kit::Localize(badge_.get(), view.testAd ? "adBadgeTest" : "adBadge");
   ShowLayer(layer);
   // The rays turn slowly for as long as the ad is up.
   if (GameObject* rays = rays_.get()) {
@@ -69,12 +73,12 @@ bool AdOverlay::OpenAd(const AdView& view, std::function<void()> onCloseTapped) 
 
 void AdOverlay::SetCountdown(float secondsLeft) {
   if (countdown_)
-    countdown_->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(secondsLeft))) + " s";
+    kit::Localize(countdown_.get(), "adRewardIn", {std::to_string(static_cast<int>(std::ceil(secondsLeft)))});
   if (progress_) progress_->fillAmount = seconds_ > 0 ? 1 - secondsLeft / seconds_ : 1;
 }
 
 void AdOverlay::SetRewardEarned() {
-  if (countdown_) countdown_->text = "Reward earned!";
+  if (countdown_) kit::Localize(countdown_.get(), "adRewardEarned");
   if (progress_) progress_->fillAmount = 1;
 }
 
@@ -88,4 +92,4 @@ void AdOverlay::OnDestroy() {
   if (ads.presenter() == this) ads.SetPresenter(nullptr);
 }
 
-}  // namespace engine::services::ui
+}  // namespace game::platform

@@ -10,14 +10,14 @@ class Image;
 class Text;
 }  // namespace engine
 
-namespace engine::services::ui {
+namespace game::platform {
 
-class AdOverlay : public Behaviour, public AdPresenter {
+class AdOverlay : public engine::Behaviour, public engine::services::AdPresenter {
  public:
   // Builds the overlay (hidden) under `canvas` and registers it with the ad service.
-  static AdOverlay* Create(GameObject* canvas);
+  static AdOverlay* Create(engine::GameObject* canvas);
 
-  bool OpenAd(const AdView& view, std::function<void()> onCloseTapped) override;
+  bool OpenAd(const engine::services::AdView& view, std::function<void()> onCloseTapped) override;
   void SetCountdown(float secondsLeft) override;
   void SetRewardEarned() override;
   void CloseAd() override;
@@ -27,15 +27,15 @@ class AdOverlay : public Behaviour, public AdPresenter {
   void OnDestroy() override;
 
  private:
-  void Build(GameObject* canvas);
+  void Build(engine::GameObject* canvas);
 
-  Ref<GameObject> layer_;
-  Ref<Text> badge_;
-  Ref<Text> countdown_;
-  Ref<Image> progress_;
-  Ref<GameObject> rays_;
+  engine::Ref<engine::GameObject> layer_;
+  engine::Ref<engine::Text> badge_;
+  engine::Ref<engine::Text> countdown_;
+  engine::Ref<engine::Image> progress_;
+  engine::Ref<engine::GameObject> rays_;
   std::function<void()> onCloseTapped_;
   float seconds_ = 0;
 };
 
-}  // namespace engine::services::ui
+}  // namespace game::platform

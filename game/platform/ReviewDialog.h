@@ -12,27 +12,27 @@ class Button;
 class Image;
 }  // namespace engine
 
-namespace engine::services::ui {
+namespace game::platform {
 
-class ReviewDialog : public Behaviour, public ReviewPresenter {
+class ReviewDialog : public engine::Behaviour, public engine::services::ReviewPresenter {
  public:
   // Builds the dialog (hidden) under `canvas` and registers it with the review service.
-  static ReviewDialog* Create(GameObject* canvas);
+  static ReviewDialog* Create(engine::GameObject* canvas);
 
   void ShowReviewDialog(std::function<void(int stars)> done) override;
 
   void OnDestroy() override;
 
  private:
-  void Build(GameObject* canvas);
+  void Build(engine::GameObject* canvas);
   void Pick(int stars);
   void Answer(int stars);
 
-  Ref<GameObject> layer_;
-  std::array<Ref<Image>, 5> stars_;
-  Ref<Button> submit_;
+  engine::Ref<engine::GameObject> layer_;
+  std::array<engine::Ref<engine::Image>, 5> stars_;
+  engine::Ref<engine::Button> submit_;
   int picked_ = 0;
   std::function<void(int)> done_;
 };
 
-}  // namespace engine::services::ui
+}  // namespace game::platform

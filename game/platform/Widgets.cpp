@@ -1,12 +1,15 @@
-#include "engine/services/ui/Widgets.h"
+#include "game/platform/Widgets.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadingPanel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/SceneKit.h"
 
-namespace engine::services::ui {
+namespace game::platform {
+
+using namespace engine;
 
 GameObject* AddLayer(GameObject* canvas, const std::string& name, Color dim) {
   GameObject* layer = canvas->AddChild(name);
@@ -20,41 +23,23 @@ GameObject* AddLayer(GameObject* canvas, const std::string& name, Color dim) {
 
 Image* AddImage(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 position,
                 Vec2 size) {
-  GameObject* o = parent->AddChild(name);
-  o->transform().localPosition = {position.x, position.y, 0};
-  auto* image = o->AddComponent<Image>(sprite);
-  image->raycastTarget = false;
-  if (size.x > 0 && size.y > 0)
-    o->transform().SetSize(size);
-  else
-    image->SetNativeSize();
-  return image;
+  return kit::AddImage(parent, name, sprite, position, size);
 }
 
-Text* AddText(GameObject* parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
-              float fontSize, Color color) {
-  GameObject* o = parent->AddChild(name);
-  o->transform().localPosition = {position.x, position.y, 0};
-  o->transform().SetSize(size);
-  auto* t = o->AddComponent<Text>(text);
-  t->font = kFont;
-  t->fontSize = fontSize;
-  t->color = color;
-  return t;
+Text* AddText(GameObject* parent, const std::string& name, const std::string& textId, Vec2 position,
+              Vec2 size, float fontSize, Color color) {
+  return kit::AddText(parent, name, kit::Localized(textId), position, size, {fontSize, color, 0});
 }
 
 Button* AddIconButton(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 position,
                       Vec2 size, std::function<void()> onClick) {
-  Image* face = AddImage(parent, name, sprite, position, size);
-  face->raycastTarget = true;
-  GameObject* o = face->gameObject();
-  auto* button = o->AddComponent<Button>();
-  button->onClick.AddListener(o, std::move(onClick));
+  Button* button = kit::AddButton(parent, name, sprite, position, size);
+  button->onClick.AddListener(button->gameObject(), std::move(onClick));
   return button;
 }
 
 Button* AddButton(GameObject* parent, const std::string& name, const std::string& sprite,
-                  const std::string& caption, Vec2 position, Vec2 size, std::function<void()> onClick) {
+                  const std::string& captionId, Vec2 position, Vec2 size, std::function<void()> onClick) {
   Button* button = AddIconButton(parent, name, sprite, position, size, std::move(onClick));
   // Borders of the stretchable button pictures (left, bottom, right, top).
   Image* face = button->image();
@@ -62,16 +47,16 @@ Button* AddButton(GameObject* parent, const std::string& name, const std::string
   face->sliceBottom = 48;
   face->sliceRight = 44;
   face->sliceTop = 40;
-  Text* label =
-      AddText(button->gameObject(), "label", caption, {0, 4}, {size.x - 48, size.y - 40}, 40, Color::White());
+  Text* label = AddText(button->gameObject(), "label", captionId, {0, 4}, {size.x - 48, size.y - 40}, 40,
+                        Color::White());
   label->outlineWidth = 3;
   label->wrap = false;
   return button;
 }
 
-void AddRibbon(GameObject* parent, const std::string& title, Vec2 position) {
+void AddRibbon(GameObject* parent, const std::string& titleId, Vec2 position) {
   Image* ribbon = AddImage(parent, "ribbon", "ui/ribbon", position, {560, 120});
-  Text* text = AddText(ribbon->gameObject(), "title", title, {0, 6}, {440, 70}, 42, Color::White());
+  Text* text = AddText(ribbon->gameObject(), "title", titleId, {0, 6}, {440, 70}, 42, Color::White());
   text->outlineWidth = 3;
   text->wrap = false;
 }
@@ -100,4 +85,4 @@ void HideLayer(GameObject* layer) {
   e.tweens.Fade(layer, 0, 0.15f).OnComplete([layer] { layer->SetActive(false); });
 }
 
-}  // namespace engine::services::ui
+}  // namespace game::platform

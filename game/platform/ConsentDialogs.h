@@ -12,28 +12,28 @@ namespace engine {
 class Text;
 }
 
-namespace engine::services::ui {
+namespace game::platform {
 
-class ConsentDialogs : public Behaviour, public ConsentPresenter {
+class ConsentDialogs : public engine::Behaviour, public engine::services::ConsentPresenter {
  public:
   // Builds both dialogs (hidden) under `canvas` and registers them with the consent service.
-  static ConsentDialogs* Create(GameObject* canvas);
+  static ConsentDialogs* Create(engine::GameObject* canvas);
 
-  void ShowConsentForm(std::function<void(ConsentFormChoice)> done) override;
+  void ShowConsentForm(std::function<void(engine::services::ConsentFormChoice)> done) override;
   void ShowPrivacyOptions(bool adsAllowed, std::function<void(std::optional<bool>)> done) override;
 
   void OnDestroy() override;
 
  private:
-  void Build(GameObject* canvas);
-  void AnswerConsent(ConsentFormChoice choice);
+  void Build(engine::GameObject* canvas);
+  void AnswerConsent(engine::services::ConsentFormChoice choice);
   void AnswerPrivacy(std::optional<bool> allowed);
 
-  Ref<GameObject> consent_;
-  Ref<GameObject> privacy_;
-  Ref<Text> privacyState_;
-  std::function<void(ConsentFormChoice)> consentDone_;
+  engine::Ref<engine::GameObject> consent_;
+  engine::Ref<engine::GameObject> privacy_;
+  engine::Ref<engine::Text> privacyState_;
+  std::function<void(engine::services::ConsentFormChoice)> consentDone_;
   std::function<void(std::optional<bool>)> privacyDone_;
 };
 
-}  // namespace engine::services::ui
+}  // namespace game::platform

@@ -1,14 +1,17 @@
-#include "engine/services/ui/ReviewDialog.h"
+#include "game/platform/ReviewDialog.h"
 
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/services/ui/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/platform/Widgets.h"
 
-namespace engine::services::ui {
+namespace game::platform {
+
+using namespace engine;
+using namespace engine::services;
 
 ReviewDialog* ReviewDialog::Create(GameObject* canvas) {
   auto* dialog = canvas->AddComponent<ReviewDialog>();
@@ -21,17 +24,17 @@ void ReviewDialog::Build(GameObject* canvas) {
   GameObject* layer = AddLayer(canvas, "reviewDialog", Color::Hex(0x0c0816, 0.7f));
   layer_ = layer;
   GameObject* card = AddImage(layer, "reviewCard", "ui/panel_medium", {0, 0})->gameObject();
-  AddRibbon(card, "Enjoying the game?", {0, 290});
-  AddText(card, "reviewText", "Tap a star to rate it. Your rating helps other players find us.", {0, 150},
-          {520, 120}, 32);
+  AddRibbon(card, "reviewTitle", {0, 290});
+  AddText(card, "reviewText", "reviewText", {0, 150}, {520, 120}, 32);
   for (int i = 0; i < 5; ++i) {
     int stars = i + 1;
     Button* star = AddIconButton(card, "star" + std::to_string(stars), "rating/rate_star_off",
                                  {-216.f + 108.f * i, 0}, {100, 102}, [this, stars] { Pick(stars); });
     stars_[i] = star->image();
   }
-  AddButton(card, "btnReviewLater", "ui/btn_red", "Not now", {-140, -210}, {276, 120}, [this] { Answer(0); });
-  submit_ = AddButton(card, "btnReviewSubmit", "ui/btn_green", "Rate", {140, -210}, {276, 120},
+  AddButton(card, "btnReviewLater", "ui/btn_red", "reviewLater", {-140, -210}, {276, 120},
+            [this] { Answer(0); });
+  submit_ = AddButton(card, "btnReviewSubmit", "ui/btn_green", "reviewRate", {140, -210}, {276, 120},
                       [this] { Answer(picked_); });
 }
 
@@ -62,4 +65,4 @@ void ReviewDialog::OnDestroy() {
   if (review.presenter() == this) review.SetPresenter(nullptr);
 }
 
-}  // namespace engine::services::ui
+}  // namespace game::platform

@@ -7,9 +7,9 @@ namespace game {
 namespace {
 
 // The road drawn on every map, in picture pixels (origin top-left, y down).
-constexpr engine::Vec2 kRoad[] = {{540, 150},  {760, 330},  {800, 600},  {420, 800},  {260, 1080}, {560, 1280},
-                                  {820, 1500}, {700, 1800}, {330, 1950}, {260, 2250}, {560, 2450}, {840, 2680},
-                                  {720, 2980}, {360, 3120}, {280, 3400}, {540, 3700}};
+constexpr engine::Vec2 kRoad[] = {
+    {540, 150},  {760, 330},  {800, 600},  {420, 800},  {260, 1080}, {560, 1280}, {820, 1500}, {700, 1800},
+    {330, 1950}, {260, 2250}, {560, 2450}, {840, 2680}, {720, 2980}, {360, 3120}, {280, 3400}, {540, 3700}};
 constexpr int kRoadCount = sizeof(kRoad) / sizeof(kRoad[0]);
 // Pins keep this far (along the road) from its two ends; the first clears the top bar.
 constexpr float kEndMargin = 200;
@@ -28,13 +28,16 @@ std::vector<engine::Vec2> SampleRoad() {
   for (int k = 0; k + 1 < kRoadCount; ++k) {
     engine::Vec2 p0 = kRoad[std::max(k - 1, 0)], p1 = kRoad[k], p2 = kRoad[k + 1];
     engine::Vec2 p3 = kRoad[std::min(k + 2, kRoadCount - 1)];
-    for (int s = 0; s < kSamplesPerSegment; ++s) out.push_back(CatmullRom(p0, p1, p2, p3, s / float(kSamplesPerSegment)));
+    for (int s = 0; s < kSamplesPerSegment; ++s)
+      out.push_back(CatmullRom(p0, p1, p2, p3, s / float(kSamplesPerSegment)));
   }
   out.push_back(kRoad[kRoadCount - 1]);
   return out;
 }
 
-engine::Vec2 ToCanvas(engine::Vec2 picture) { return {picture.x - kMapSize.x / 2, kMapSize.y / 2 - picture.y}; }
+engine::Vec2 ToCanvas(engine::Vec2 picture) {
+  return {picture.x - kMapSize.x / 2, kMapSize.y / 2 - picture.y};
+}
 
 }  // namespace
 
@@ -43,7 +46,8 @@ std::vector<engine::Vec2> RoadPoints(int count) {
   if (count <= 0) return out;
   static const std::vector<engine::Vec2> samples = SampleRoad();
   std::vector<float> length(samples.size(), 0);
-  for (size_t i = 1; i < samples.size(); ++i) length[i] = length[i - 1] + (samples[i] - samples[i - 1]).Length();
+  for (size_t i = 1; i < samples.size(); ++i)
+    length[i] = length[i - 1] + (samples[i] - samples[i - 1]).Length();
   float usable = length.back() - 2 * kEndMargin;
   size_t j = 1;
   for (int i = 0; i < count; ++i) {

@@ -97,7 +97,8 @@ void MenuManager::SetProgresBar() {
     int done = k < 3 ? boot->DBGetLevelDoneCount(k) : boot->DBGetSandboxCollectedCount();
     int count = k < 3 ? boot->DBGetLevelCount(k) : boot->DBGetSandboxCount();
     float share = count > 0 ? static_cast<float>(done) / static_cast<float>(count) : 0.f;
-    if (worldBar[k]) worldBar[k]->size = engine::Vec2{std::max(share * kBarFull, kBarMin), kBarMin} * barScale;
+    if (worldBar[k])
+      worldBar[k]->size = engine::Vec2{std::max(share * kBarFull, kBarMin), kBarMin} * barScale;
     if (worldStats[k]) {
       if (k < 3) {  // read again for the text, as the counts may have moved meanwhile
         done = boot->DBGetLevelDoneCount(k);

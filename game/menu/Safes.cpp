@@ -112,7 +112,8 @@ engine::Routine ButtonSafeCode::WrongCode() {
 }
 
 void ButtonSafeClaim::Start() {
-  if (engine::Button* b = ButtonOf(this, btn)) b->onClick.AddListener(this, [] {
+  if (engine::Button* b = ButtonOf(this, btn))
+    b->onClick.AddListener(this, [] {
       if (MenuManager* menu = MenuManager::Instance()) menu->OnSafeEarned();
     });
 }

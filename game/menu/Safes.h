@@ -36,7 +36,7 @@ class ButtonSafeCode : public engine::Behaviour {
  public:
   static constexpr float kRightWait = 0.6f;
   static constexpr float kWrongWait = 0.7f;
-  engine::Ref<engine::Text> codeText;           // the digits typed so far, shared by all keys
+  engine::Ref<engine::Text> codeText;  // the digits typed so far, shared by all keys
   engine::Ref<engine::Button> btn;
   engine::Ref<engine::GameObject> view;         // the keypad box, shaken on a wrong code
   engine::Ref<engine::FadingPanel> parentView;  // the whole code-entry panel

@@ -40,7 +40,8 @@ void ScrollWorld::Build() {
       if (engine::Image* image = button->image()) image->sprite = "game/pinezka_yellow";
       ShowMapPage(name, "paper_yellow", at.x, at.y, at.z);
     }
-    if (auto* caption = pin->GetComponentInChildren<engine::Text>(true)) caption->gameObject()->SetActive(false);
+    if (auto* caption = pin->GetComponentInChildren<engine::Text>(true))
+      caption->gameObject()->SetActive(false);
   }
 }
 
@@ -71,15 +72,23 @@ void ScrollWorld::ShowMapPage(const std::string& id, const std::string& image, f
 void ScrollWorld::Expand(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
   if (!h) return;
   engine::Ref<engine::GameObject> handle(h);
-  engine().tweens.Scale(h, scaleMax, time).SetEase(engine::Ease::OutElastic).SetLink(this).OnComplete(
-      [this, handle, time, scaleMax, scaleMin] { Shrink(handle.get(), time, scaleMax, scaleMin); });
+  engine()
+      .tweens.Scale(h, scaleMax, time)
+      .SetEase(engine::Ease::OutElastic)
+      .SetLink(this)
+      .OnComplete(
+          [this, handle, time, scaleMax, scaleMin] { Shrink(handle.get(), time, scaleMax, scaleMin); });
 }
 
 void ScrollWorld::Shrink(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
   if (!h) return;
   engine::Ref<engine::GameObject> handle(h);
-  engine().tweens.Scale(h, scaleMin, time).SetEase(engine::Ease::OutSine).SetLink(this).OnComplete(
-      [this, handle, time, scaleMax, scaleMin] { Expand(handle.get(), time, scaleMax, scaleMin); });
+  engine()
+      .tweens.Scale(h, scaleMin, time)
+      .SetEase(engine::Ease::OutSine)
+      .SetLink(this)
+      .OnComplete(
+          [this, handle, time, scaleMax, scaleMin] { Expand(handle.get(), time, scaleMax, scaleMin); });
 }
 
 }  // namespace game

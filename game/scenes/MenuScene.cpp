@@ -19,8 +19,8 @@ namespace menu_layout {
 using engine::Vec2;
 using namespace kit;
 
-engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& key, Vec2 position,
-                       Vec2 size, TextLook look) {
+engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& key,
+                       Vec2 position, Vec2 size, TextLook look) {
   return AddText(parent, name, Localized(key), position, size, look);
 }
 
@@ -31,8 +31,8 @@ engine::FadingPanel* AddDialog(engine::GameObject* parent, MenuManager& menu, co
   return panel;
 }
 
-engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& name, engine::FadingPanel* panel,
-                               Vec2 position) {
+engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& name,
+                               engine::FadingPanel* panel, Vec2 position) {
   engine::Button* close = AddButton(dialog, name, "ui/btn_close", position, {96, 99});
   close->gameObject()->AddComponent<ButtonHideCanvas>()->canvas = panel;
   return close;
@@ -45,11 +45,13 @@ constexpr Vec2 kCardSize{600, 240};
 
 // Progress bar of a card: a frame and the fill sprite the controller sizes.
 engine::SpriteRenderer* AddProgressBar(engine::GameObject* card, Vec2 position) {
-  engine::GameObject* frame = AddImage(card, "barFrame", "ui/loaderbar_frame", position, {470, 60})->gameObject();
+  engine::GameObject* frame =
+      AddImage(card, "barFrame", "ui/loaderbar_frame", position, {470, 60})->gameObject();
   frame->transform().localScale = {0.8f, 0.8f, 1};
   engine::GameObject* holder = Node(frame, "bar", {-219, 0});
   auto* fill = holder->AddComponent<engine::SpriteRenderer>(
-      "ui/progress_fill", Vec2{MenuManager::kBarMin, MenuManager::kBarMin} * engine::Canvas::kUnitsPerWorldUnit);
+      "ui/progress_fill",
+      Vec2{MenuManager::kBarMin, MenuManager::kBarMin} * engine::Canvas::kUnitsPerWorldUnit);
   fill->pivot = {0, 0.5f};
   fill->sliceLeft = fill->sliceRight = 18;
   return fill;
@@ -63,9 +65,8 @@ engine::Button* AddCard(engine::GameObject* parent, MenuManager& menu, const std
   c->transform().localScale = {kCardScale, kCardScale, 1};
   AddLabel(c, "name", titleKey, {0, -22}, {520, 46}, {38});
   menu.worldBar[statsIndex] = AddProgressBar(c, {-62, -68});
-  menu.worldStats[statsIndex] =
-      AddText(c, "worldStats" + std::to_string(statsIndex), "0/0", {205, -68}, {150, 46},
-              {34, kGold, 2.5f, engine::HAlign::Center});
+  menu.worldStats[statsIndex] = AddText(c, "worldStats" + std::to_string(statsIndex), "0/0", {205, -68},
+                                        {150, 46}, {34, kGold, 2.5f, engine::HAlign::Center});
   return card;
 }
 

@@ -6,8 +6,8 @@
 #include "game/menu/MapRoad.h"
 #include "game/menu/MenuButtons.h"
 #include "game/menu/MenuManager.h"
-#include "game/menu/ScrollWorld.h"
 #include "game/menu/Safes.h"
+#include "game/menu/ScrollWorld.h"
 #include "game/scenes/MenuSceneParts.h"
 
 namespace game::menu_layout {
@@ -25,7 +25,8 @@ constexpr int kSafesPerWorld = 2;
 constexpr float kSafeAside = 112;
 
 // A pin: a touch area larger than its picture, the picture showing the state.
-engine::Button* AddPin(engine::GameObject* rect, const std::string& name, const std::string& sprite, Vec2 spot) {
+engine::Button* AddPin(engine::GameObject* rect, const std::string& name, const std::string& sprite,
+                       Vec2 spot) {
   engine::GameObject* pin = Node(rect, name, {spot.x, spot.y + kPinRise}, kPinTouch);
   auto* touch = pin->AddComponent<engine::Image>();
   touch->color.a = 0;

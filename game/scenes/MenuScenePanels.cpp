@@ -18,7 +18,8 @@ constexpr float kDimmed = 0.35f;
 
 // The framed four-digit screen of the safes.
 engine::Text* AddCodeScreen(engine::GameObject* parent, const std::string& textName, Vec2 position) {
-  engine::GameObject* screen = AddImage(parent, "display", "safe/display", position, {420, 110})->gameObject();
+  engine::GameObject* screen =
+      AddImage(parent, "display", "safe/display", position, {420, 110})->gameObject();
   return AddText(screen, textName, "", {0, 4}, {380, 80}, {64, kDisplayGreen, 0});
 }
 
@@ -67,7 +68,8 @@ void BuildKeypad(engine::GameObject* canvas, MenuManager& menu, engine::Button* 
   engine::Text* typed = AddCodeScreen(keypad, "codeText", {0, 230});
   BuildClaimPanel(canvas, menu, claimPanel);
 
-  static constexpr const char* kKeys[4][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"", "0", ""}};
+  static constexpr const char* kKeys[4][3] = {
+      {"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"", "0", ""}};
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 3; ++col) {
       std::string digit = kKeys[row][col];
@@ -95,12 +97,13 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
 
   engine::GameObject* dayLine = Node(p, "dayLine", {0, 80}, {400, 70});
   AddLabel(dayLine, "dayLabel", "day", {-100, 0}, {220, 70}, {44, kTextDark, 0, engine::HAlign::Right});
-  menu.rewardCounter = AddText(dayLine, "rewardCounter", "1", {62, 0}, {80, 70},
-                               {52, kTextDark, 0, engine::HAlign::Left});
+  menu.rewardCounter =
+      AddText(dayLine, "rewardCounter", "1", {62, 0}, {80, 70}, {52, kTextDark, 0, engine::HAlign::Left});
 
   for (int i = 0; i < 4; ++i) {
     engine::GameObject* slot =
-        AddImage(p, "daySlot" + std::to_string(i), "game/day_slot", {-234.f + i * 156, -80}, {144, 187})->gameObject();
+        AddImage(p, "daySlot" + std::to_string(i), "game/day_slot", {-234.f + i * 156, -80}, {144, 187})
+            ->gameObject();
     engine::Text* title = AddText(slot, "rewardTextDay" + std::to_string(i), "", {0, 66}, {130, 36}, {26});
     Localize(title, "dayNumber", {std::to_string(i + 1)});
     title->color.a = kDimmed;
@@ -109,7 +112,8 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
     coin->color.a = kDimmed;
     menu.rewardCoin[i] = coin;
     AddText(slot, "amount", std::to_string(menu.rewardReward[i + 1]), {0, -62}, {120, 34}, {28, kGold});
-    menu.rewardCheckbox[i] = AddImage(slot, "rewardCheckbox" + std::to_string(i), "game/checkbox", {52, -80}, {54, 56});
+    menu.rewardCheckbox[i] =
+        AddImage(slot, "rewardCheckbox" + std::to_string(i), "game/checkbox", {52, -80}, {54, 56});
   }
   AddLabel(p, "comeBack", "comeBack", {0, -225}, {560, 50}, OnParchment(30));
   engine::Button* claim = AddWideButton(p, "btnRewardClaim", "green", {0, -340}, 360, Localized("claim"));

@@ -23,8 +23,8 @@ engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, cons
 // A dimmed full-screen panel (hidden) that the back key may close.
 engine::FadingPanel* AddDialog(engine::GameObject* parent, MenuManager& menu, const std::string& name);
 // A close button in a dialog's corner.
-engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& name, engine::FadingPanel* panel,
-                               engine::Vec2 position);
+engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& name,
+                               engine::FadingPanel* panel, engine::Vec2 position);
 
 // The three world maps with their pins; safe pins open `codePanel`.
 void BuildMaps(engine::GameObject* canvas, MenuManager& menu, engine::FadingPanel* codePanel);

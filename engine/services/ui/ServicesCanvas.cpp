@@ -8,15 +8,6 @@
 
 namespace engine::services::ui {
 
-void BackKeyGuard::Update() {
-  // An open dialog or ad keeps the back key from the scene below it.
-  for (GameObject* layer : gameObject()->children())
-    if (layer->activeSelf()) {
-      engine().input.ConsumeBackKey();
-      return;
-    }
-}
-
 GameObject* InstallServicesUi(Engine& engine) {
   if (GameObject* existing = engine.FindAnywhere("servicesCanvas")) return existing;
   GameObject* canvas = CreateCanvas(engine, "servicesCanvas", kServicesSortingOrder);
@@ -24,7 +15,6 @@ GameObject* InstallServicesUi(Engine& engine) {
   ReviewDialog::Create(canvas);
   ConsentDialogs::Create(canvas);
   AdOverlay::Create(canvas);  // last: an ad covers any dialog
-  canvas->AddComponent<BackKeyGuard>();
   return canvas;
 }
 

@@ -22,7 +22,7 @@ class Input {
   bool GetPointerDown() const { return pressed_; }    // went down this frame
   bool GetPointer() const { return held_; }           // is down
   bool GetPointerUp() const { return released_; }     // went up this frame
-  bool GetBackKeyDown() const { return back_; }       // back key (Escape) this frame
+  bool GetBackKeyDown() const { return back_; }       // back key (Escape) this frame; see BackKeyHandler
   Vec2 PointerPosition() const { return position_; }  // last known position
 
  private:

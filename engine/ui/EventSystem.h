@@ -34,8 +34,6 @@ class EventSystem {
   GameObject* RaycastScreen(Vec2 screen) const;
   // Scene roots in drawing order (canvas sorting order, then creation order).
   std::vector<GameObject*> DrawOrder() const;
-  // The component that has the current press as its drag, or null.
-  Behaviour* dragHandler() const { return drag_.get(); }
 
  private:
   void Press(Vec2 screen);

@@ -66,7 +66,8 @@ bool Save(DbManager& db, int version, SavedProgress& saved) {
   if (!db.TryQuery("select * FROM Level", saved.level)) return false;
   if (version <= kSettingsAndLastWorldOnly) return true;
   if (!db.TryQuery("select * FROM LevelSimply", saved.levelSimply)) return false;
-  if (version >= kFirstWithWorldZero && !db.TryQuery("select * FROM LevelEasy", saved.levelEasy)) return false;
+  if (version >= kFirstWithWorldZero && !db.TryQuery("select * FROM LevelEasy", saved.levelEasy))
+    return false;
   if (version < kFirstWithSandbox) return true;
   return db.TryQuery("select * FROM StartIconsSandbox", saved.sandbox) &&
          db.TryQuery("select * FROM Collection", saved.collection);
@@ -74,8 +75,9 @@ bool Save(DbManager& db, int version, SavedProgress& saved) {
 
 // The statement has no WHERE: it sets the single settings row.
 bool WriteBackSettings(DbManager& db, const Settings& s) {
-  return db.Execute("UPDATE Settings SET Rodo = ?, IsSound = ?, Lang = ?, Coins = ?, IsRated = ?, Day = ?, Date = ?",
-                    {s.Rodo, s.IsSound, s.Lang, s.Coins, s.IsRated, s.Day, s.Date});
+  return db.Execute(
+      "UPDATE Settings SET Rodo = ?, IsSound = ?, Lang = ?, Coins = ?, IsRated = ?, Day = ?, Date = ?",
+      {s.Rodo, s.IsSound, s.Lang, s.Coins, s.IsRated, s.Day, s.Date});
 }
 
 // Saved row i goes to Id i + 1 of the fresh table, in one transaction.
@@ -122,7 +124,8 @@ bool IsDataModelTable(const std::string& name) {
       if (ColumnNameMatches(name, table)) return true;
     }
   }
-  for (const char* table : {"ConnectionsSandbox", "StartIconsSandbox", "Collection", "Safe", "Dictionary", "Settings"}) {
+  for (const char* table :
+       {"ConnectionsSandbox", "StartIconsSandbox", "Collection", "Safe", "Dictionary", "Settings"}) {
     if (ColumnNameMatches(name, table)) return true;
   }
   return false;
@@ -159,9 +162,10 @@ bool CarryTable(DbManager& db, const SchemaEntry& table) {
   if (!db.TryQuery("SELECT count(*) AS count FROM main." + name, rows)) return false;
   if (rows.empty() || rows.front().count > 0) return true;  // shipped with rows: that is content
   std::vector<SchemaEntry> columns;
-  if (!db.TryQuery("SELECT o.name FROM pragma_table_info(?, 'carried') AS o JOIN pragma_table_info(?, 'main') AS n "
-                   "ON o.name = n.name",
-                   columns, {table.name, table.name})) {
+  if (!db.TryQuery(
+          "SELECT o.name FROM pragma_table_info(?, 'carried') AS o JOIN pragma_table_info(?, 'main') AS n "
+          "ON o.name = n.name",
+          columns, {table.name, table.name})) {
     return false;
   }
   if (columns.empty()) return true;
@@ -177,8 +181,9 @@ bool CarryTable(DbManager& db, const SchemaEntry& table) {
 bool CarryOwnTables(DbManager& db) {
   if (!db.Execute("ATTACH DATABASE ? AS carried", {db.WorkingPath()})) return false;
   std::vector<SchemaEntry> tables;
-  bool ok = db.TryQuery("SELECT name, sql FROM carried.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
-                        tables);
+  bool ok = db.TryQuery(
+      "SELECT name, sql FROM carried.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
+      tables);
   bool any = false;
   for (const SchemaEntry& table : tables) {
     if (!ok) break;

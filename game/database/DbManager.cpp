@@ -80,7 +80,8 @@ std::string QuickCheck(sqlite3* db) {
   if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK ||
       sqlite3_step(stmt) != SQLITE_ROW) {
     verdict = sqlite3_errmsg(db);
-  } else if (const auto* text = sqlite3_column_text(stmt, 0); !text || std::strcmp(reinterpret_cast<const char*>(text), "ok") != 0) {
+  } else if (const auto* text = sqlite3_column_text(stmt, 0);
+             !text || std::strcmp(reinterpret_cast<const char*>(text), "ok") != 0) {
     verdict = text ? reinterpret_cast<const char*>(text) : "no verdict";
   }
   sqlite3_finalize(stmt);
@@ -404,7 +405,8 @@ bool DbManager::CloseWorkingForInstall() {
     lastFailure_ = std::string("the working copy cannot be closed: ") + std::strerror(injected);
     return false;
   }
-  if (sqlite3_wal_checkpoint_v2(workingDb_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK ||
+  if (sqlite3_wal_checkpoint_v2(workingDb_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+          SQLITE_OK ||
       sqlite3_close(workingDb_) != SQLITE_OK) {
     lastFailure_ = std::string("the working copy cannot be closed: ") + sqlite3_errmsg(workingDb_);
     return false;
@@ -430,7 +432,8 @@ bool DbManager::InstallFreshCopy() {
   db_ = nullptr;
   std::string error;
   if (const int injected = StepFault("sync fresh copy")) error = std::strerror(injected);
-  if (!error.empty() || !SyncFile(fresh, error)) return FailFresh("the fresh copy cannot be synced: " + error);
+  if (!error.empty() || !SyncFile(fresh, error))
+    return FailFresh("the fresh copy cannot be synced: " + error);
   if (!CloseWorkingForInstall()) return FailFresh(lastFailure_);
   if (const int injected = StepFault("rename fresh copy")) {
     error = std::strerror(injected);
@@ -441,7 +444,8 @@ bool DbManager::InstallFreshCopy() {
   // From here on the new file is the working copy.
   const fs::path working(workingPath_);
   if (const int injected = StepFault("sync folder")) {
-    engine::LogError(std::string("Database: the data folder could not be synced: ") + std::strerror(injected));
+    engine::LogError(std::string("Database: the data folder could not be synced: ") +
+                     std::strerror(injected));
   } else {
     SyncDirectory(working.parent_path());
   }
@@ -522,10 +526,12 @@ bool DbManager::RunOnShipped(std::string_view sql, const RowCallback& onRow) {
     lastFailure_ = "the shipped database " + shippedPath_ + " cannot be read";
   } else if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
              sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char*>(bytes.data()),
-                                 static_cast<sqlite3_int64>(bytes.size()), static_cast<sqlite3_int64>(bytes.size()),
+                                 static_cast<sqlite3_int64>(bytes.size()),
+                                 static_cast<sqlite3_int64>(bytes.size()),
                                  SQLITE_DESERIALIZE_READONLY) != SQLITE_OK ||
              sqlite3_prepare_v2(db, std::string(sql).c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-    lastFailure_ = std::string(db ? sqlite3_errmsg(db) : "out of memory") + " in the shipped database: " + std::string(sql);
+    lastFailure_ = std::string(db ? sqlite3_errmsg(db) : "out of memory") +
+                   " in the shipped database: " + std::string(sql);
   } else {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {

@@ -128,7 +128,8 @@ class DbManager {
     bool damaged = false;  // the problem is the file itself (not a lock or an I/O error)
   };
   // verify false: only opens (a file this manager has just checked and written itself).
-  FileCheck CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen, bool verify = true) const;
+  FileCheck CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen,
+                              bool verify = true) const;
 
   sqlite3* db_ = nullptr;
   sqlite3* workingDb_ = nullptr;  // the working copy, kept open while a fresh copy is built

@@ -28,7 +28,8 @@ inline std::string ReadOn(const fs::path& path, const std::string& sql) {
   std::string value;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
       const auto* text = sqlite3_column_text(stmt, 0);
       value = text ? reinterpret_cast<const char*>(text) : "";
     } else {
@@ -40,7 +41,9 @@ inline std::string ReadOn(const fs::path& path, const std::string& sql) {
   return value;
 }
 
-inline int IntOn(const fs::path& path, const std::string& sql) { return std::atoi(ReadOn(path, sql).c_str()); }
+inline int IntOn(const fs::path& path, const std::string& sql) {
+  return std::atoi(ReadOn(path, sql).c_str());
+}
 
 // The rows of one column joined by spaces, e.g. the flags of a table in Id order.
 inline std::string ColumnOn(const fs::path& path, const std::string& column, const std::string& table) {

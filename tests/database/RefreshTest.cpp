@@ -53,7 +53,10 @@ TEST_F(Refresh, NewerShippedContentReachesACurrentWorkingCopyWithAllItsProgress)
   EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_EQ(db.DBGetVersion(), 12);
   EXPECT_EQ(Text("SELECT Rodo || IsSound || Lang || Coins || IsRated || Day || Date FROM Settings"),
-            "00pl150" "1" "3" "12/20/2026");
+            "00pl150"
+            "1"
+            "3"
+            "12/20/2026");
   EXPECT_EQ(Column("IsDone", "Level"), "1 0 0");
   EXPECT_EQ(Column("Mana", "Level"), "0 1 1");
   EXPECT_EQ(Column("Moves", "Level"), "0 0 0") << "moves are not carried";
@@ -83,20 +86,35 @@ TEST_F(Refresh, VersionFourCarriesSettingsAndTwoWorldsOnly) {
   db.UpdateDatabase();
   const std::string level = "Update Level Set Mana = ?, IsDone = ? Where Id = ?";
   const std::string simply = "Update LevelSimply Set Mana = ?, IsDone = ? Where Id = ?";
-  EXPECT_EQ(sent, (std::vector<std::string>{
-                      kVersion,
-                      "select * FROM Settings where Id = 1",
-                      "select * FROM Level",
-                      "select * FROM LevelSimply",
-                      "UPDATE Settings SET Rodo = ?, IsSound = ?, Lang = ?, Coins = ?, IsRated = ?, Day = ?, Date = ?",
-                      "BEGIN TRANSACTION", level, level, level, "COMMIT",
-                      "BEGIN TRANSACTION", simply, simply, "COMMIT",
-                      kVersion, "BEGIN TRANSACTION", "COMMIT",  // LevelEasy: nothing saved
-                      kVersion, "BEGIN TRANSACTION", "COMMIT", "BEGIN TRANSACTION", "COMMIT",
-                      "ATTACH DATABASE ? AS carried",
-                      "SELECT name, sql FROM carried.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
-                      "DETACH DATABASE carried",
-                  }));
+  EXPECT_EQ(
+      sent,
+      (std::vector<std::string>{
+          kVersion,
+          "select * FROM Settings where Id = 1",
+          "select * FROM Level",
+          "select * FROM LevelSimply",
+          "UPDATE Settings SET Rodo = ?, IsSound = ?, Lang = ?, Coins = ?, IsRated = ?, Day = ?, Date = ?",
+          "BEGIN TRANSACTION",
+          level,
+          level,
+          level,
+          "COMMIT",
+          "BEGIN TRANSACTION",
+          simply,
+          simply,
+          "COMMIT",
+          kVersion,
+          "BEGIN TRANSACTION",
+          "COMMIT",  // LevelEasy: nothing saved
+          kVersion,
+          "BEGIN TRANSACTION",
+          "COMMIT",
+          "BEGIN TRANSACTION",
+          "COMMIT",
+          "ATTACH DATABASE ? AS carried",
+          "SELECT name, sql FROM carried.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
+          "DETACH DATABASE carried",
+      }));
   EXPECT_EQ(db.DBGetVersion(), 11);
   EXPECT_EQ(db.DBGetCoins(), 150);
   EXPECT_EQ(Column("IsDone", "LevelSimply"), "1 1");
@@ -132,14 +150,18 @@ TEST_F(Refresh, VersionTwoOrLessCarriesOnlySettingsAndTheLastWorld) {
     db.UpdateDatabase();
     EXPECT_EQ(db.DBGetVersion(), 11);
     EXPECT_EQ(Text("SELECT Rodo || IsSound || Lang || Coins || IsRated || Day || Date FROM Settings"),
-              "00pl150" "1" "3" "12/20/2026");
+              "00pl150"
+              "1"
+              "3"
+              "12/20/2026");
     EXPECT_EQ(Column("IsDone", "Level"), "1 0 0");
     EXPECT_EQ(Column("Mana", "Level"), "0 1 1");
     EXPECT_EQ(Column("IsDone", "LevelSimply"), "0 0");
     EXPECT_EQ(Column("IsDone", "LevelEasy"), "0 0 0");
     EXPECT_EQ(Column("IsCollected", "StartIconsSandbox"), "1 1 1 1 0 0 0 0 0 0 0");
     EXPECT_EQ(Int("SELECT count(*) FROM Collection WHERE IsCollected = 1"), 0);
-    EXPECT_EQ(Int("SELECT count(*) FROM SandboxTried"), 2) << "the game's own table is carried on any refresh";
+    EXPECT_EQ(Int("SELECT count(*) FROM SandboxTried"), 2)
+        << "the game's own table is carried on any refresh";
   }
 }
 
@@ -202,8 +224,10 @@ TEST_F(Refresh, TheGamesOwnTablesAreCarriedWhole) {
   const std::string pairs = "SELECT group_concat(Pair || '>' || Result, ' ') FROM SandboxTried";
   const Case cases[] = {
       {"missing in the shipped copy", "", pairs, "water,fire>steam fire,fire>"},
-      {"shipped empty, other columns", "CREATE TABLE SandboxTried (Id INTEGER PRIMARY KEY, Pair TEXT, Seen INTEGER);",
-       "SELECT group_concat(Id || Pair || coalesce(Seen, '-'), ' ') FROM SandboxTried", "1water,fire- 2fire,fire-"},
+      {"shipped empty, other columns",
+       "CREATE TABLE SandboxTried (Id INTEGER PRIMARY KEY, Pair TEXT, Seen INTEGER);",
+       "SELECT group_concat(Id || Pair || coalesce(Seen, '-'), ' ') FROM SandboxTried",
+       "1water,fire- 2fire,fire-"},
       {"shipped with rows: content",
        "CREATE TABLE SandboxTried (Id INTEGER PRIMARY KEY, Pair TEXT, Result TEXT);"
        "INSERT INTO SandboxTried VALUES (1, 'new', 'row');",
@@ -256,8 +280,9 @@ class CollectionSync : public RefreshTest {
     ASSERT_TRUE(Open());
   }
   std::string Collected() {
-    return Text("SELECT group_concat(Label, ' ') FROM (SELECT Label FROM Collection WHERE IsCollected = 1 "
-                "ORDER BY Label)");
+    return Text(
+        "SELECT group_concat(Label, ' ') FROM (SELECT Label FROM Collection WHERE IsCollected = 1 "
+        "ORDER BY Label)");
   }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The primary pointer (mouse or first touch) and the back key, as seen by one frame.
-// Window events and tests feed the same queue, so injected input is real input.
-#include <utility>
+// Window events and tests feed the same queue, so injected input is real input. The UI
+// event system routes both to the components that take them.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,10 +22,8 @@ class Input {
   bool GetPointerDown() const { return pressed_; }    // went down this frame
   bool GetPointer() const { return held_; }           // is down
   bool GetPointerUp() const { return released_; }     // went up this frame
-  bool GetBackKeyDown() const { return back_; }       // back key (Escape) this frame
+  bool GetBackKeyDown() const { return back_; }       // back key (Escape) this frame; see BackKeyHandler
   Vec2 PointerPosition() const { return position_; }  // last known position
-  // Takes this frame's back key for the caller (an overlay above the scene); true if pressed.
-  bool ConsumeBackKey() { return std::exchange(back_, false); }
 
  private:
   enum class Kind { Down, Move, Up, Back };

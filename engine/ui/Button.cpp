@@ -37,6 +37,16 @@ void Button::RefreshLook() {
   if (Graphic* g = targetGraphic()) g->SetOpacityLimit(IsInteractable() ? 1.f : disabledOpacity);
 }
 
+bool Button::HitsPointer(Vec2 local) const { return transform().LocalRect().Contains(local); }
+
+void Button::OnPointerDown(const PointerEvent&) {
+  if (IsInteractable()) SetPressed(true);
+}
+
+void Button::OnPointerUp(const PointerEvent&) { SetPressed(false); }
+
+void Button::OnPointerClick(const PointerEvent&) { Click(); }  // checks that it is usable
+
 void Button::SetPressed(bool pressed) {
   if (pressed_ == pressed || !gameObject()) return;
   pressed_ = pressed;

@@ -1,16 +1,22 @@
 #pragma once
-// A tappable control: press and release over it while it is interactable = a click.
+// A tappable control: press and release over it while it is interactable = a click. A
+// press that becomes someone else's drag (a scroll view's) is no tap.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/SubtreeRef.h"
 
 namespace engine {
 
 class Image;
 
-class Button : public Behaviour {
+class Button : public Behaviour,
+               public PointerTarget,
+               public PointerDownHandler,
+               public PointerUpHandler,
+               public PointerClickHandler {
  public:
   Event<> onClick;
   // Opacity of the target image while the button cannot be used.
@@ -35,9 +41,16 @@ class Button : public Behaviour {
   // Re-applies the disabled look (after a panel above changed).
   void RefreshLook();
 
-  // Called by the event system while the pointer holds the button down.
+  // Shows the held-down look (the pointer holds the button down).
   void SetPressed(bool pressed);
   bool pressed() const { return pressed_; }
+
+  // Pointer: its rectangle takes the pointer; held down it shows pressed; a tap clicks it
+  // while it is usable.
+  bool HitsPointer(Vec2 local) const override;
+  void OnPointerDown(const PointerEvent& e) override;
+  void OnPointerUp(const PointerEvent& e) override;
+  void OnPointerClick(const PointerEvent& e) override;
 
   void Awake() override { pressed_ = false; }  // a copy of a held button starts released
   void OnEnable() override { RefreshLook(); }

@@ -1,13 +1,43 @@
 #include "engine/ui/EventSystem.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycast.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Slider.h"
 
 namespace engine {
+namespace {
+
+template <class I>
+I* As(Behaviour* b) {
+  return b ? dynamic_cast<I*>(b) : nullptr;
+}
+
+// The first active component implementing I on `from` or one of its ancestors.
+template <class I>
+Behaviour* FirstHandler(GameObject* from) {
+  for (GameObject* o = from; o; o = o->parent())
+    for (auto& c : o->components())
+      if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) return c.get();
+  return nullptr;
+}
+
+// The drag handlers a drag of a press on `from` can reach, nearest first: up to the first
+// one that takes any drag (one that may decline lets the search go on up).
+std::vector<Behaviour*> DragChain(GameObject* from) {
+  std::vector<Behaviour*> chain;
+  for (GameObject* o = from; o; o = o->parent())
+    for (auto& c : o->components()) {
+      if (!dynamic_cast<DragHandler*>(c.get()) || !c->isActiveAndEnabled()) continue;
+      chain.push_back(c.get());
+      if (!dynamic_cast<DragClaimHandler*>(c.get())) return chain;
+    }
+  return chain;
+}
+
+}  // namespace
 
 std::vector<GameObject*> EventSystem::DrawOrder() const { return RootsInDrawOrder(engine_); }
 
@@ -27,85 +57,93 @@ void EventSystem::Process() {
   else if (in.GetPointer() && tracking_)
     Move(at);
   if (in.GetPointerUp()) Release(at);
+  if (in.GetBackKeyDown())
+    if (BackKeyHandler* h = TopmostOpenBackKeyHandler(engine_)) h->OnBackKey();
 }
 
-void EventSystem::Reset() {
-  if (Button* b = button_.get()) b->SetPressed(false);
-  if (ScrollView* s = dragging_.get()) s->EndDrag();
+void EventSystem::MoveTo(Vec2 screen) {
+  Vec2 world = engine_.ScreenToWorld(screen);
+  event_.delta = world - event_.world;
+  event_.screen = screen;
+  event_.world = world;
+  event_.pressed = pressed_.get();
+}
+
+void EventSystem::EndPress() {
+  event_.pressed = pressed_.get();
+  if (auto* end = As<EndDragHandler>(std::exchange(drag_, nullptr).get())) end->OnEndDrag(event_);
+  if (auto* up = As<PointerUpHandler>(std::exchange(down_, nullptr).get())) up->OnPointerUp(event_);
   tracking_ = false;
-  button_ = nullptr;
-  slider_ = nullptr;
-  scrollCandidate_ = nullptr;
-  dragging_ = nullptr;
+  dragDecided_ = false;
+  pressed_ = nullptr;
+  click_ = nullptr;
 }
 
 void EventSystem::Press(Vec2 screen) {
-  Reset();
+  EndPress();
   tracking_ = true;
-  pressScreen_ = screen;
   Vec2 world = engine_.ScreenToWorld(screen);
+  event_ = PointerEvent{};
+  event_.screen = event_.pressScreen = screen;
+  event_.world = event_.pressWorld = world;
   GameObject* hit = RaycastTop(engine_, world);
   if (!hit) return;
-  if (Slider* s = FindInParents<Slider>(hit); s && s->IsInteractable()) {
-    slider_ = Ref<Slider>(s);
-    s->PointerAt(world);
-    return;
-  }
-  if (ScrollView* s = FindInParents<ScrollView>(hit); s && s->isActiveAndEnabled()) {
-    scrollCandidate_ = Ref<ScrollView>(s);
-    s->PointerPressed();
-  }
-  if (Button* b = FindInParents<Button>(hit); b && b->isActiveAndEnabled() && b->IsInteractable()) {
-    button_ = Ref<Button>(b);
-    b->SetPressed(true);
-  }
+  pressed_ = hit;
+  event_.pressed = hit;
+  // Drag handlers hear of the press first: a coasting list stops even under a button.
+  for (Behaviour* h : DragChain(hit))
+    if (auto* init = As<InitializeDragHandler>(h)) init->OnInitializeDrag(event_);
+  down_ = FirstHandler<PointerDownHandler>(hit);
+  click_ = FirstHandler<PointerClickHandler>(hit);
+  if (auto* down = As<PointerDownHandler>(down_.get())) down->OnPointerDown(event_);
 }
 
 void EventSystem::Move(Vec2 screen) {
-  Vec2 world = engine_.ScreenToWorld(screen);
-  if (Slider* s = slider_.get()) {
-    s->PointerAt(world);
-    return;
-  }
-  if (ScrollView* s = dragging_.get()) {
-    if (s->isActiveAndEnabled() && s->IsDragging()) {
-      s->Drag(world);
-    } else {  // disabled or hidden mid-drag: this press scrolls no more
-      dragging_ = nullptr;
-      scrollCandidate_ = nullptr;
+  MoveTo(screen);
+  if (Behaviour* d = drag_.get()) {
+    if (d->isActiveAndEnabled()) {
+      As<DragHandler>(d)->OnDrag(event_);
+    } else {  // hidden or switched off mid-drag: this press drags no more
+      if (auto* end = As<EndDragHandler>(std::exchange(drag_, nullptr).get())) end->OnEndDrag(event_);
     }
     return;
   }
-  ScrollView* candidate = scrollCandidate_.get();
-  if (!candidate) return;
-  if (!candidate->isActiveAndEnabled()) {  // switched off while held (an item picked up)
-    scrollCandidate_ = nullptr;
-    return;
-  }
+  if (dragDecided_ || !pressed_) return;
+  float moved = (screen - event_.pressScreen).Length();
   float pixelsPerUnit = engine_.screenHeight() / Canvas::kHeight;
-  if ((screen - pressScreen_).Length() <= dragThreshold * pixelsPerUnit) return;
-  // Past the threshold the press is a scroll: the button under it will not be tapped.
-  if (Button* b = button_.get()) b->SetPressed(false);
-  button_ = nullptr;
-  dragging_ = Ref<ScrollView>(candidate);
-  candidate->BeginDrag(engine_.ScreenToWorld(pressScreen_));
-  candidate->Drag(world);
+  if (moved <= (event_.useDragThreshold ? dragThreshold * pixelsPerUnit : 0)) return;
+  StartDrag();
+}
+
+void EventSystem::StartDrag() {
+  dragDecided_ = true;  // the first direction decides; the press is not offered again
+  Behaviour* taker = nullptr;
+  for (Behaviour* h : DragChain(pressed_.get())) {
+    auto* claim = As<DragClaimHandler>(h);
+    if (!claim || claim->ClaimsDrag(event_)) {
+      taker = h;
+      break;
+    }
+  }
+  if (!taker) return;
+  drag_ = taker;
+  // The press is a drag now: no tap, and it is over for a down handler that is not dragging.
+  click_ = nullptr;
+  if (down_.get() != taker)
+    if (auto* up = As<PointerUpHandler>(std::exchange(down_, nullptr).get())) up->OnPointerUp(event_);
+  if (auto* begin = As<BeginDragHandler>(taker)) begin->OnBeginDrag(event_);
+  if (drag_ && taker->isActiveAndEnabled()) As<DragHandler>(taker)->OnDrag(event_);
 }
 
 void EventSystem::Release(Vec2 screen) {
   if (!tracking_) return;
   Move(screen);
-  Ref<Button> pressed = button_;
-  if (Button* b = pressed.get()) {
-    b->SetPressed(false);
-    GameObject* hit = RaycastScreen(screen);
-    if (hit && FindInParents<Button>(hit) == b) {
-      Reset();
-      b->Click();  // checks that it is still usable
-      return;
-    }
-  }
-  Reset();
+  Ref<Behaviour> click = click_;
+  EndPress();
+  Behaviour* c = click.get();
+  if (!c || !c->isActiveAndEnabled()) return;
+  GameObject* hit = RaycastScreen(screen);
+  if (hit && FirstHandler<PointerClickHandler>(hit) == c) As<PointerClickHandler>(c)->OnPointerClick(event_);
 }
 
 }  // namespace engine

@@ -1,26 +1,27 @@
 #pragma once
-// Routes the primary pointer to UI controls each frame: taps to buttons (press and release
-// over the same usable button), drags to sliders and scroll views. A drag that starts on a
-// button inside a scroll view scrolls and cancels the tap once it moves past a threshold.
+// Routes input to UI components each frame. The primary pointer goes to the handlers found
+// by walking up from the object it hits (PointerHandlers.h): down and up to the first down
+// handler, a tap to the first click handler when press and release hit it, a move past the
+// threshold to the first drag handler that claims it, which cancels the tap. The back key
+// goes to the topmost open back-key handler (BackKeyHandler.h).
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace engine {
 
 class Engine;
 class GameObject;
-class Button;
-class ScrollView;
-class Slider;
 
 class EventSystem {
  public:
   explicit EventSystem(Engine& engine) : engine_(engine) {}
 
-  // How far (canvas units, 1280 = screen height) the pointer moves before a press on a
-  // scroll view's content becomes a drag.
+  // How far (canvas units, 1280 = screen height) the pointer moves before a press becomes
+  // a drag.
   float dragThreshold = 12;
 
   // Called once per frame after input has been read.
@@ -38,15 +39,18 @@ class EventSystem {
   void Press(Vec2 screen);
   void Move(Vec2 screen);
   void Release(Vec2 screen);
-  void Reset();
+  // Past the threshold: hands the press to the drag handler that takes it, if any.
+  void StartDrag();
+  // Ends the drag and the press for their handlers (a new press, a release).
+  void EndPress();
+  void MoveTo(Vec2 screen);
 
   Engine& engine_;
   bool tracking_ = false;
-  Vec2 pressScreen_;
-  Ref<Button> button_;
-  Ref<Slider> slider_;
-  Ref<ScrollView> scrollCandidate_;
-  Ref<ScrollView> dragging_;
+  bool dragDecided_ = false;  // this press has been offered as a drag once
+  PointerEvent event_;
+  Ref<GameObject> pressed_;
+  Ref<Behaviour> down_, click_, drag_;
 };
 
 }  // namespace engine

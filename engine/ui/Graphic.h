@@ -2,10 +2,11 @@
 // Base of the visible UI components: a colour and whether the pointer can hit it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace engine {
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public PointerTarget {
  public:
   Color color = Color::White();
   // Takes the pointer over its rectangle (and so blocks what lies below it).
@@ -14,6 +15,7 @@ class Graphic : public Behaviour {
   bool IsDrawable() const override { return true; }
   // Where the pointer hits it, in its object's space.
   virtual Rect HitRect() const;
+  bool HitsPointer(Vec2 local) const override { return raycastTarget && HitRect().Contains(local); }
 
   // Caps the drawn opacity (a disabled button's look); 1 = no cap. The cap does not
   // multiply a colour already tinted below it, so a tint of 0.4 stays 0.4.

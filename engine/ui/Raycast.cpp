@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadingPanel.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace engine {
 namespace {
@@ -17,11 +14,7 @@ bool Hits(const GameObject* o, Vec2 local) {
   for (auto& c : o->components()) {
     Behaviour* b = c.get();
     if (!b->enabled()) continue;
-    if (auto* g = dynamic_cast<Graphic*>(b)) {
-      if (g->raycastTarget && g->HitRect().Contains(local)) return true;
-    } else if (dynamic_cast<Button*>(b) || dynamic_cast<Slider*>(b) || dynamic_cast<ScrollView*>(b)) {
-      if (o->transform().LocalRect().Contains(local)) return true;
-    }
+    if (auto* t = dynamic_cast<const PointerTarget*>(b); t && t->HitsPointer(local)) return true;
   }
   return false;
 }

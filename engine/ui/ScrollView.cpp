@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectLayout.h"
 
 namespace engine {
@@ -129,18 +130,42 @@ void ScrollView::SetNormalizedPosition(Vec2 p) {
   SetNormalizedAxis(1, p.y);
 }
 
-void ScrollView::BeginDrag(Vec2 world) {
+bool ScrollView::HitsPointer(Vec2 local) const { return transform().LocalRect().Contains(local); }
+
+void ScrollView::ScrollToChild(const GameObject* child) {
+  GameObject* c = content();
+  GameObject* v = viewport();
+  if (!c || !v) return;
+  const GameObject* up = child;
+  while (up && up != c) up = up->parent();
+  if (!up) {
+    LogError("scroll view \"" + gameObject()->name + "\" cannot show \"" + (child ? child->name : "") +
+             "\": it is not inside its content");
+    return;
+  }
+  Rect target = RectIn(*child, *v), cb = ContentBounds(), vb = ViewBounds();
+  Vec2 current{cb.x, cb.y};
+  Vec2 wanted = current;
+  for (int axis = 0; axis < 2; ++axis)
+    if (AxisOn(axis))
+      SetAxis(wanted, axis, Axis(current, axis) + Axis(vb.Center(), axis) - Axis(target.Center(), axis));
+  if (movementType != Movement::Unrestricted) wanted = wanted + OffsetFor(wanted);
+  StopMovement();
+  MoveContentBy(wanted - current);
+}
+
+void ScrollView::OnBeginDrag(const PointerEvent& e) {
   if (!content()) return;
   dragging_ = true;
   velocity_ = {0, 0};
-  dragStartPointer_ = ViewportPoint(world);
+  dragStartPointer_ = ViewportPoint(e.pressWorld);
   Rect cb = ContentBounds();
   dragStartMin_ = {cb.x, cb.y};
 }
 
-void ScrollView::Drag(Vec2 world) {
+void ScrollView::OnDrag(const PointerEvent& e) {
   if (!dragging_ || !content()) return;
-  Vec2 moved = ViewportPoint(world) - dragStartPointer_;
+  Vec2 moved = ViewportPoint(e.world) - dragStartPointer_;
   Rect cb = ContentBounds(), vb = ViewBounds();
   Vec2 current{cb.x, cb.y}, viewSize{vb.w, vb.h};
   Vec2 wanted = current;
@@ -156,8 +181,6 @@ void ScrollView::Drag(Vec2 world) {
   }
   MoveContentBy(wanted - current);
 }
-
-void ScrollView::EndDrag() { dragging_ = false; }
 
 void ScrollView::OnEnable() {
   dragging_ = false;

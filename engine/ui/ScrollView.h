@@ -1,18 +1,24 @@
 #pragma once
 // A viewport showing part of a larger content object, dragged by the pointer with inertia
 // and springy (or hard) edges. Positions are normalised per axis: 0 = left/bottom,
-// 1 = right/top.
+// 1 = right/top. A child that claims a drag (DragClaimHandler) takes it instead.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Event.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/SubtreeRef.h"
 
 namespace engine {
 
 class GameObject;
 
-class ScrollView : public Behaviour {
+class ScrollView : public Behaviour,
+                   public PointerTarget,
+                   public InitializeDragHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler {
  public:
   enum class Movement { Elastic, Clamped, Unrestricted };
 
@@ -46,11 +52,17 @@ class ScrollView : public Behaviour {
   void StopMovement() { velocity_ = {0, 0}; }
   bool IsDragging() const { return dragging_; }
 
-  // Called by the event system with world points; a press inside stops the coasting.
-  void PointerPressed() { StopMovement(); }
-  void BeginDrag(Vec2 world);
-  void Drag(Vec2 world);
-  void EndDrag();
+  // Moves the content at once so that `child` (the content or anything inside it) sits in
+  // the middle of the view, as far as the content's edges allow.
+  void ScrollToChild(const GameObject* child);
+
+  // Pointer: its rectangle takes the pointer; a press stops the coasting; a drag moves the
+  // content with the finger from where the press went down.
+  bool HitsPointer(Vec2 local) const override;
+  void OnInitializeDrag(PointerEvent&) override { StopMovement(); }
+  void OnBeginDrag(const PointerEvent& e) override;
+  void OnDrag(const PointerEvent& e) override;
+  void OnEndDrag(const PointerEvent&) override { dragging_ = false; }
 
   void OnEnable() override;
   void Update() override;

@@ -56,6 +56,12 @@ void Slider::UpdateVisuals() {
   }
 }
 
+bool Slider::HitsPointer(Vec2 local) const { return transform().LocalRect().Contains(local); }
+
+void Slider::OnInitializeDrag(PointerEvent& e) {
+  if (IsInteractable()) e.useDragThreshold = false;
+}
+
 void Slider::PointerAt(Vec2 world) {
   if (!IsInteractable()) return;
   Vec2 local = transform().WorldToLocal().Apply(world);

@@ -5,13 +5,18 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Event.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/SubtreeRef.h"
 
 namespace engine {
 
 class GameObject;
 
-class Slider : public Behaviour {
+class Slider : public Behaviour,
+               public PointerTarget,
+               public PointerDownHandler,
+               public InitializeDragHandler,
+               public DragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -38,8 +43,15 @@ class Slider : public Behaviour {
 
   // Usable now: interactable and under no panel that is not.
   bool IsInteractable() const;
-  // Called by the event system while the pointer drags over the slider (world point).
+  // Sets the value from a world point over the slider (what a press or drag does).
   void PointerAt(Vec2 world);
+
+  // Pointer: its rectangle takes the pointer; the value follows the finger from the press on,
+  // without waiting for the drag threshold.
+  bool HitsPointer(Vec2 local) const override;
+  void OnPointerDown(const PointerEvent& e) override { PointerAt(e.world); }
+  void OnInitializeDrag(PointerEvent& e) override;
+  void OnDrag(const PointerEvent& e) override { PointerAt(e.world); }
 
   void Awake() override { UpdateVisuals(); }
 

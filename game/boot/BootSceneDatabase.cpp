@@ -303,27 +303,4 @@ void BootSceneDatabase::DBSetSandboxCollected(const std::string& result, int ord
 
 void BootSceneDatabase::ResetDB() { dbManager.SetOverwrite(true); }
 
-void BootSceneDatabase::UpdateDatabase() {
-  const int version = DBGetVersion();
-  if (version > 10) return;  // the working copy already carries this release's content
-  // Older content versions: their progress is carried into a fresh shipped copy by the
-  // refresh step, which is not in this build yet; the working copy is left as it is.
-  engine::LogInfo("Database: content version " + std::to_string(version) +
-                  " is older than this release; refresh not applied");
-}
-
-void BootSceneDatabase::UpdateCollection() {
-  for (size_t i = 0; i < TABLE_LEVEL.size(); ++i) {
-    const std::string& levels = TABLE_LEVEL[i];
-    const std::string& items = TABLE_STARTICONS[i];
-    std::vector<std::string> labels;
-    for (const StartIcons& row :
-         dbManager.Query<StartIcons>("Select Label from " + items + " Join " + levels + " on " + levels +
-                                     ".IconId = " + items + ".Level where " + levels + ".IsDone = 1")) {
-      labels.push_back(row.Label);
-    }
-    DBSetCollected(labels);
-  }
-}
-
 }  // namespace game

@@ -117,7 +117,9 @@ class BootSceneDatabase {
 
   // Makes the next initialisation of the access layer start from a fresh shipped copy.
   void ResetDB();
-  // Carries progress into a newer shipped database (at start, before the menu).
+  // Carries progress into a newer shipped database (at start, before the menu). The new
+  // copy replaces the working one only once all progress is in it; on any failure the
+  // working copy stays as it was and the next start tries again.
   void UpdateDatabase();
   // Marks every item of every finished level, in all worlds, as collected.
   void UpdateCollection();

@@ -2,6 +2,7 @@
 // Generic components used by every scene: show or hide a panel, load a scene, spin a loader.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadingPanel.h"
 #include "engine/ui/Image.h"
@@ -32,12 +33,14 @@ class ButtonLoadScene : public engine::Behaviour {
   void Start() override;
 };
 
-// A spinner: turns by -360 degrees every 2.5 s while shown.
-class Loader : public engine::Behaviour {
+// A spinner: turns by -360 degrees every 2.5 s while shown. On a loading overlay it also
+// keeps the back key from the scene below while shown: a scene is on its way.
+class Loader : public engine::Behaviour, public engine::BackKeyHandler {
  public:
   engine::Ref<engine::Image> loader;
   void OnEnable() override;
   void OnDisable() override;
+  void OnBackKey() override {}
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadingPanel.h"
 #include "engine/ui/Image.h"
@@ -26,7 +27,7 @@ namespace game {
 
 class Icon;
 
-class GameManager : public engine::Behaviour, public RewardReceiver {
+class GameManager : public engine::Behaviour, public RewardReceiver, public engine::BackKeyHandler {
  public:
   static GameManager* Instance() { return instance_; }
 
@@ -185,6 +186,9 @@ class GameManager : public engine::Behaviour, public RewardReceiver {
 
   // ---- level controls ----
   void UpdateButtons();
+  // The back key reaches the level only when nothing above it is open; it is acted on in
+  // the frame step.
+  void OnBackKey() override { backKeyDown_ = true; }
   void UpdateBackKey();
   void DebugError(const std::string& e);
 
@@ -206,6 +210,7 @@ class GameManager : public engine::Behaviour, public RewardReceiver {
   void PayLevelReward();
   static inline GameManager* instance_ = nullptr;
   bool registered_ = false;
+  bool backKeyDown_ = false;         // routed to the level this frame
   bool levelRewardPending_ = false;  // the finished level's coins are not stored yet
 };
 

@@ -1,4 +1,6 @@
 // The paid buttons' state, the back key with the exit panel, hint markers, diagnostics.
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/boot/BootScene.h"
@@ -29,8 +31,8 @@ void GameManager::UpdateButtons() {
 }
 
 void GameManager::UpdateBackKey() {
-  if (engine().application.platform != engine::Platform::Android) return;
-  if (!engine().input.GetBackKeyDown() || !canvasExit) return;
+  if (!std::exchange(backKeyDown_, false)) return;
+  if (engine().application.platform != engine::Platform::Android || !canvasExit) return;
   engine::GameObject* panel = canvasExit->gameObject();
   if (panel->activeSelf()) {
     panel->SetActive(false);

@@ -49,9 +49,10 @@ void AdOverlay::Build(GameObject* canvas) {
   });
 }
 
-void AdOverlay::Update() {
-  GameObject* layer = layer_.get();
-  if (layer && layer->activeSelf() && engine().input.ConsumeBackKey() && onCloseTapped_) onCloseTapped_();
+bool AdOverlay::IsOpenForBackKey() const { return layer_ && layer_->activeSelf(); }
+
+void AdOverlay::OnBackKey() {
+  if (onCloseTapped_) onCloseTapped_();
 }
 
 bool AdOverlay::OpenAd(const AdView& view, std::function<void()> onCloseTapped) {

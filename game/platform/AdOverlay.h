@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/services/AdService.h"
+#include "engine/ui/BackKeyHandler.h"
 
 namespace engine {
 class Image;
@@ -12,7 +13,7 @@ class Text;
 
 namespace game::platform {
 
-class AdOverlay : public engine::Behaviour, public engine::services::AdPresenter {
+class AdOverlay : public engine::Behaviour, public engine::services::AdPresenter, public engine::BackKeyHandler {
  public:
   // Builds the overlay (hidden) under `canvas` and registers it with the ad service.
   static AdOverlay* Create(engine::GameObject* canvas);
@@ -22,8 +23,9 @@ class AdOverlay : public engine::Behaviour, public engine::services::AdPresenter
   void SetRewardEarned() override;
   void CloseAd() override;
 
-  // The back key closes an ad early, as the close button does.
-  void Update() override;
+  // While the ad is up the back key closes it early, as the close button does.
+  bool IsOpenForBackKey() const override;
+  void OnBackKey() override;
   void OnDestroy() override;
 
  private:

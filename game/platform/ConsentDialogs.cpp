@@ -59,6 +59,14 @@ void ConsentDialogs::ShowPrivacyOptions(bool adsAllowed, std::function<void(std:
   if (GameObject* layer = privacy_.get()) ShowLayer(layer);
 }
 
+bool ConsentDialogs::IsOpenForBackKey() const {
+  return (consent_ && consent_->activeSelf()) || (privacy_ && privacy_->activeSelf());
+}
+
+void ConsentDialogs::OnBackKey() {
+  if (privacy_ && privacy_->activeSelf()) AnswerPrivacy(std::nullopt);
+}
+
 void ConsentDialogs::AnswerConsent(ConsentFormChoice choice) {
   auto done = std::move(consentDone_);
   consentDone_ = nullptr;

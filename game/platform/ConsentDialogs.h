@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/services/ConsentService.h"
+#include "engine/ui/BackKeyHandler.h"
 
 namespace engine {
 class Text;
@@ -14,13 +15,18 @@ class Text;
 
 namespace game::platform {
 
-class ConsentDialogs : public engine::Behaviour, public engine::services::ConsentPresenter {
+class ConsentDialogs : public engine::Behaviour, public engine::services::ConsentPresenter, public engine::BackKeyHandler {
  public:
   // Builds both dialogs (hidden) under `canvas` and registers them with the consent service.
   static ConsentDialogs* Create(engine::GameObject* canvas);
 
   void ShowConsentForm(std::function<void(engine::services::ConsentFormChoice)> done) override;
   void ShowPrivacyOptions(bool adsAllowed, std::function<void(std::optional<bool>)> done) override;
+
+  // While either is shown it keeps the back key from the scene; back closes the privacy
+  // options unchanged, while the consent form waits for an answer.
+  bool IsOpenForBackKey() const override;
+  void OnBackKey() override;
 
   void OnDestroy() override;
 

@@ -44,6 +44,8 @@ void ReviewDialog::ShowReviewDialog(std::function<void(int)> done) {
   if (GameObject* layer = layer_.get()) ShowLayer(layer);
 }
 
+bool ReviewDialog::IsOpenForBackKey() const { return layer_ && layer_->activeSelf(); }
+
 void ReviewDialog::Pick(int stars) {
   picked_ = stars;
   for (int i = 0; i < 5; ++i)

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/services/ReviewService.h"
+#include "engine/ui/BackKeyHandler.h"
 
 namespace engine {
 class Button;
@@ -14,12 +15,16 @@ class Image;
 
 namespace game::platform {
 
-class ReviewDialog : public engine::Behaviour, public engine::services::ReviewPresenter {
+class ReviewDialog : public engine::Behaviour, public engine::services::ReviewPresenter, public engine::BackKeyHandler {
  public:
   // Builds the dialog (hidden) under `canvas` and registers it with the review service.
   static ReviewDialog* Create(engine::GameObject* canvas);
 
   void ShowReviewDialog(std::function<void(int stars)> done) override;
+
+  // While shown the back key closes it, as "Not now" does.
+  bool IsOpenForBackKey() const override;
+  void OnBackKey() override { Answer(0); }
 
   void OnDestroy() override;
 

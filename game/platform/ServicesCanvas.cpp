@@ -11,15 +11,6 @@ namespace game::platform {
 using namespace engine;
 using namespace engine::services;
 
-void BackKeyGuard::Update() {
-  // An open dialog or ad keeps the back key from the scene below it.
-  for (GameObject* layer : gameObject()->children())
-    if (layer->activeSelf()) {
-      engine().input.ConsumeBackKey();
-      return;
-    }
-}
-
 GameObject* InstallServicesUi(Engine& engine) {
   if (GameObject* existing = engine.FindAnywhere("servicesCanvas")) return existing;
   GameObject* canvas = CreateCanvas(engine, "servicesCanvas", kServicesSortingOrder);
@@ -27,7 +18,6 @@ GameObject* InstallServicesUi(Engine& engine) {
   ReviewDialog::Create(canvas);
   ConsentDialogs::Create(canvas);
   AdOverlay::Create(canvas);  // last: an ad covers any dialog
-  canvas->AddComponent<BackKeyGuard>();
   return canvas;
 }
 

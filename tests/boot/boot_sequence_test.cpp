@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <fstream>
 
 #include "engine/ui/Text.h"
@@ -131,6 +133,36 @@ TEST_F(Boot, ASecondBootSceneRemovesItself) {
     return r->GetComponent<game::BootScene>() != nullptr;
   });
   EXPECT_EQ(boots, 1);
+}
+
+TEST_F(Boot, AnOlderWorkingCopyIsRefreshedAtStartAndItsSafesGetNewCodes) {
+  // The game data an older release left: content version 4, progress, safes with codes.
+  const fs::path working = game::WorkingDatabasePath(config);
+  CompileFixture(working);
+  sqlite3* old = nullptr;
+  ASSERT_EQ(sqlite3_open(working.c_str(), &old), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(old,
+                         "UPDATE Settings SET Version = 4, Coins = 150, Lang = 'pl';"
+                         "UPDATE LevelSimply SET IsDone = 1 WHERE Id <= 2;"
+                         "UPDATE Safe SET Code = 1000, Done = 1;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(old);
+
+  StartGame();
+  EXPECT_EQ(boot().DBGetVersion(), 11);
+  EXPECT_EQ(boot().DBGetCoins(), 150);
+  EXPECT_EQ(boot().DBGetLanguage(), "pl");
+  EXPECT_EQ(boot().DBGetLevelDoneCount(1), 2);
+  EXPECT_EQ(boot().DBGetSafeCount(), 6) << "every safe closed again";
+  eng->StepSeconds(0.5f);
+  for (int code : Codes()) {
+    EXPECT_NE(code, 1000) << "a new code, not the old one";
+    EXPECT_GE(code, 1000);
+    EXPECT_LE(code, 9998);
+  }
+  EXPECT_EQ(FramesUntilMenu(), 60) << "the menu still follows 1.5 s after the start";
+  for (const std::string& line : errors) EXPECT_EQ(line.find("Database"), std::string::npos) << line;
 }
 
 TEST_F(Boot, UnreadableShippedDatabaseShowsAMessageInsteadOfTheMenu) {

@@ -262,9 +262,11 @@ TEST_F(Operations, CollectionSyncMarksEveryItemOfFinishedLevels) {
   EXPECT_EQ(CountWhere("Collection", "IsCollected = 1"), 8);
 }
 
-TEST_F(Operations, CurrentContentVersionNeedsOnlyTheVersionRead) {
+TEST_F(Operations, CurrentContentVersionNeedsOnlyTheVersionReads) {
   db.UpdateDatabase();
-  EXPECT_EQ(sent, (std::vector<std::string>{"SELECT Version FROM Settings WHERE Id = 1;"}));
+  // The working copy's version, then the shipped one's: the same, so nothing else happens.
+  EXPECT_EQ(sent, (std::vector<std::string>{"SELECT Version FROM Settings WHERE Id = 1;",
+                                            "SELECT Version FROM Settings WHERE Id = 1;"}));
 }
 
 }  // namespace

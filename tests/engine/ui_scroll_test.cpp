@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -156,6 +157,78 @@ TEST_F(UiScroll, ADragStartingOnAPinScrollsInsteadOfTapping) {
       EXPECT_GT(ContentY(), 70.f) << "the map scrolled with the finger";
     }
   }
+}
+
+TEST_F(UiScroll, ScrollToChildCentresItWithinTheContentsEdges) {
+  struct Case {
+    const char* name;
+    float pinY;      // below the content's top
+    float contentY;  // where the content ends up (0 = top shown, 1600 = bottom shown)
+  };
+  const Case cases[] = {
+      {"middle", 1000, 800},
+      {"just below the window's middle", 300, 100},
+      {"near the top", 100, 0},
+      {"near the bottom", 1950, 1600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scroll->SetVerticalNormalizedPosition(0.3f);
+    GameObject* group = Box(content, "group", {100, 100});
+    group->transform().anchorMin = group->transform().anchorMax = {0.5f, 1};
+    group->transform().localPosition = {0, -c.pinY / 2, 0};
+    GameObject* pin = Box(group, "pin", {80, 80}, {0, -c.pinY / 2});  // a pin inside a group
+    scroll->SetVelocity({0, 900});
+
+    scroll->ScrollToChild(pin);
+    EXPECT_NEAR(ContentY(), c.contentY, 0.01f);
+    EXPECT_EQ(scroll->velocity().y, 0) << "no coasting on from before";
+    if (c.contentY > 0 && c.contentY < 1600) {
+      EXPECT_NEAR(ScreenCentre(pin).y, 640, 0.01f) << "in the middle of the window";
+    }
+    engine.StepFrames(5);
+    EXPECT_NEAR(ContentY(), c.contentY, 0.01f) << "it stays there";
+    engine.Destroy(group);
+    engine.Step();
+  }
+}
+
+TEST_F(UiScroll, ScrollToChildMovesAlongEveryScrollingAxisOnly) {
+  content->transform().anchorMin = content->transform().anchorMax = {0, 1};
+  content->transform().pivot = {0, 1};
+  content->transform().sizeDelta = {2000, 2000};
+  content->transform().localPosition = {0, 0, 0};  // its top left corner shown
+  GameObject* pin = Box(content, "pin", {80, 80}, {1500, -1200});
+  pin->transform().anchorMin = pin->transform().anchorMax = {0, 1};
+
+  scroll->ScrollToChild(pin);
+  EXPECT_NEAR(content->transform().localPosition.x, 0, 0.01f) << "horizontal scrolling is off";
+  EXPECT_NEAR(ContentY(), 1000, 0.01f);
+
+  scroll->horizontal = true;
+  scroll->ScrollToChild(pin);
+  EXPECT_NEAR(ScreenCentre(pin).x, 360, 0.01f);
+  EXPECT_NEAR(ScreenCentre(pin).y, 640, 0.01f);
+}
+
+TEST_F(UiScroll, ScrollToChildLeavesShortContentAtRestAndRefusesStrangers) {
+  std::vector<std::string> errors;
+  SetLogSink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  GameObject* stranger = Box(content->parent(), "stranger", {50, 50}, {0, -150});
+  scroll->SetVerticalNormalizedPosition(0.5f);
+  scroll->ScrollToChild(stranger);
+  EXPECT_NEAR(ContentY(), 800, 0.01f) << "nothing moved";
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("stranger"), std::string::npos) << errors[0];
+
+  content->transform().sizeDelta = {0, 300};  // shorter than the 400 high window
+  GameObject* pin = Box(content, "pin", {50, 50}, {0, -250});
+  pin->transform().anchorMin = pin->transform().anchorMax = {0.5f, 1};
+  scroll->ScrollToChild(pin);
+  EXPECT_NEAR(ContentY(), 0, 0.01f) << "a short list rests at its top";
+  SetLogSink(nullptr);
 }
 
 TEST(UiSlider, FollowsTheFingerAndMovesItsFill) {

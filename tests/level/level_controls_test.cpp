@@ -57,6 +57,53 @@ TEST_F(Controls, BackKeyDuringAnAdClosesTheAdNotTheLevel) {
   EXPECT_EQ(StoredCoins(), 100) << "closed early: no reward";
 }
 
+TEST_F(Controls, BackKeyClosesTheReviewPromptBeforeItReachesTheLevel) {
+  OpenLevel(0, 1);
+  boot().GetRate();  // the prompt level 30 opens
+  Seconds(0.5f);
+  ASSERT_NE(eng->FindActive("reviewDialog"), nullptr);
+  eng->input.BackKey();
+  Seconds(0.3f);
+  EXPECT_EQ(eng->FindActive("reviewDialog"), nullptr);
+  EXPECT_FALSE(gm().canvasExit->gameObject()->activeSelf());
+  eng->input.BackKey();
+  Frames(1);
+  EXPECT_TRUE(gm().canvasExit->gameObject()->activeSelf()) << "with the prompt gone the level has it";
+}
+
+TEST_F(Controls, BackKeyDoesNothingWhileTheLoaderShows) {
+  OpenLevel(0, 1);
+  gm().ShowLoader(1);
+  Frames(3);
+  eng->input.BackKey();
+  Frames(1);
+  EXPECT_FALSE(gm().canvasExit->gameObject()->activeSelf());
+  EXPECT_TRUE(gm().loaderCanvas->activeSelf());
+  gm().HideLoader();
+  eng->input.BackKey();
+  Frames(1);
+  EXPECT_TRUE(gm().canvasExit->gameObject()->activeSelf()) << "a hidden loader keeps nothing";
+}
+
+TEST_F(Controls, BackKeyDuringTheLoadOfTheNextLevelDoesNothing) {
+  OpenLevel(0, 3);
+  DropOnAnvil("paper");
+  DropOnAnvil("pen");
+  Seconds(4);
+  Tap("nextLevel");
+  ASSERT_TRUE(gm().loaderCanvas->activeSelf());
+  engine::Ref<game::GameManager> finished(&gm());
+  for (int frame = 0; frame < 120 && finished; ++frame) {
+    if (frame % 20 == 0) eng->input.BackKey();
+    Frames(1);
+    if (!finished) break;
+    EXPECT_FALSE(gm().canvasExit->gameObject()->activeSelf()) << "frame " << frame;
+  }
+  ASSERT_NE(game::GameManager::Instance(), nullptr);
+  EXPECT_EQ(gm().level, 4);
+  EXPECT_FALSE(gm().canvasExit->gameObject()->activeSelf()) << "nothing carried over to the next level";
+}
+
 TEST_F(Controls, RatingPanelOnLevelSixLeadsOnlyAHighRatingToTheStore) {
   OpenLevel(0, 6);
   ASSERT_TRUE(gm().canvasRate->gameObject()->activeSelf());

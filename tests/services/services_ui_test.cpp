@@ -6,6 +6,7 @@
 #include "FakePresenters.h"
 #include "app/ScreenGeometry.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,11 +19,18 @@ using namespace testing_services;
 
 namespace {
 
+// The scene's controller: takes the back key when no dialog is open.
+struct SceneBackKey : Behaviour, BackKeyHandler {
+  int* presses = nullptr;
+  void OnBackKey() override { ++*presses; }
+};
+
 struct ServicesUi : ::testing::Test {
   LogCapture log;  // missing pictures in a test content folder are not the point here
   Engine engine;
   GameObject* canvas = nullptr;
   int sceneTaps = 0;
+  int sceneBacks = 0;
   void SetUp() override {
     // A scene button that fills the screen: nothing must reach it through a dialog.
     GameObject* scene = CreateCanvas(engine, "sceneCanvas");
@@ -30,6 +38,7 @@ struct ServicesUi : ::testing::Test {
     under->transform().StretchToParent();
     under->AddComponent<Image>();
     under->AddComponent<Button>()->onClick.AddListener([this] { ++sceneTaps; });
+    scene->AddComponent<SceneBackKey>()->presses = &sceneBacks;
     LoadShippedTexts(engine.localization);
     canvas = game::platform::InstallServicesUi(engine);
     engine.services.ads.SetSettings({"pub", "unit/general", "unit/sandbox"});
@@ -165,6 +174,68 @@ TEST_F(ServicesUi, TheAdCountdownCountsInPolish) {
   EXPECT_EQ(TextOf("adTimerText"), "Reward in " + std::to_string(total) + " s") << "the number stays";
   engine.StepSeconds(engine.services.ads.adSeconds);
   EXPECT_EQ(TextOf("adTimerText"), "Reward earned!");
+}
+
+TEST_F(ServicesUi, AnOpenDialogTakesTheBackKeyBeforeTheScene) {
+  // Consent form: waits for an answer. Privacy options: close unchanged. Review: "not now".
+  // Ad: closes early without the reward.
+  std::optional<std::string> consentError;
+  int consentDone = 0;
+  engine.services.consent.GatherConsent([&](std::optional<std::string> e) {
+    ++consentDone;
+    consentError = e;
+  });
+  engine.StepSeconds(0.3f);
+  ASSERT_NE(engine.FindActive("consentDialog"), nullptr);
+  engine.input.BackKey();
+  engine.StepSeconds(0.3f);
+  EXPECT_NE(engine.FindActive("consentDialog"), nullptr) << "the form still wants an answer";
+  EXPECT_EQ(consentDone, 0);
+  EXPECT_EQ(sceneBacks, 0);
+  Tap("btnConsentAgree");
+  engine.StepSeconds(0.3f);
+  ASSERT_TRUE(engine.services.consent.CanRequestAds());
+
+  int privacyDone = 0;
+  engine.services.consent.ShowPrivacyOptionsForm([&](std::optional<std::string>) { ++privacyDone; });
+  engine.StepSeconds(0.3f);
+  ASSERT_NE(engine.FindActive("privacyOptions"), nullptr);
+  engine.input.BackKey();
+  engine.StepSeconds(0.3f);
+  EXPECT_EQ(engine.FindActive("privacyOptions"), nullptr);
+  EXPECT_EQ(privacyDone, 1);
+  EXPECT_TRUE(engine.services.consent.CanRequestAds()) << "closed unchanged";
+  EXPECT_EQ(sceneBacks, 0);
+
+  auto& review = engine.services.review;
+  auto request = review.RequestReviewFlow();
+  engine.Step();
+  auto launch = review.LaunchReviewFlow(request->result);
+  engine.StepSeconds(0.3f);
+  ASSERT_NE(engine.FindActive("reviewDialog"), nullptr);
+  engine.input.BackKey();
+  engine.StepSeconds(0.3f);
+  EXPECT_EQ(engine.FindActive("reviewDialog"), nullptr);
+  EXPECT_TRUE(launch->isDone);
+  EXPECT_EQ(review.lastStars(), 0);
+  EXPECT_EQ(sceneBacks, 0);
+
+  auto ad = LoadedAd();
+  ASSERT_TRUE(ad);
+  int rewards = 0, closed = 0;
+  ad->onClosed = [&] { ++closed; };
+  ad->Show([&](const AdReward&) { ++rewards; });
+  engine.StepSeconds(0.5f);
+  engine.input.BackKey();
+  engine.StepSeconds(0.5f);
+  EXPECT_EQ(engine.FindActive("adOverlay"), nullptr);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(rewards, 0);
+  EXPECT_EQ(sceneBacks, 0);
+
+  engine.input.BackKey();
+  engine.Step();
+  EXPECT_EQ(sceneBacks, 1) << "with every dialog closed the scene has it";
 }
 
 }  // namespace

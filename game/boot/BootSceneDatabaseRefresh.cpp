@@ -1,0 +1,262 @@
+// The refresh at start: the progress of the working copy carried into a fresh copy of the
+// shipped database, and the collection brought in line with the finished levels.
+#include <array>
+#include <optional>
+#include <span>
+
+#include "engine/core/Log.h"
+#include "game/boot/BootSceneDatabase.h"
+
+namespace game {
+
+namespace {
+
+// Content versions that decide which progress an older working copy holds.
+constexpr int kSettingsAndLastWorldOnly = 2;  // up to here only Settings and Level; then LevelSimply
+constexpr int kFirstWithWorldZero = 6;
+constexpr int kFirstWithSandbox = 10;  // sandbox and collection too: every progress table
+
+struct SavedProgress {
+  Settings settings;
+  std::vector<Level> level, levelSimply, levelEasy;
+  std::vector<StartIconsSandbox> sandbox;
+  std::vector<Collection> collection;
+};
+
+// A row of sqlite_master (or of a column list), read to carry the game's own tables.
+struct SchemaEntry {
+  std::string name;
+  std::string sql;
+  static std::span<const RecordColumn<SchemaEntry>> Columns() {
+    static constexpr std::array<RecordColumn<SchemaEntry>, 2> kColumns{{
+        {"name", &SchemaEntry::name},
+        {"sql", &SchemaEntry::sql},
+    }};
+    return kColumns;
+  }
+};
+
+struct RowCount {
+  int count = 0;
+  static std::span<const RecordColumn<RowCount>> Columns() {
+    static constexpr std::array<RecordColumn<RowCount>, 1> kColumns{{{"count", &RowCount::count}}};
+    return kColumns;
+  }
+};
+
+constexpr const char* kVersionQuery = "SELECT Version FROM Settings WHERE Id = 1;";
+
+// Empty when the read fails or finds no row: that is no version, and certainly not 0.
+std::optional<int> ReadVersion(DbManager& db) {
+  std::vector<Settings> rows;
+  if (!db.TryQuery(kVersionQuery, rows) || rows.empty()) return std::nullopt;
+  return rows.front().Version;
+}
+
+std::optional<int> ReadShippedVersion(DbManager& db) {
+  std::vector<Settings> rows;
+  if (!db.TryQueryShipped(kVersionQuery, rows) || rows.empty()) return std::nullopt;
+  return rows.front().Version;
+}
+
+bool Save(DbManager& db, int version, SavedProgress& saved) {
+  std::vector<Settings> settings;
+  if (!db.TryQuery("select * FROM Settings where Id = 1", settings) || settings.empty()) return false;
+  saved.settings = settings.front();
+  if (!db.TryQuery("select * FROM Level", saved.level)) return false;
+  if (version <= kSettingsAndLastWorldOnly) return true;
+  if (!db.TryQuery("select * FROM LevelSimply", saved.levelSimply)) return false;
+  if (version >= kFirstWithWorldZero && !db.TryQuery("select * FROM LevelEasy", saved.levelEasy))
+    return false;
+  if (version < kFirstWithSandbox) return true;
+  return db.TryQuery("select * FROM StartIconsSandbox", saved.sandbox) &&
+         db.TryQuery("select * FROM Collection", saved.collection);
+}
+
+// The statement has no WHERE: it sets the single settings row.
+bool WriteBackSettings(DbManager& db, const Settings& s) {
+  return db.Execute(
+      "UPDATE Settings SET Rodo = ?, IsSound = ?, Lang = ?, Coins = ?, IsRated = ?, Day = ?, Date = ?",
+      {s.Rodo, s.IsSound, s.Lang, s.Coins, s.IsRated, s.Day, s.Date});
+}
+
+// Saved row i goes to Id i + 1 of the fresh table, in one transaction.
+bool WriteBackLevels(DbManager& db, const std::string& table, const std::vector<Level>& rows) {
+  if (!db.BeginTransaction()) return false;
+  const std::string sql = "Update " + table + " Set Mana = ?, IsDone = ? Where Id = ?";
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!db.Execute(sql, {rows[i].Mana, rows[i].IsDone, static_cast<int>(i) + 1})) return false;
+  }
+  return db.Commit();
+}
+
+template <class T>
+bool WriteBackCollected(DbManager& db, const std::string& table, const std::vector<T>& rows) {
+  if (!db.BeginTransaction()) return false;
+  const std::string sql = "Update " + table + " Set IsCollected = ? Where Id = ?";
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!db.Execute(sql, {rows[i].IsCollected, static_cast<int>(i) + 1})) return false;
+  }
+  return db.Commit();
+}
+
+// Writes the saved progress into the fresh copy (the open database); false at the first
+// statement that fails.
+bool WriteBack(DbManager& db, int version, const SavedProgress& saved) {
+  if (!WriteBackSettings(db, saved.settings) || !WriteBackLevels(db, "Level", saved.level)) return false;
+  if (version <= kSettingsAndLastWorldOnly) return true;
+  if (!WriteBackLevels(db, "LevelSimply", saved.levelSimply)) return false;
+  // The lists a version did not save are empty, so these transactions may commit nothing.
+  std::optional<int> fresh = ReadVersion(db);
+  if (!fresh) return false;
+  if (*fresh >= kFirstWithWorldZero && !WriteBackLevels(db, "LevelEasy", saved.levelEasy)) return false;
+  fresh = ReadVersion(db);
+  if (!fresh) return false;
+  if (*fresh < kFirstWithSandbox) return true;
+  return WriteBackCollected(db, "StartIconsSandbox", saved.sandbox) &&
+         WriteBackCollected(db, "Collection", saved.collection);
+}
+
+bool IsDataModelTable(const std::string& name) {
+  for (const auto* tables : {&BootSceneDatabase::TABLE_LEVEL, &BootSceneDatabase::TABLE_CONN,
+                             &BootSceneDatabase::TABLE_STARTICONS}) {
+    for (const std::string& table : *tables) {
+      if (ColumnNameMatches(name, table)) return true;
+    }
+  }
+  for (const char* table :
+       {"ConnectionsSandbox", "StartIconsSandbox", "Collection", "Safe", "Dictionary", "Settings"}) {
+    if (ColumnNameMatches(name, table)) return true;
+  }
+  return false;
+}
+
+std::string Quoted(const std::string& name) {
+  std::string out = "\"";
+  for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+// One table of the old file (attached as "carried") into the fresh copy.
+bool CarryTable(DbManager& db, const SchemaEntry& table) {
+  const std::string name = Quoted(table.name);
+  std::vector<SchemaEntry> fresh;
+  if (!db.TryQuery("SELECT name, sql FROM main.sqlite_master WHERE type = 'table' AND name = ?", fresh,
+                   {table.name})) {
+    return false;
+  }
+  if (fresh.empty()) {
+    std::vector<SchemaEntry> indexes;
+    if (!db.Execute(table.sql) ||
+        !db.TryQuery("SELECT name, sql FROM carried.sqlite_master WHERE type = 'index' AND tbl_name = ? AND "
+                     "sql IS NOT NULL",
+                     indexes, {table.name})) {
+      return false;
+    }
+    for (const SchemaEntry& index : indexes) {
+      if (!db.Execute(index.sql)) return false;
+    }
+    return db.Execute("INSERT INTO main." + name + " SELECT * FROM carried." + name);
+  }
+  std::vector<RowCount> rows;
+  if (!db.TryQuery("SELECT count(*) AS count FROM main." + name, rows)) return false;
+  if (rows.empty() || rows.front().count > 0) return true;  // shipped with rows: that is content
+  std::vector<SchemaEntry> columns;
+  if (!db.TryQuery(
+          "SELECT o.name FROM pragma_table_info(?, 'carried') AS o JOIN pragma_table_info(?, 'main') AS n "
+          "ON o.name = n.name",
+          columns, {table.name, table.name})) {
+    return false;
+  }
+  if (columns.empty()) return true;
+  std::string list;
+  for (const SchemaEntry& column : columns) list += (list.empty() ? "" : ", ") + Quoted(column.name);
+  return db.Execute("INSERT INTO main." + name + " (" + list + ") SELECT " + list + " FROM carried." + name);
+}
+
+// Tables outside the data model hold only what the game itself keeps (the shipped content
+// defines every table it reads). One that the fresh copy lacks, or ships empty, is carried
+// whole: created as it was (with its indexes) and filled with every old row. One that the
+// new content ships with rows is content and keeps them.
+bool CarryOwnTables(DbManager& db) {
+  if (!db.Execute("ATTACH DATABASE ? AS carried", {db.WorkingPath()})) return false;
+  std::vector<SchemaEntry> tables;
+  bool ok = db.TryQuery(
+      "SELECT name, sql FROM carried.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
+      tables);
+  bool any = false;
+  for (const SchemaEntry& table : tables) {
+    if (!ok) break;
+    if (IsDataModelTable(table.name)) continue;
+    if (!any) ok = any = db.BeginTransaction();
+    ok = ok && CarryTable(db, table);
+  }
+  if (ok && any) ok = db.Commit();
+  const bool detached = db.Execute("DETACH DATABASE carried");
+  return ok && detached;
+}
+
+}  // namespace
+
+void BootSceneDatabase::UpdateDatabase() {
+  const std::optional<int> version = ReadVersion(dbManager);
+  if (!version) {
+    engine::LogError("Database: the content version of the game data could not be read (" +
+                     dbManager.LastFailure() + "); nothing is refreshed at this start");
+    return;
+  }
+  int carried = *version;
+  if (*version > kFirstWithSandbox) {
+    // A working copy that already has every progress table still takes newer shipped
+    // content: its progress is carried as from the newest older layout.
+    const std::optional<int> shipped = ReadShippedVersion(dbManager);
+    if (!shipped) {
+      engine::LogError("Database: the content version of the shipped game data could not be read (" +
+                       dbManager.LastFailure() + "); nothing is refreshed at this start");
+      return;
+    }
+    if (*shipped <= *version) return;
+    carried = kFirstWithSandbox;
+  }
+
+  SavedProgress saved;
+  const char* step = "reading the progress";
+  bool ok = Save(dbManager, carried, saved);
+  if (ok) {
+    step = "building a fresh copy of the shipped game data";
+    ok = dbManager.OpenFreshCopy();
+  }
+  if (ok) {
+    step = "writing the progress into the fresh copy";
+    ok = WriteBack(dbManager, carried, saved) && CarryOwnTables(dbManager);
+  }
+  if (ok) {
+    step = "putting the fresh copy in place";
+    ok = dbManager.InstallFreshCopy();
+  }
+  if (!ok) {
+    dbManager.DiscardFreshCopy();
+    engine::LogError("Database: refreshing the game data of content version " + std::to_string(*version) +
+                     " failed while " + step + " (" + dbManager.LastFailure() +
+                     "); the game goes on with the game data as it was and tries again at the next start");
+    return;
+  }
+  engine::LogInfo("Database: the game data of content version " + std::to_string(*version) +
+                  " was refreshed from the shipped game data; progress carried over");
+}
+
+void BootSceneDatabase::UpdateCollection() {
+  for (size_t i = 0; i < TABLE_LEVEL.size(); ++i) {
+    const std::string& levels = TABLE_LEVEL[i];
+    const std::string& items = TABLE_STARTICONS[i];
+    std::vector<std::string> labels;
+    for (const StartIcons& row :
+         dbManager.Query<StartIcons>("Select Label from " + items + " Join " + levels + " on " + levels +
+                                     ".IconId = " + items + ".Level where " + levels + ".IsDone = 1")) {
+      labels.push_back(row.Label);
+    }
+    DBSetCollected(labels);
+  }
+}
+
+}  // namespace game

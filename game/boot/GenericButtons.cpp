@@ -38,6 +38,12 @@ void ButtonShowCanvas::Start() {
   });
 }
 
+void HideCanvasOnBack::OnBackKey() {
+  engine().tweens.Kill(gameObject());
+  if (auto* panel = gameObject()->GetComponent<engine::FadingPanel>()) panel->SetOpacity(0);
+  gameObject()->SetActive(false);
+}
+
 void ButtonLoadScene::Start() {
   engine::Button* b = ButtonOf(this, btn);
   if (!b) return;

@@ -37,6 +37,7 @@ void ButtonWorld::OnClick() {
   BootScene::Instance()->world = world;
   menu->ShowReward();
   menu->ShowMap(world);
+  menu->ScrollToCurrentLevel();
 }
 
 void ButtonMenuBack::Start() {

@@ -2,6 +2,7 @@
 #include "game/menu/MenuManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -128,6 +129,17 @@ void MenuManager::ShowMap(int world) {
   engine().tweens.Fade(map, 1, kMapFadeIn);
 }
 
+void MenuManager::ScrollToCurrentLevel() {
+  BootScene* boot = BootScene::Instance();
+  int world = boot->world;
+  if (world < 0 || world > 2 || !scrollRect[world]) return;
+  engine::ScrollView* map = scrollRect[world].get();
+  int level = std::min(boot->DBGetCurrentLevel(), boot->DBGetLevelsCount());
+  engine::GameObject* content = map->content();
+  if (engine::GameObject* pin = content ? content->Find(std::to_string(level)) : nullptr)
+    map->ScrollToChild(pin);
+}
+
 void MenuManager::ShowWorldSelection() {
   BootScene::Instance()->world = -1;
   for (auto& map : scrollRect) SetShown(map.get(), false);
@@ -140,26 +152,16 @@ void MenuManager::ShowWorldSelection() {
 }
 
 void MenuManager::UpdateBackKey() {
+  if (!std::exchange(backKeyDown_, false)) return;
   if (engine().application.platform != engine::Platform::Android) return;
-  if (!engine().input.GetBackKeyDown()) return;
-  if (canvasLoader && canvasLoader->activeSelf()) return;  // nothing to leave while it loads
   if (canvasSettings && canvasSettings->gameObject()->activeSelf()) {
     canvasSettings->gameObject()->SetActive(false);
     canvasSettings->SetOpacity(0);
-  } else if (engine::FadingPanel* panel = TopOpenPanel()) {
-    panel->gameObject()->SetActive(false);
-    panel->SetOpacity(0);
   } else if (BootScene::Instance()->world < 0) {
     engine().application.Quit();
   } else {
     ShowWorldSelection();
   }
-}
-
-engine::FadingPanel* MenuManager::TopOpenPanel() const {
-  for (auto it = backClosable.rbegin(); it != backClosable.rend(); ++it)
-    if (engine::FadingPanel* p = it->get(); p && p->gameObject()->activeInHierarchy()) return p;
-  return nullptr;
 }
 
 void MenuManager::ShowAnimation() {

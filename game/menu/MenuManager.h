@@ -3,10 +3,10 @@
 // counter, the daily reward, the safes' claim and the menu's rewarded-ad offer.
 #include <array>
 #include <string>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadingPanel.h"
 #include "engine/ui/Image.h"
@@ -17,7 +17,7 @@
 
 namespace game {
 
-class MenuManager : public engine::Behaviour, public RewardReceiver {
+class MenuManager : public engine::Behaviour, public RewardReceiver, public engine::BackKeyHandler {
  public:
   static MenuManager* Instance() { return instance_; }
 
@@ -49,8 +49,6 @@ class MenuManager : public engine::Behaviour, public RewardReceiver {
   engine::Ref<engine::FadingPanel> canvasSandbox;
   // Drawing units per scene unit of the bars (128 on a canvas).
   float barScale = 1;
-  // Panels the back key closes, the topmost (last open in this list) first.
-  std::vector<engine::Ref<engine::FadingPanel>> backClosable;
 
   // ---- state ----
   int coins = 0;
@@ -72,6 +70,8 @@ class MenuManager : public engine::Behaviour, public RewardReceiver {
   void SetScrollViewPosition();
   // Shows the map of `world` (hiding the others and the world selection).
   void ShowMap(int world);
+  // Scrolls the shown map of the current world to its current level's pin.
+  void ScrollToCurrentLevel();
   // Back to the world selection.
   void ShowWorldSelection();
   // True when some world has more than kSandboxLevels finished levels.
@@ -100,14 +100,19 @@ class MenuManager : public engine::Behaviour, public RewardReceiver {
   void OnRewardedEarned() override;
 
  private:
+  // The back key reaches the menu only when no dialog above it is open; it is acted on in
+  // the frame step.
+  void OnBackKey() override { backKeyDown_ = true; }
+
+ private:
   void UpdateBackKey();
-  engine::FadingPanel* TopOpenPanel() const;
   void UpdateCoinCountUp();
   void GrantCoins(int amount);
   engine::Routine HideLoaderAfter(float seconds);
   engine::Routine ShowAdAfter(float seconds);
   static inline MenuManager* instance_ = nullptr;
   bool registered_ = false;
+  bool backKeyDown_ = false;
 };
 
 }  // namespace game

@@ -24,10 +24,10 @@ engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, cons
   return AddText(parent, name, Localized(key), position, size, look);
 }
 
-engine::FadingPanel* AddDialog(engine::GameObject* parent, MenuManager& menu, const std::string& name) {
+engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& name) {
   engine::FadingPanel* panel = AddPanel(parent, name);
   AddShade(panel->gameObject(), "shade", {0.05f, 0.02f, 0.1f, 0.72f}, true);
-  menu.backClosable.emplace_back(panel);
+  panel->gameObject()->AddComponent<HideCanvasOnBack>();
   return panel;
 }
 
@@ -167,8 +167,8 @@ void BuildMenuScene(engine::Engine& engine) {
   engine::GameObject* maps = kit::Stretched(canvas, "maps");
   BuildWorldSelection(canvas, menu);
   BuildTopBar(canvas, menu);
-  engine::FadingPanel* codePanel = BuildSafeCodePanel(canvas, menu);
-  BuildKeypad(canvas, menu, menu.btnSafe.get());
+  engine::FadingPanel* codePanel = BuildSafeCodePanel(canvas);
+  BuildKeypad(canvas, menu.btnSafe.get());
   BuildRewardPanel(canvas, menu);
   BuildSettingsPanel(canvas, menu, menu.btnSettings.get());
   menu.animationCoin = BuildCoinEffect(canvas);

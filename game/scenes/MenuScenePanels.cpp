@@ -23,8 +23,8 @@ engine::Text* AddCodeScreen(engine::GameObject* parent, const std::string& textN
   return AddText(screen, textName, "", {0, 4}, {380, 80}, {64, kDisplayGreen, 0});
 }
 
-void BuildClaimPanel(engine::GameObject* canvas, MenuManager& menu, engine::FadingPanel*& claimPanel) {
-  engine::FadingPanel* panel = AddDialog(canvas, menu, "canvasClaim");
+void BuildClaimPanel(engine::GameObject* canvas, engine::FadingPanel*& claimPanel) {
+  engine::FadingPanel* panel = AddDialog(canvas, "canvasClaim");
   claimPanel = panel;
   engine::GameObject* p = panel->gameObject();
   engine::Image* rays = AddImage(p, "lightEffect", "ui/light_rays", {0, 120}, {600, 600});
@@ -44,8 +44,8 @@ void BuildClaimPanel(engine::GameObject* canvas, MenuManager& menu, engine::Fadi
 
 }  // namespace
 
-engine::FadingPanel* BuildSafeCodePanel(engine::GameObject* canvas, MenuManager& menu) {
-  engine::FadingPanel* panel = AddDialog(canvas, menu, "canvasCode");
+engine::FadingPanel* BuildSafeCodePanel(engine::GameObject* canvas) {
+  engine::FadingPanel* panel = AddDialog(canvas, "canvasCode");
   engine::GameObject* p = panel->gameObject();
   AddParchment(p, "parchment", {0, 20}, {600, 640});
   AddLabel(p, "title", "safeCode", {0, 270}, {520, 70}, OnParchment(48));
@@ -57,16 +57,16 @@ engine::FadingPanel* BuildSafeCodePanel(engine::GameObject* canvas, MenuManager&
   return panel;
 }
 
-void BuildKeypad(engine::GameObject* canvas, MenuManager& menu, engine::Button* safeButton) {
+void BuildKeypad(engine::GameObject* canvas, engine::Button* safeButton) {
   engine::FadingPanel* claimPanel = nullptr;
-  engine::FadingPanel* panel = AddDialog(canvas, menu, "canvasKeypad");
+  engine::FadingPanel* panel = AddDialog(canvas, "canvasKeypad");
   engine::GameObject* p = panel->gameObject();
   AddParchment(p, "parchment", {0, -30}, {620, 1010});
   AddImage(p, "safeBig", "safe/safe_big", {0, 380}, {170, 170});
   AddLabel(p, "title", "enterCode", {0, 262}, {540, 60}, OnParchment(42));
   engine::GameObject* keypad = Node(p, "keypad", {0, -60}, {460, 640});
   engine::Text* typed = AddCodeScreen(keypad, "codeText", {0, 230});
-  BuildClaimPanel(canvas, menu, claimPanel);
+  BuildClaimPanel(canvas, claimPanel);
 
   static constexpr const char* kKeys[4][3] = {
       {"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"", "0", ""}};
@@ -87,7 +87,7 @@ void BuildKeypad(engine::GameObject* canvas, MenuManager& menu, engine::Button* 
 }
 
 void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
-  engine::FadingPanel* panel = AddDialog(canvas, menu, "canvasRewarded");
+  engine::FadingPanel* panel = AddDialog(canvas, "canvasRewarded");
   menu.canvasRewarded = panel;
   engine::GameObject* p = panel->gameObject();
   AddParchment(p, "parchment", {0, -10}, {680, 900});
@@ -124,7 +124,7 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
 void BuildSettingsPanel(engine::GameObject* canvas, MenuManager& menu, engine::Button* settingsButton) {
   // Language, music and privacy come with the settings of a later build; the panel and its
   // opening and closing are in place.
-  engine::FadingPanel* panel = AddDialog(canvas, menu, "canvasSettings");
+  engine::FadingPanel* panel = AddDialog(canvas, "canvasSettings");
   menu.canvasSettings = panel;
   engine::GameObject* p = panel->gameObject();
   AddParchment(p, "parchment", {0, 0}, {600, 420});

@@ -21,7 +21,7 @@ namespace menu_layout {
 engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& key,
                        engine::Vec2 position, engine::Vec2 size, kit::TextLook look = {});
 // A dimmed full-screen panel (hidden) that the back key may close.
-engine::FadingPanel* AddDialog(engine::GameObject* parent, MenuManager& menu, const std::string& name);
+engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& name);
 // A close button in a dialog's corner.
 engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& name,
                                engine::FadingPanel* panel, engine::Vec2 position);
@@ -29,9 +29,9 @@ engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& na
 // The three world maps with their pins; safe pins open `codePanel`.
 void BuildMaps(engine::GameObject* canvas, MenuManager& menu, engine::FadingPanel* codePanel);
 // The code panel a safe pin opens.
-engine::FadingPanel* BuildSafeCodePanel(engine::GameObject* canvas, MenuManager& menu);
+engine::FadingPanel* BuildSafeCodePanel(engine::GameObject* canvas);
 // The keypad (opened by the safe button) and the claim panel of an opened safe.
-void BuildKeypad(engine::GameObject* canvas, MenuManager& menu, engine::Button* safeButton);
+void BuildKeypad(engine::GameObject* canvas, engine::Button* safeButton);
 void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu);
 void BuildSettingsPanel(engine::GameObject* canvas, MenuManager& menu, engine::Button* settingsButton);
 

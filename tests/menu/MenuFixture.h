@@ -3,6 +3,7 @@
 // levels, worlds 1 and 2 have 4), with today's date fixed.
 #include <string>
 
+#include "engine/ui/ScrollView.h"
 #include "game/menu/DailyReward.h"
 #include "game/menu/MenuManager.h"
 #include "tests/support/GameFixture.h"
@@ -66,6 +67,13 @@ class MenuTest : public GameTest {
       if (note->name == "page" + std::to_string(i))
         out.push_back(note->GetComponent<engine::Image>()->sprite);
     return out;
+  }
+  // Scrolls the shown map to a pin, then taps it.
+  void TapOnMap(const std::string& name) {
+    engine::GameObject* pin = Pin(name);
+    ASSERT_NE(pin, nullptr) << name;
+    menu().scrollRect[boot().world]->ScrollToChild(pin);
+    Tap(name);
   }
   bool Shown(const std::string& name) { return eng->FindActive(name) != nullptr; }
 

@@ -102,10 +102,10 @@ TEST_F(MenuTest, EveryLevelHasItsPinOnTheRoadInOrder) {
 TEST_F(MenuTest, TappingAReachedPinPlaysThatLevelAndALockedOneNothing) {
   OpenMenu([](game::BootScene& b) { Done(b, 0, {1}); });
   Tap("world0");
-  Tap("3");  // locked
+  TapOnMap("3");  // locked
   Frames(10);
   EXPECT_EQ(game::GameManager::Instance(), nullptr);
-  Tap("2");
+  TapOnMap("2");
   for (int i = 0; i < 60 && !game::GameManager::Instance(); ++i) Frames(1);
   ASSERT_NE(game::GameManager::Instance(), nullptr);
   EXPECT_EQ(boot().currentLevel, 2);
@@ -245,6 +245,23 @@ TEST_F(MenuTest, WatchingAnAdFromTheMenuGrantsFiftyCoins) {
   ASSERT_TRUE(Shown("adOverlay")) << "no ad shown";
   menu().OnRewardedEarned();
   EXPECT_EQ(StoredCoins(), 150);
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(MenuTest, AWorldOpensItsMapAtTheCurrentLevel) {
+  OpenMenu([](game::BootScene& b) { DoneUpTo(b, 0, 10); });
+  Tap("world0");
+  engine::Vec2 at = ScreenOf(Pin("11"));
+  EXPECT_NEAR(at.y, eng->screenHeight() / 2.f, 160) << "the current pin is in the middle of the screen";
+  Tap("11");
+  for (int i = 0; i < 60 && !game::GameManager::Instance(); ++i) Frames(1);
+  ASSERT_NE(game::GameManager::Instance(), nullptr);
+  EXPECT_EQ(boot().currentLevel, 11);
 }
 
 }  // namespace

@@ -37,11 +37,11 @@ TEST_F(Safes, APinTurnsGreenOnceItsLevelIsDoneAndShowsItsOwnSafesCode) {
   Tap("world0");
   EXPECT_EQ(PinPicture("safe1"), "safe/pinezka_green") << "level 1 done";
   EXPECT_EQ(PinPicture("safe4"), "safe/pinezka_grey") << "level 3 not done yet";
-  Tap("safe4");
+  TapOnMap("safe4");
   Seconds(0.2f);
   EXPECT_FALSE(Shown("canvasCode")) << "out of reach: nothing";
 
-  Tap("safe1");
+  TapOnMap("safe1");
   Seconds(0.2f);
   ASSERT_TRUE(Shown("canvasCode"));
   EXPECT_EQ(eng->FindActive("canvasCode/display/code")->GetComponent<engine::Text>()->text,
@@ -55,7 +55,7 @@ TEST_F(Safes, APinTurnsGreenOnceItsLevelIsDoneAndShowsItsOwnSafesCode) {
   Tap("btnBack");
   Tap("world0");
   EXPECT_EQ(PinPicture("safe4"), "safe/pinezka_green");
-  Tap("safe4");
+  TapOnMap("safe4");
   Seconds(0.2f);
   EXPECT_EQ(eng->FindActive("canvasCode/display/code")->GetComponent<engine::Text>()->text,
             std::to_string(Code(4)))

@@ -22,7 +22,7 @@ constexpr Vec2 kPinSize{76, 92};
 constexpr Vec2 kPinTouch{100, 112};
 // The safes of world w are w + 1 and w + 4; their pins stand beside their level's pin.
 constexpr int kSafesPerWorld = 2;
-constexpr float kSafeAside = 112;
+constexpr float kSafeAside = 130;
 
 // A pin: a touch area larger than its picture, the picture showing the state.
 engine::Button* AddPin(engine::GameObject* rect, const std::string& name, const std::string& sprite,

@@ -198,7 +198,8 @@ int TextCache::SearchFittingSize(const TextRequest& r) {
     TTF_Font* font = Font(r.fontFile, size, 0);
     if (!font) return true;
     Layout l = LayOut(font, r);
-    return l.width <= InnerWidth(r) + 0.5f && l.height <= InnerHeight(r) + 0.5f;
+    return std::ceil(l.width) <= InnerWidth(r) &&
+           std::ceil(l.height) <= InnerHeight(r);  // whole pixels drawn
   };
   if (fits(r.pixelSize)) return r.pixelSize;
   int lo = std::max(4, r.pixelSize / 6), hi = r.pixelSize - 1;  // largest fitting size in [lo, hi]
@@ -222,7 +223,7 @@ TextImage TextCache::Render(const TextRequest& r) {
   float skip = TTF_FontLineSkip(font) * r.lineSpacing;
   if (r.overflow == TextOverflow::Truncate) {
     size_t keep = 1;
-    while (keep < l.lines.size() && keep * skip + TTF_FontHeight(font) <= InnerHeight(r) + 0.5f) ++keep;
+    while (keep < l.lines.size() && std::ceil(keep * skip + TTF_FontHeight(font)) <= InnerHeight(r)) ++keep;
     l.lines.resize(keep);
     l.width = MaxLineWidth(l.lines);
     l.height = (keep - 1) * skip + TTF_FontHeight(font);

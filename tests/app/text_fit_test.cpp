@@ -1,6 +1,7 @@
 // Measuring wrapped text and fitting it to its box, with the game's real font on the
 // offscreen renderer: what counts is where the pixels land.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -26,8 +27,9 @@ class TextFitTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(sdl.ok()) << sdl.error();
-    content = fs::temp_directory_path() /
-              ("ta_text_fit_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Per process too: other checkouts may run the same suite at the same time.
+    content = fs::temp_directory_path() / ("ta_text_fit_" + std::to_string(getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(content);
     fs::create_directories(content / "font");
     fs::copy_file("/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", content / "font/AsapBold.ttf");

@@ -49,6 +49,9 @@ class Painter {
                         const DrawState& state) = 0;
   // Width and height the text would take on one line at the style's size.
   virtual Vec2 MeasureText(const std::string& utf8, const TextStyle& style) = 0;
+  // Width and height the text takes when drawn in a rectangle `width` wide at the style's
+  // full size: its wrapped lines with the style's line spacing, outline included.
+  virtual Vec2 MeasureWrappedText(const std::string& utf8, float width, const TextStyle& style) = 0;
 };
 
 }  // namespace engine

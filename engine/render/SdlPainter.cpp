@@ -257,6 +257,40 @@ void SdlPainter::DrawText(const std::string& utf8, const Rect& rect, const TextS
   Color color = style.color;
   color.a *= state.opacity;
   if (utf8.empty() || scale <= 1e-6f || color.a <= 0.002f) return;
+  const TextImage* image = texts_.Get(RequestOf(utf8, {rect.w, rect.h}, style, scale));
+  if (!image) return;
+  // The block is laid out in pixels; back in object units it is placed by the alignment,
+  // its outline inside the rectangle. One that cannot fit even shrunk keeps its first line
+  // inside, at the top.
+  float w = image->width / scale, h = image->height / scale;
+  float x = style.hAlign == HAlign::Left     ? rect.x
+            : style.hAlign == HAlign::Center ? rect.x + (rect.w - w) / 2
+                                             : rect.x + rect.w - w;
+  float y = style.vAlign == VAlign::Bottom   ? rect.y
+            : style.vAlign == VAlign::Middle ? rect.y + (rect.h - h) / 2
+                                             : rect.y + rect.h - h;
+  if (style.overflow != TextOverflow::Overflow && h > rect.h) y = rect.y + rect.h - h;
+  Piece piece{{x, y, w, h}, 0, 0, static_cast<float>(image->width), static_cast<float>(image->height)};
+  // The colours are in the texture already; only the opacity is applied here.
+  DrawPiece({image->texture, image->width, image->height, false, nullptr, image->surface, image->runs}, piece,
+            state.toScreen, Color{1, 1, 1, color.a});
+}
+
+Vec2 SdlPainter::MeasureText(const std::string& utf8, const TextStyle& style) {
+  int px = static_cast<int>(std::lround(style.size));
+  return texts_.Measure(resources_.FontFile(style.font), px, utf8);
+}
+
+Vec2 SdlPainter::MeasureWrappedText(const std::string& utf8, float width, const TextStyle& style) {
+  // Measured at one pixel per unit, as MeasureText is.
+  return texts_.MeasureBlock(RequestOf(utf8, {width, 0}, style, 1));
+}
+
+TextRequest SdlPainter::RequestOf(const std::string& utf8, Vec2 box, const TextStyle& style, float scale) {
+  // Whole pixels rounded down, so a block that fits the pixel box fits the rectangle too.
+  auto pixels = [scale](float units) {
+    return std::max(0, static_cast<int>(std::floor(units * scale + 1e-3f)));
+  };
   TextRequest request;
   request.text = utf8;
   request.fontFile = resources_.FontFile(style.font);
@@ -266,36 +300,12 @@ void SdlPainter::DrawText(const std::string& utf8, const Rect& rect, const TextS
       style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * scale))) : 0;
   request.outlineColor = style.outlineColor;
   request.wrap = style.wrap;
-  request.boxWidth = static_cast<int>(std::lround(rect.w * scale));
-  request.boxHeight = static_cast<int>(std::lround(rect.h * scale));
+  request.boxWidth = pixels(box.x);
+  request.boxHeight = pixels(box.y);
   request.align = style.hAlign;
   request.overflow = style.overflow;
   request.lineSpacing = style.lineSpacing;
-  const TextImage* image = texts_.Get(request);
-  if (!image) return;
-  // The block is laid out in pixels; back in object units it is placed by the alignment,
-  // its outline margin hanging outside the rectangle.
-  float w = image->width / scale, h = image->height / scale, margin = image->margin / scale;
-  float innerW = w - 2 * margin, innerH = h - 2 * margin;
-  float x = style.hAlign == HAlign::Left     ? rect.x
-            : style.hAlign == HAlign::Center ? rect.x + (rect.w - innerW) / 2
-                                             : rect.x + rect.w - innerW;
-  float y = style.vAlign == VAlign::Bottom   ? rect.y
-            : style.vAlign == VAlign::Middle ? rect.y + (rect.h - innerH) / 2
-                                             : rect.y + rect.h - innerH;
-  Piece piece{{x - margin, y - margin, w, h},
-              0,
-              0,
-              static_cast<float>(image->width),
-              static_cast<float>(image->height)};
-  // The colours are in the texture already; only the opacity is applied here.
-  DrawPiece({image->texture, image->width, image->height, false, nullptr, image->surface, image->runs}, piece,
-            state.toScreen, Color{1, 1, 1, color.a});
-}
-
-Vec2 SdlPainter::MeasureText(const std::string& utf8, const TextStyle& style) {
-  int px = static_cast<int>(std::lround(style.size));
-  return texts_.Measure(resources_.FontFile(style.font), px, utf8);
+  return request;
 }
 
 }  // namespace engine::render

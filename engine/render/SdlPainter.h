@@ -30,6 +30,7 @@ class SdlPainter : public Painter {
   void DrawText(const std::string& utf8, const Rect& rect, const TextStyle& style,
                 const DrawState& state) override;
   Vec2 MeasureText(const std::string& utf8, const TextStyle& style) override;
+  Vec2 MeasureWrappedText(const std::string& utf8, float width, const TextStyle& style) override;
 
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }
@@ -55,6 +56,8 @@ class SdlPainter : public Painter {
   bool CanBlit() const;
   // Before drawing through SDL: what the backdrop holds back goes first.
   void BeforeSdl();
+  // The text block for a box of `box` object units drawn at `scale` pixels per unit.
+  TextRequest RequestOf(const std::string& utf8, Vec2 box, const TextStyle& style, float scale);
 
   SDL_Renderer* renderer_;
   SDL_Surface* offscreen_;  // the renderer's memory surface, if it draws on one

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -40,6 +41,34 @@ std::string KeyOf(const TextRequest& r) {
   return key;
 }
 
+// What decides the layout of a block, without its colours and alignment; with `withBox`
+// also the box height that a fitted size depends on.
+std::string LayoutKey(const TextRequest& r, bool withBox) {
+  std::string key = r.fontFile;
+  for (int v : {r.pixelSize, r.outline, r.wrap ? 1 : 0, r.wrap || withBox ? r.boxWidth : 0,
+                withBox ? r.boxHeight : 0, static_cast<int>(std::lround(r.lineSpacing * 100))}) {
+    key += '|';
+    key += std::to_string(v);
+  }
+  key += '|';
+  key += r.text;
+  return key;
+}
+
+// Remembered results stay few: past the limit they are forgotten at once and rebuilt by use.
+constexpr size_t kRememberedLimit = 4096;
+template <class Value>
+void Remember(std::unordered_map<std::string, Value>& memo, std::string key, Value value) {
+  if (memo.size() >= kRememberedLimit) memo.clear();
+  memo.emplace(std::move(key), value);
+}
+
+// The room the glyphs get: the outline stays inside the box as well.
+float InnerWidth(const TextRequest& r) { return static_cast<float>(std::max(0, r.boxWidth - 2 * r.outline)); }
+float InnerHeight(const TextRequest& r) {
+  return static_cast<float>(std::max(0, r.boxHeight - 2 * r.outline));
+}
+
 float Width(TTF_Font* font, std::string_view text) {
   int w = 0, h = 0;
   if (text.empty() || TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) return 0;
@@ -53,8 +82,7 @@ struct Layout {
 
 Layout LayOut(TTF_Font* font, const TextRequest& r) {
   Layout l;
-  l.lines = BreakLines(r.text, static_cast<float>(r.boxWidth), r.wrap,
-                       [font](std::string_view s) { return Width(font, s); });
+  l.lines = BreakLines(r.text, InnerWidth(r), r.wrap, [font](std::string_view s) { return Width(font, s); });
   l.width = MaxLineWidth(l.lines);
   float skip = TTF_FontLineSkip(font) * r.lineSpacing;
   l.height = (l.lines.size() - 1) * skip + TTF_FontHeight(font);
@@ -144,12 +172,34 @@ Vec2 TextCache::Measure(const std::string& fontFile, int pixelSize, std::string_
           static_cast<float>((lines.size() - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font))};
 }
 
+Vec2 TextCache::MeasureBlock(const TextRequest& r) {
+  if (r.text.empty() || r.fontFile.empty() || r.pixelSize <= 0) return {0, 0};
+  std::string key = LayoutKey(r, false);
+  if (auto it = blockSizes_.find(key); it != blockSizes_.end()) return it->second;
+  TTF_Font* font = Font(r.fontFile, r.pixelSize, 0);
+  if (!font) return {0, 0};
+  Layout l = LayOut(font, r);
+  Vec2 size{std::ceil(l.width) + 2 * r.outline, std::ceil(l.height) + 2 * r.outline};
+  Remember(blockSizes_, std::move(key), size);
+  return size;
+}
+
 int TextCache::FittingSize(const TextRequest& r) {
+  std::string key = LayoutKey(r, true);
+  if (auto it = fittedSizes_.find(key); it != fittedSizes_.end()) return it->second;
+  int size = SearchFittingSize(r);
+  Remember(fittedSizes_, std::move(key), size);
+  return size;
+}
+
+int TextCache::SearchFittingSize(const TextRequest& r) {
+  // Wrapping again at each size: a smaller font may need fewer lines.
   auto fits = [&](int size) {
     TTF_Font* font = Font(r.fontFile, size, 0);
     if (!font) return true;
     Layout l = LayOut(font, r);
-    return l.width <= r.boxWidth + 0.5f && l.height <= r.boxHeight + 0.5f;
+    return std::ceil(l.width) <= InnerWidth(r) &&
+           std::ceil(l.height) <= InnerHeight(r);  // whole pixels drawn
   };
   if (fits(r.pixelSize)) return r.pixelSize;
   int lo = std::max(4, r.pixelSize / 6), hi = r.pixelSize - 1;  // largest fitting size in [lo, hi]
@@ -173,7 +223,7 @@ TextImage TextCache::Render(const TextRequest& r) {
   float skip = TTF_FontLineSkip(font) * r.lineSpacing;
   if (r.overflow == TextOverflow::Truncate) {
     size_t keep = 1;
-    while (keep < l.lines.size() && keep * skip + TTF_FontHeight(font) <= r.boxHeight + 0.5f) ++keep;
+    while (keep < l.lines.size() && std::ceil(keep * skip + TTF_FontHeight(font)) <= InnerHeight(r)) ++keep;
     l.lines.resize(keep);
     l.width = MaxLineWidth(l.lines);
     l.height = (keep - 1) * skip + TTF_FontHeight(font);

@@ -1,7 +1,9 @@
 #pragma once
 // Fonts by (file, pixel size, outline) and laid-out text blocks rendered once into
 // textures, both evicted least recently used. Shrink-to-fit and truncation are decided
-// here because they depend on the font's real metrics.
+// here because they depend on the font's real metrics; fitted sizes and measured blocks
+// are remembered, so a text drawn again in another colour or measured each frame is laid
+// out once.
 #include <cstddef>
 #include <list>
 #include <memory>
@@ -29,7 +31,7 @@ struct TextRequest {
   int outline = 0;               // pixels; 0 for none
   Color outlineColor = Color::Black();
   bool wrap = true;
-  int boxWidth = 0, boxHeight = 0;  // the rectangle the block is laid out in
+  int boxWidth = 0, boxHeight = 0;  // the rectangle the block, outline included, is laid out in
   HAlign align = HAlign::Center;
   TextOverflow overflow = TextOverflow::Overflow;
   float lineSpacing = 1;
@@ -58,6 +60,9 @@ class TextCache {
   const TextImage* Get(const TextRequest& request);
   // Size of `utf8` on one line per '\n'-separated line, in pixels.
   Vec2 Measure(const std::string& fontFile, int pixelSize, std::string_view utf8);
+  // Size of the block `request` lays out at its own pixel size (no shrinking, no truncation),
+  // wrapped at its box width, outline included; {0, 0} when there is nothing to draw.
+  Vec2 MeasureBlock(const TextRequest& request);
   size_t EntryCount() const { return entries_.size(); }
 
  private:
@@ -72,6 +77,7 @@ class TextCache {
   };
   TTF_Font* Font(const std::string& file, int pixelSize, int outline);
   int FittingSize(const TextRequest& request);
+  int SearchFittingSize(const TextRequest& request);
   TextImage Render(const TextRequest& request);
   void Evict();
   static void Release(TextImage& image);
@@ -83,6 +89,8 @@ class TextCache {
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
   std::list<FontEntry> fonts_;
   std::unordered_map<std::string, std::list<FontEntry>::iterator> fontIndex_;
+  std::unordered_map<std::string, int> fittedSizes_;  // by layout and box
+  std::unordered_map<std::string, Vec2> blockSizes_;  // by layout
 };
 
 }  // namespace engine::render

@@ -1,5 +1,8 @@
 #include "engine/ui/RecordingPainter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/RectLayout.h"
 
 namespace engine {
@@ -32,6 +35,25 @@ Vec2 RecordingPainter::MeasureText(const std::string& utf8, const TextStyle& sty
   for (unsigned char c : utf8)
     if ((c & 0xC0) != 0x80) ++codepoints;
   return {codepoints * style.size * 0.5f, style.size};
+}
+
+Vec2 RecordingPainter::MeasureWrappedText(const std::string& utf8, float width, const TextStyle& style) {
+  if (utf8.empty()) return {0, 0};
+  float room = std::max(width - 2 * style.outlineWidth, 1.f);
+  float widest = 0;
+  int lines = 0;
+  size_t start = 0;
+  while (true) {
+    size_t end = std::min(utf8.find('\n', start), utf8.size());
+    float w = MeasureText(utf8.substr(start, end - start), style).x;
+    int count = style.wrap && w > room ? static_cast<int>(std::ceil(w / room)) : 1;
+    lines += count;
+    widest = std::max(widest, count > 1 ? room : w);
+    if (end == utf8.size()) break;
+    start = end + 1;
+  }
+  float height = (lines - 1) * style.size * style.lineSpacing + style.size;
+  return {widest + 2 * style.outlineWidth, height + 2 * style.outlineWidth};
 }
 
 const DrawCall* RecordingPainter::Find(const std::string& what) const {

@@ -30,6 +30,9 @@ class RecordingPainter : public Painter {
                 const DrawState& state) override;
   // Half the font size per character, one font size high.
   Vec2 MeasureText(const std::string& utf8, const TextStyle& style) override;
+  // As MeasureText per line; a line too wide for `width` (when wrapping) takes as many lines
+  // as it is widths wide, rounded up; lines follow each other at font size x line spacing.
+  Vec2 MeasureWrappedText(const std::string& utf8, float width, const TextStyle& style) override;
 
   // The last call drawing `what` (on top), or null.
   const DrawCall* Find(const std::string& what) const;

@@ -27,4 +27,9 @@ void Text::Draw(Painter& painter, const DrawState& state) {
   painter.DrawText(text, transform().LocalRect(), Style(), state);
 }
 
+float Text::PreferredHeight(Painter& painter, float width) const {
+  if (text.empty()) return 0;
+  return painter.MeasureWrappedText(text, width, Style()).y;
+}
+
 }  // namespace engine

@@ -27,6 +27,10 @@ class Text : public Graphic {
   TextStyle Style() const;
 
   void Draw(Painter& painter, const DrawState& state) override;
+
+  // Height the text needs in a rectangle `width` wide to be drawn at its full size (rows of
+  // varying height size themselves by it); 0 for no text.
+  float PreferredHeight(Painter& painter, float width) const;
 };
 
 }  // namespace engine

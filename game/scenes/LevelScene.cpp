@@ -274,10 +274,11 @@ void BuildTutorialLayer(engine::GameObject* canvas, GameManager& gm) {
   engine::GameObject* greeting = Stretched(layer, "tutorialGreeting");
   AddShade(greeting, "shade", {0.05f, 0.02f, 0.1f, 0.35f}, true);
 
-  engine::GameObject* popup = Node(layer, "canvasTutorialPopup", {0, -950}, {640, 272});
-  AddImage(popup, "bubble", "game/speech_bubble", {0, 0}, {640, 272});
-  // The panel rests with its lower edge below the screen: text and button sit in its top part.
-  gm.textTutorial = AddText(popup, "textTutorial", "", {0, 40}, {540, 120}, OnParchment(34));
+  engine::GameObject* popup = Node(layer, "canvasTutorialPopup", {0, -950}, {640, 312});
+  AddImage(popup, "bubble", "game/speech_bubble", {0, 20}, {640, 312});
+  // The panel rests with its lower edge below the screen: the text fills the visible body
+  // between its rim and the OK button, a margin from both, and shrinks to fit it there.
+  gm.textTutorial = AddText(popup, "textTutorial", "", {0, 60}, {540, 112}, OnParchment(34));
   gm.canvasTutorialPopup = popup;
   engine::Button* ok = AddWideButton(popup, "btnTutorialNext", "green", {0, -58}, 240, Localized("ok"));
   ok->gameObject()->transform().localScale = {0.72f, 0.72f, 1};

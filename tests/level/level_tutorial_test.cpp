@@ -1,3 +1,4 @@
+#include "engine/ui/RecordingPainter.h"
 #include "game/level/Icon.h"
 #include "tests/support/GameFixture.h"
 
@@ -70,6 +71,26 @@ TEST_F(Tutorial, TextsFollowThePlayersLanguage) {
   Seconds(1.2f);
   Tap("btnTutorialNext");
   EXPECT_EQ(Speech(), "Przeciągnij element do środka");
+}
+
+TEST_F(Tutorial, SpeechBoxLiesOnTheVisibleBubbleClearOfTheButton) {
+  OpenLevel(2, 1, [](game::BootScene& b) { b.DBSetLanguage("pl"); });
+  Seconds(1.2f);  // the panel has dropped in
+  engine::RecordingPainter painter;
+  eng->Render(painter);
+  const engine::DrawCall* bubble = painter.Find("game/speech_bubble");
+  const engine::DrawCall* speech = painter.Find(Speech());
+  const engine::DrawCall* button = painter.Find("ui/btn_green");
+  ASSERT_TRUE(bubble && speech && button);
+  // Screen rectangles, y down. The bubble's body starts 40 of its 312 units below its top.
+  const engine::Rect &b = bubble->screen, &t = speech->screen, &k = button->screen;
+  float bodyTop = b.y + b.h * 40 / 312;
+  EXPECT_GE(t.y, bodyTop + 12) << "a margin under the rim";
+  EXPECT_LE(t.y + t.h, k.y - 10) << "a margin above the OK button";
+  EXPECT_GE(t.x, b.x + 40);
+  EXPECT_LE(t.x + t.w, b.x + b.w - 40);
+  EXPECT_LE(t.y + t.h, 1280) << "on screen";
+  EXPECT_EQ(speech->text.overflow, engine::TextOverflow::ShrinkToFit);
 }
 
 TEST_F(Tutorial, LevelsOutsideTheTableHaveNone) {

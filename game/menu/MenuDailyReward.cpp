@@ -30,9 +30,12 @@ engine::Routine MenuManager::CheckReward() {
   }
   ShowRewardedDay(step.dayBefore);
   day = step.dayBefore + 1;
+  // The panel's count-up starts from the stored balance; one still running lands first.
+  FinishCountUp();
   coins = boot->DBGetCoins();
   newCoins = coins + rewardReward[day];
   if (rewardCounter) rewardCounter->text = std::to_string(day);
+  if (rewardNote) rewardNote->SetKey(day < kDailyRewardDays ? "comeBack" : "streakDone");
   boot->DBSetCoins(rewardReward[day]);
   boot->DBSetRewardDays(day);
   boot->DBSetRewardDate(engine::FormatDate(today, kRewardDateFormat));

@@ -187,6 +187,13 @@ void MenuManager::UpdateCoinCountUp() {
   }
 }
 
+void MenuManager::FinishCountUp() {
+  if (!playCoinsAnim) return;
+  coins = newCoins;
+  playCoinsAnim = false;
+  if (textCoins) textCoins->text = std::to_string(coins);
+}
+
 void MenuManager::GrantCoins(int amount) {
   BootScene* boot = BootScene::Instance();
   coins = boot->DBGetCoins();

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FadingPanel.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -43,6 +44,8 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   std::array<engine::Ref<engine::Text>, 4> rewardTextDay;
   engine::Ref<engine::Image> rewardBackground;
   engine::Ref<engine::Text> rewardCounter;
+  engine::Ref<engine::LocalizedText>
+      rewardNote;  // under the slots: come back tomorrow, or the streak is done
   engine::Ref<engine::GameObject> animationCoin;  // plays "coin"
   engine::Ref<engine::GameObject> loaderBar;      // carries the overlay's LoaderBar
   engine::Ref<engine::Image> unlockSandbox;
@@ -107,6 +110,8 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
  private:
   void UpdateBackKey();
   void UpdateCoinCountUp();
+  // Lands a running count-up on its balance at once (a new grant starts from there).
+  void FinishCountUp();
   void GrantCoins(int amount);
   engine::Routine HideLoaderAfter(float seconds);
   engine::Routine ShowAdAfter(float seconds);

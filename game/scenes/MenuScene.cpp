@@ -40,7 +40,7 @@ engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& na
 
 namespace {
 
-constexpr float kCardScale = 0.8f;
+constexpr float kCardScale = 0.76f;
 constexpr Vec2 kCardSize{600, 240};
 
 // Progress bar of a card: a frame and the fill sprite the controller sizes.
@@ -82,20 +82,20 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasMenu", true);
   menu.canvasMenu = panel;
   engine::GameObject* p = panel->gameObject();
-  AddLabel(p, "title", "title", {0, 494}, {640, 90}, {66, kGold, 4});
+  AddLabel(p, "title", "title", {0, 452}, {640, 76}, {60, kGold, 4});
 
   for (int w = 0; w < 3; ++w) {
     engine::Button* card = AddCard(p, menu, "world" + std::to_string(w), "menu/world" + std::to_string(w),
-                                   "world" + std::to_string(w), w, 344 - w * 202.f);
+                                   "world" + std::to_string(w), w, 318 - w * 194.f);
     card->gameObject()->AddComponent<ButtonWorld>()->world = w;
   }
 
   engine::FadingPanel* sandboxGroup = AddPanel(p, "canvasSandbox", true);
   menu.canvasSandbox = sandboxGroup;
   engine::Button* sandbox =
-      AddCard(sandboxGroup->gameObject(), menu, "btnSandbox", "menu/sandbox", "sandbox", 3, 344 - 3 * 202.f);
+      AddCard(sandboxGroup->gameObject(), menu, "btnSandbox", "menu/sandbox", "sandbox", 3, 318 - 3 * 194.f);
   sandbox->gameObject()->AddComponent<ButtonMenuSandbox>();
-  engine::Image* lock = AddImage(p, "unlockSandbox", "ui/icon_lock", {200, -226}, {84, 84});
+  engine::Image* lock = AddImage(p, "unlockSandbox", "ui/icon_lock", {196, -232}, {80, 80});
   menu.unlockSandbox = lock;
 
   engine::Button* safe = AddRowButton(p, "btnSafe", "safe/icon_safe01", -210, "safe", {124, 124});

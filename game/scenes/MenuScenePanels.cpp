@@ -115,7 +115,8 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
     menu.rewardCheckbox[i] =
         AddImage(slot, "rewardCheckbox" + std::to_string(i), "game/checkbox", {52, -80}, {54, 56});
   }
-  AddLabel(p, "comeBack", "comeBack", {0, -225}, {560, 50}, OnParchment(30));
+  engine::Text* note = AddLabel(p, "rewardNote", "comeBack", {0, -225}, {560, 50}, OnParchment(30));
+  menu.rewardNote = note->gameObject()->GetComponent<engine::LocalizedText>();
   engine::Button* claim = AddWideButton(p, "btnRewardClaim", "green", {0, -340}, 360, Localized("claim"));
   claim->gameObject()->AddComponent<ButtonClaim>();
   claim->gameObject()->AddComponent<ButtonHideCanvas>()->canvas = panel;

@@ -52,12 +52,27 @@ TEST_F(DailyReward, FourDaysInARowGrantFiftyToThreeHundred) {
       EXPECT_EQ(menu().rewardTextDay[i]->color.a == 1, marked) << i;
     }
     EXPECT_EQ(menu().rewardBackground->sprite, d == 3 ? "game/baner_day4_on" : "game/baner_day4_off");
+    EXPECT_EQ(menu().rewardNote->key, d == 3 ? "streakDone" : "comeBack");
     EXPECT_NE(menu().textCoins->text, std::to_string(balance)) << "the display waits for the claim";
     Claim();
     Frames(rewards[d] + 2);
     EXPECT_EQ(menu().textCoins->text, std::to_string(balance));
     EXPECT_FALSE(PanelShown());
   }
+}
+
+TEST_F(DailyReward, AGrantDuringACountUpStartsFromTheLandedBalance) {
+  OpenMenuWith(0, "-");
+  TapWorldOn(kToday);
+  Claim();  // counts up from 100 to 150
+  TapWorldOn(kToday.AddDays(1));
+  EXPECT_EQ(menu().textCoins->text, "150")
+      << "the running count-up landed; the new grant waits for its claim";
+  Frames(10);
+  EXPECT_EQ(menu().textCoins->text, "150");
+  Claim();
+  Frames(110);
+  EXPECT_EQ(menu().textCoins->text, "250");
 }
 
 TEST_F(DailyReward, ASecondTapTheSameDayGrantsNothing) {

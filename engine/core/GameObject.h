@@ -34,6 +34,8 @@ class GameObject : public Object {
   void SetActive(bool active);
   // Marked for destruction (takes effect at the end of the frame).
   bool IsDestroyPending() const { return destroyPending_; }
+  // Kept alive across scene loads: it or its root was marked with DontDestroyOnLoad.
+  bool KeptAcrossLoads() const;
 
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }

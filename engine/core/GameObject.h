@@ -113,6 +113,9 @@ class GameObject : public Object {
   bool active_ = true;
   bool destroyPending_ = false;
   bool persistent_ = false;  // kept alive across scene loads
+  // While its children are destroyed with it, they leave children_ in one pass afterwards.
+  bool clearingChildren_ = false;
+  size_t objectIndex_ = 0;  // slot in the engine's list of objects; kGone once destroyed
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Behaviour>> components_;

@@ -28,6 +28,7 @@ void HidePanel(engine::FadingPanel* panel, float time) {
 
 void ClosePanelNow(engine::FadingPanel* panel) {
   if (!panel) return;
+  panel->gameObject()->engine().tweens.Kill(panel->gameObject());  // a fade-in would raise it again
   panel->gameObject()->SetActive(false);
   panel->SetOpacity(0);
 }

@@ -209,6 +209,8 @@ class GameManager : public engine::Behaviour, public RewardReceiver {
   void ShowNextLevelControl();
   void SetButtonEnabled(engine::Button* button, bool enabled, float disabledOpacity);
   void PayLevelReward();
+  // Stores a grant; the coin counter counts the display up to it.
+  void GrantCoins(int amount);
   // The balance as the coin display shows it (the paid buttons test this one).
   int DisplayedCoins() const { return coinCounter ? coinCounter->coins : 0; }
   static inline GameManager* instance_ = nullptr;

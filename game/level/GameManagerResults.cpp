@@ -123,7 +123,14 @@ engine::Routine GameManager::ShowSmallCoins() {
   levelRewardPending_ = true;
   co_await engine::WaitForSeconds(1.9f);
   levelRewardPending_ = false;
-  if (coinCounter) coinCounter->Grant(COINS_NEXTLVL);
+  GrantCoins(COINS_NEXTLVL);
+}
+
+void GameManager::GrantCoins(int amount) {
+  if (coinCounter)
+    coinCounter->Grant(amount);
+  else
+    BootScene::Instance()->DBSetCoins(amount);  // nothing shows it, but it is earned
 }
 
 void GameManager::PayLevelReward() {
@@ -162,7 +169,7 @@ void GameManager::OnRewardedEarned() {
   if (isDoubleRewarded) {
     if (nextLevelShadow) nextLevelShadow->gameObject()->SetActive(false);
     if (nextRewardedAd) nextRewardedAd->gameObject()->SetActive(false);
-    if (coinCounter) coinCounter->Grant(COINS_DOUBLE);
+    GrantCoins(COINS_DOUBLE);
     UpdateButtons();
     return;
   }
@@ -171,7 +178,7 @@ void GameManager::OnRewardedEarned() {
     UpdateButtons();
     return;
   }
-  if (coinCounter) coinCounter->Grant(COINS_AD);
+  GrantCoins(COINS_AD);
   UpdateButtons();
 }
 

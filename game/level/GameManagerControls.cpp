@@ -26,8 +26,7 @@ void GameManager::UpdateButtons() {
     if (buttonNext) buttonNext->gameObject()->SetActive(true);
   }
   // A refill for coins needs the full price.
-  if (engine::GameObject* buy = manaCanvas ? manaCanvas->gameObject()->FindDeep("btnBuyMana") : nullptr)
-    SetButtonEnabled(buy->GetComponent<engine::Button>(), balance >= COINS_MANA, 0.4f);
+  SetButtonEnabled(btnBuyMana.get(), balance >= COINS_MANA, 0.4f);
 }
 
 void GameManager::UpdateBackKey() {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/boot/BootScene.h"
+#include "game/parts/CoinLayout.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game {
@@ -28,11 +29,8 @@ void BuildMenuScene(engine::Engine& engine) {
   engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
   AddImage(canvas, "background", "menu/background", {}, {1080, 1920});
   AddText(canvas, "titleText", Localized("title"), {0, 500}, {700, 110}, {84, kGold, 5});
-  engine::Image* pill = AddImage(canvas, "coinsPill", "ui/pill", {0, 400}, {220, 72});
-  pill->sliceLeft = pill->sliceRight = 36;
-  AddImage(canvas, "coinIcon", "game/coin", {-80, 402}, {58, 61});
-  AddText(canvas, "textCoins", boot ? std::to_string(boot->DBGetCoins()) : "0", {20, 400}, {140, 60},
-          {38, kGold});
+  engine::Text* coins = BuildCoinPill(canvas, {0, 400}, {{220, 72}, {140, 60}, 38});
+  if (boot) coins->text = std::to_string(boot->DBGetCoins());
 
   for (int w = 0; w < 3; ++w) {
     float y = 170 - w * 270.f;

@@ -5,6 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/boot/BootScene.h"
 #include "game/level/GameManager.h"
+#include "game/parts/PanelFade.h"
 
 namespace game {
 
@@ -32,14 +33,10 @@ void GameManager::UpdateButtons() {
 void GameManager::UpdateBackKey() {
   if (!std::exchange(backKeyDown_, false)) return;
   if (engine().application.platform != engine::Platform::Android || !canvasExit) return;
-  engine::GameObject* panel = canvasExit->gameObject();
-  if (panel->activeSelf()) {
-    panel->SetActive(false);
-    canvasExit->SetOpacity(0);
-  } else {
-    panel->SetActive(true);
-    engine().tweens.Fade(canvasExit.get(), 1, 0.1f);
-  }
+  if (canvasExit->gameObject()->activeSelf())
+    ClosePanelNow(canvasExit.get());
+  else
+    ShowPanel(canvasExit.get());
 }
 
 void GameManager::ClearHint() {

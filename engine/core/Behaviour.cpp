@@ -27,6 +27,7 @@ void Behaviour::SetEnabled(bool on) {
 }
 
 void Behaviour::ScheduleInvoke(std::string key, std::function<void()> call, float delay, float rate) {
+  scheduled_ = true;
   engine().scheduler.AddInvoke(this, std::move(key), std::move(call), delay, rate);
 }
 void Behaviour::CancelInvokeKey(const std::string& key) { engine().scheduler.CancelInvokes(this, &key); }
@@ -37,6 +38,7 @@ void Behaviour::CancelInvoke() { engine().scheduler.CancelInvokes(this, nullptr)
 bool Behaviour::IsInvoking() const { return engine().scheduler.HasInvokes(this, nullptr); }
 
 int Behaviour::StartCoroutine(Routine routine) {
+  scheduled_ = true;
   return engine().scheduler.StartRoutine(this, std::move(routine));
 }
 void Behaviour::StopCoroutine(int id) { engine().scheduler.StopRoutine(this, id); }

@@ -96,6 +96,8 @@ class Behaviour : public Object {
   bool started_ = false;
   bool enabledActive_ = false;  // OnEnable has run and OnDisable has not since
   bool destroyed_ = false;
+  size_t behaviourIndex_ = 0;  // slot in the engine's list of behaviours
+  bool scheduled_ = false;     // has started a routine or delayed call: stopping must look
   // Copies the concrete component for Instantiate; set by AddComponent.
   std::unique_ptr<Behaviour> (*cloner_)(const Behaviour&) = nullptr;
 };

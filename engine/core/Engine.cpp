@@ -36,8 +36,7 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
   scheduler.Clear();
   tweens.KillAll();
-  auto roots = roots_;
-  for (GameObject* r : roots) DestroyNow(r);
+  DestroyRoots(false);
   objects_.clear();
   liveEngines.erase(std::remove(liveEngines.begin(), liveEngines.end(), this), liveEngines.end());
   if (stepping == this) stepping = nullptr;
@@ -51,6 +50,7 @@ Engine* Engine::Current() {
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject* raw = object.get();
+  raw->objectIndex_ = objects_.size();
   objects_.push_back(std::move(object));
   if (parent) {
     raw->parent_ = parent;
@@ -67,6 +67,7 @@ void Engine::RemoveRoot(GameObject* object) {
 }
 
 void Engine::OnComponentAttached(Behaviour* component) {
+  component->behaviourIndex_ = behaviours_.size();
   behaviours_.push_back(component);
   if (!Batching() && component->gameObject()->activeInHierarchy()) RefreshActivation(component->gameObject());
 }
@@ -98,7 +99,7 @@ void Engine::RefreshActivation(GameObject* object) {
     } else if (c->enabledActive_) {
       c->enabledActive_ = false;
       c->OnDisable();
-      scheduler.StopRoutines(c);
+      if (c->scheduled_) scheduler.StopRoutines(c);
     }
   }
   if (!guard) return;
@@ -170,28 +171,100 @@ void Engine::DestroyComponentNow(Behaviour* c) {
   }
   if (c->awoken_) c->OnDestroy();
   c->destroyed_ = true;
-  scheduler.StopRoutines(c);
-  scheduler.CancelInvokes(c, nullptr);
+  // Only a behaviour that ever scheduled something has entries to stop.
+  if (c->scheduled_) {
+    scheduler.StopRoutines(c);
+    scheduler.CancelInvokes(c, nullptr);
+  }
   c->Invalidate();
-  std::replace(behaviours_.begin(), behaviours_.end(), c, static_cast<Behaviour*>(nullptr));
+  size_t slot = c->behaviourIndex_;
+  if (slot < behaviours_.size() && behaviours_[slot] == c) behaviours_[slot] = nullptr;
+}
+
+void Engine::CompactBehaviours() {
+  size_t kept = 0;
+  for (Behaviour* b : behaviours_) {
+    if (!b) continue;
+    b->behaviourIndex_ = kept;
+    behaviours_[kept++] = b;
+  }
+  behaviours_.resize(kept);
 }
 
 void Engine::DestroyNow(GameObject* object) {
-  Ref<GameObject> guard(object);
+  ++teardownDepth_;
+  DestroyTree(object);
+  if (--teardownDepth_ == 0) graveyard_.clear();
+}
+
+void Engine::DestroyTree(GameObject* object) {
   object->destroyPending_ = true;
+  object->clearingChildren_ = true;
   auto children = object->children_;
   for (GameObject* child : children)
-    if (Ref<GameObject>(child)) DestroyNow(child);
+    if (child->objectIndex_ != kGone) DestroyTree(child);
+  object->clearingChildren_ = false;
+  std::erase_if(object->children_, [](const GameObject* c) { return c->objectIndex_ == kGone; });
   for (size_t i = 0; i < object->components_.size(); ++i) DestroyComponentNow(object->components_[i].get());
-  object->DetachFromParent();
-  object->Invalidate();
-  auto it =
-      std::find_if(objects_.begin(), objects_.end(), [object](const auto& p) { return p.get() == object; });
-  if (it != objects_.end()) {
-    std::unique_ptr<GameObject> doomed = std::move(*it);
-    *it = std::move(objects_.back());
-    objects_.pop_back();
+  if (GameObject* parent = object->parent_) {
+    if (parent->clearingChildren_)
+      object->parent_ = nullptr;  // the parent drops the whole list in one pass
+    else
+      object->DetachFromParent();
+  } else if (!clearingRoots_) {
+    RemoveRoot(object);
   }
+  object->Invalidate();
+  size_t slot = object->objectIndex_;
+  if (slot >= objects_.size() || objects_[slot].get() != object) return;
+  std::unique_ptr<GameObject> doomed = std::move(objects_[slot]);
+  if (slot + 1 < objects_.size()) {
+    objects_[slot] = std::move(objects_.back());
+    objects_[slot]->objectIndex_ = slot;
+  }
+  objects_.pop_back();
+  doomed->objectIndex_ = kGone;
+  graveyard_.push_back(std::move(doomed));
+}
+
+void Engine::DestroyRoots(bool keepPersistent) {
+  ++teardownDepth_;
+  clearingRoots_ = true;
+  auto roots = roots_;
+  for (GameObject* r : roots)
+    if (r->objectIndex_ != kGone && !(keepPersistent && r->persistent_)) DestroyTree(r);
+  clearingRoots_ = false;
+  std::erase_if(roots_, [](const GameObject* r) { return r->objectIndex_ == kGone; });
+  if (--teardownDepth_ == 0) graveyard_.clear();
+}
+
+void Engine::DestroyBatch(const std::vector<Ref<GameObject>>& objects) {
+  // Siblings destroyed together leave their parent's list (or the roots) in one pass.
+  ++teardownDepth_;
+  std::vector<GameObject*> parents;
+  bool roots = false;
+  for (const auto& ref : objects) {
+    GameObject* o = ref.get();
+    if (!o) continue;
+    if (GameObject* p = o->parent_) {
+      if (!p->clearingChildren_) parents.push_back(p);
+      p->clearingChildren_ = true;
+    } else {
+      roots = true;
+    }
+  }
+  bool wasClearingRoots = clearingRoots_;
+  clearingRoots_ = clearingRoots_ || roots;
+  for (const auto& ref : objects)
+    if (GameObject* o = ref.get()) DestroyTree(o);
+  auto gone = [](const GameObject* c) { return c->objectIndex_ == kGone; };
+  for (GameObject* p : parents) {  // alive, or kept in the graveyard until the end
+    p->clearingChildren_ = false;
+    std::erase_if(p->children_, gone);
+  }
+  clearingRoots_ = wasClearingRoots;
+  if (roots && !clearingRoots_) std::erase_if(roots_, gone);
+  if (--teardownDepth_ == 0) graveyard_.clear();
 }
 
 void Engine::ProcessDestroyQueue() {
@@ -210,17 +283,14 @@ void Engine::ProcessDestroyQueue() {
     }
     auto objects = std::move(destroyObjects_);
     destroyObjects_.clear();
-    for (auto& ref : objects)
-      if (GameObject* o = ref.get()) DestroyNow(o);
+    DestroyBatch(objects);
   }
-  if (any) behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+  if (any) CompactBehaviours();
 }
 
 void Engine::DestroySceneObjects() {
-  auto roots = roots_;
-  for (GameObject* r : roots)
-    if (!r->persistent_) DestroyNow(r);
-  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+  DestroyRoots(true);
+  CompactBehaviours();
 }
 
 void Engine::RunUpdates() {

@@ -105,9 +105,20 @@ class Engine {
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
  private:
+  static constexpr size_t kGone = static_cast<size_t>(-1);
+
   void RunUpdates();
   void ProcessDestroyQueue();
+  // Destroys an object and its subtree now; memory goes once the outermost one is done, so
+  // callbacks during the teardown never meet a freed object.
   void DestroyNow(GameObject* object);
+  void DestroyTree(GameObject* object);
+  // Destroys objects queued in one frame.
+  void DestroyBatch(const std::vector<Ref<GameObject>>& objects);
+  // Destroys every root (with `keepPersistent`, those not kept across loads).
+  void DestroyRoots(bool keepPersistent);
+  // Drops the null entries of behaviours_ and renumbers the rest.
+  void CompactBehaviours();
   void DestroyComponentNow(Behaviour* component);
   void Deactivate(GameObject* object);
   void RenderObject(GameObject* object, Painter& painter, const Affine& worldToScreen, float opacity);
@@ -120,6 +131,9 @@ class Engine {
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Behaviour>> destroyComponents_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed during the running teardown
+  int teardownDepth_ = 0;
+  bool clearingRoots_ = false;  // destroyed roots leave roots_ in one pass afterwards
   int batch_ = 0;
 };
 

@@ -25,6 +25,12 @@ void GameObject::SetActive(bool active) {
   if (!was && activeInHierarchy()) engine_->RefreshActivation(this);
 }
 
+bool GameObject::KeptAcrossLoads() const {
+  const GameObject* root = this;
+  while (root->parent_) root = root->parent_;
+  return root->persistent_;
+}
+
 GameObject* GameObject::GetChild(int index) const {
   return index >= 0 && index < childCount() ? children_[index] : nullptr;
 }

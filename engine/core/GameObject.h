@@ -34,6 +34,8 @@ class GameObject : public Object {
   void SetActive(bool active);
   // Marked for destruction (takes effect at the end of the frame).
   bool IsDestroyPending() const { return destroyPending_; }
+  // Kept alive across scene loads: it or its root was marked with DontDestroyOnLoad.
+  bool KeptAcrossLoads() const;
 
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
@@ -111,6 +113,9 @@ class GameObject : public Object {
   bool active_ = true;
   bool destroyPending_ = false;
   bool persistent_ = false;  // kept alive across scene loads
+  // While its children are destroyed with it, they leave children_ in one pass afterwards.
+  bool clearingChildren_ = false;
+  size_t objectIndex_ = 0;  // slot in the engine's list of objects; kGone once destroyed
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Behaviour>> components_;

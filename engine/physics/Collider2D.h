@@ -40,7 +40,9 @@ class Collider2D : public Behaviour {
 
  private:
   friend class PhysicsWorld;
-  uint32_t contactId_ = 0;  // fresh on every registration, so a re-enabled collider starts new contacts
+  uint32_t contactId_ = 0;   // fresh on every registration, so a re-enabled collider starts new contacts
+  bool registered_ = false;  // seen by queries and contacts
+  bool listed_ = false;      // still in the world's list (leaving it lazily once unregistered)
 };
 
 }  // namespace engine

@@ -43,11 +43,27 @@ void RemoveRef(std::vector<Ref<T>>& list, T* item) {
 }  // namespace
 
 void PhysicsWorld::Register(Collider2D* collider) {
-  RemoveRef(colliders_, collider);
+  if (collider->listed_) {
+    RemoveRef(colliders_, collider);  // re-enabled: it moves to the end, as if new
+  }
   collider->contactId_ = ++nextContactId_;
+  collider->registered_ = collider->listed_ = true;
   colliders_.emplace_back(collider);
 }
-void PhysicsWorld::Unregister(Collider2D* collider) { RemoveRef(colliders_, collider); }
+
+void PhysicsWorld::Unregister(Collider2D* collider) {
+  // Left in the list for now: a scene unload unregisters every collider, one by one.
+  if (!collider->registered_) return;
+  collider->registered_ = false;
+  if (++unregistered_ * 2 <= colliders_.size()) return;
+  std::erase_if(colliders_, [](const Ref<Collider2D>& r) {
+    Collider2D* c = r.get();
+    if (c && c->registered_) return false;
+    if (c) c->listed_ = false;
+    return true;
+  });
+  unregistered_ = 0;
+}
 
 void PhysicsWorld::Register(Rigidbody2D* body) {
   RemoveRef(bodies_, body);
@@ -59,7 +75,7 @@ template <class Visit>
 void PhysicsWorld::ForEachLive(Visit&& visit) const {
   for (const Ref<Collider2D>& ref : colliders_) {
     Collider2D* c = ref.get();
-    if (!c || !c->isActiveAndEnabled() || BeingDestroyed(c->gameObject())) continue;
+    if (!c || !c->registered_ || !c->isActiveAndEnabled() || BeingDestroyed(c->gameObject())) continue;
     Rigidbody2D* body = c->attachedRigidbody();
     if (body && !body->IsSimulating()) continue;
     visit(c, body != nullptr);

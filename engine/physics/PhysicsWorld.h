@@ -63,6 +63,7 @@ class PhysicsWorld {
   [[maybe_unused]] Engine& engine_;
   std::vector<Ref<Collider2D>> colliders_;
   std::vector<Ref<Rigidbody2D>> bodies_;
+  size_t unregistered_ = 0;  // about how many entries of colliders_ wait to be dropped
   uint32_t nextContactId_ = 0;
   // Per-step scratch, kept between steps so a steady frame allocates nothing.
   std::vector<uint64_t> contacts_, nextContacts_;  // sorted pair keys

@@ -236,6 +236,16 @@ void TweenManager::KillAll() {
   Settle();
 }
 
+void TweenManager::KillSceneTweens() {
+  auto kill = [](State& s) {
+    GameObject* o = s.owner.get();
+    if (!o || !o->KeptAcrossLoads()) s.dead = true;
+  };
+  for (State& s : active_) kill(s);
+  for (State& s : pending_) kill(s);
+  Settle();
+}
+
 bool TweenManager::IsTweening(TweenTarget target) const {
   if (!target.object) return false;
   auto match = [&](const State& s) { return !s.dead && s.owner == target.object && LiveOwner(s); };

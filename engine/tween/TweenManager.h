@@ -55,6 +55,9 @@ class TweenManager {
   void Kill(Tween tween, bool complete = false);
   // Stops every tween, running no completion.
   void KillAll();
+  // Stops, running no completion, every tween whose object goes with the scene: those of
+  // objects kept across scene loads (an overlay of the platform services) run on.
+  void KillSceneTweens();
 
   // --- asking ---
   bool IsTweening(TweenTarget target) const;

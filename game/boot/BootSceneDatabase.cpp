@@ -1,6 +1,7 @@
 #include "game/boot/BootSceneDatabase.h"
 
 #include "engine/core/Log.h"
+#include "game/database/model/RecipeText.h"
 
 namespace game {
 
@@ -19,18 +20,6 @@ bool IsNameColumn(const std::string& column) {
   if (column == "Label_en" || column == "Label_pl") return true;
   engine::LogError("Database: \"" + column + "\" is not a name column of Collection");
   return false;
-}
-
-std::vector<std::string> SplitRecipe(const std::string& text) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t comma = text.find(',', start);
-    parts.push_back(text.substr(start, comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return parts;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "game/parts/PanelFade.h"
 
 namespace game {
 namespace {
@@ -14,34 +15,20 @@ engine::Button* ButtonOf(engine::Behaviour* owner, engine::Ref<engine::Button>& 
 void ButtonHideCanvas::Start() {
   engine::Button* b = ButtonOf(this, btn);
   if (!b) return;
-  b->onClick.AddListener(this, [this] {
-    engine::FadingPanel* panel = canvas.get();
-    if (!panel) return;
-    engine::GameObject* target = panel->gameObject();
-    engine::Ref<engine::GameObject> handle(target);
-    engine().tweens.Kill(target);  // a show still fading in must not win afterwards
-    engine().tweens.Fade(target, 0, 0.1f).OnComplete([handle] {
-      if (handle) handle->SetActive(false);
-    });
-  });
+  b->onClick.AddListener(this, [this] { HidePanel(canvas.get()); });
 }
 
 void ButtonShowCanvas::Start() {
   engine::Button* b = ButtonOf(this, btn);
   if (!b) return;
-  b->onClick.AddListener(this, [this] {
-    engine::FadingPanel* panel = canvas.get();
-    if (!panel) return;
-    panel->gameObject()->SetActive(true);
-    engine().tweens.Kill(panel->gameObject());  // nor a hide still fading out
-    engine().tweens.Fade(panel->gameObject(), 1, 0.1f);
-  });
+  b->onClick.AddListener(this, [this] { ShowPanel(canvas.get()); });
 }
 
 void HideCanvasOnBack::OnBackKey() {
-  engine().tweens.Kill(gameObject());
-  if (auto* panel = gameObject()->GetComponent<engine::FadingPanel>()) panel->SetOpacity(0);
-  gameObject()->SetActive(false);
+  if (auto* panel = gameObject()->GetComponent<engine::FadingPanel>())
+    ClosePanelNow(panel);
+  else
+    gameObject()->SetActive(false);
 }
 
 void ButtonLoadScene::Start() {

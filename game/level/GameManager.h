@@ -18,6 +18,9 @@
 #include "engine/ui/Text.h"
 #include "game/boot/RewardReceiver.h"
 #include "game/database/model/StartIcons.h"
+#include "game/parts/CoinCounter.h"
+#include "game/parts/LoaderOverlay.h"
+#include "game/parts/RewardedOffer.h"
 
 namespace engine {
 class Animator;
@@ -50,7 +53,6 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   int iconLevel = -1;
   int moves = -1;
   int stars = 3;
-  int coins = 0;
   std::string currentResult;
   int hintCount = 0, hintIndex = 0;
   std::array<std::string, 2> hintItem{"", ""};
@@ -70,8 +72,6 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   std::vector<StartIcons> startIcons;
   std::vector<std::string> connectionsList;
   engine::Vec2 mousePos{0, 0};
-  int newCoins = 0;
-  bool playCoinsAnim = false;
   float offset = 0;
   int tutorialStage = 0;
   std::array<std::string, 3> tutorialIcon;
@@ -79,20 +79,25 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   std::array<std::string, 8> strings;
   // Size of a slot's marker and icon picture (container units).
   static constexpr float kMarkerSize = 100;
+  // How far the anvil's centre sits above the screen centre (canvas units).
+  static constexpr float kAnvilY = 70;
+  // The mana slider's fill colour while the mana is high.
+  static constexpr engine::Color kSliderColor{0.2509804f, 0.7647059f, 0.95686275f, 1};
   static constexpr size_t kMaxSlots = 16;
 
   // ---- scene references ----
   engine::Ref<engine::GameObject> iconPrefab;
-  engine::Ref<engine::GameObject> poof;           // plays "cloud"
-  engine::Ref<engine::GameObject> animationCoin;  // plays "coin"
+  engine::Ref<engine::GameObject> poof;  // plays "cloud"
   std::vector<engine::Ref<engine::GameObject>> icons, iconsSecond, backgroundIcons;
   engine::Ref<engine::GameObject> iconsTransform;
   engine::Ref<engine::FadingPanel> canvasExit, result2Canvas, result3Canvas, canvasTutorial, manaCanvas,
       canvasFinal, canvasFinalSimply, canvasBlocker, canvasTutorialBlocker, canvasTutorialShadow, tripleHint,
       canvasBottomButtons, canvasTopBar, canvasRate;
-  engine::Ref<engine::GameObject> canvasTutorialPopup, canvasButtons, loaderCanvas, hintCanvas;
-  engine::Ref<engine::Text> textCoins, textCounter, textIconsCounter, textLevel, textTutorial, debugError;
-  engine::Ref<engine::Button> buttonHint, buttonSkip, nextLevel, nextRewardedAd, buttonNext;
+  engine::Ref<engine::GameObject> canvasTutorialPopup, canvasButtons, hintCanvas;
+  engine::Ref<engine::Text> textCounter, textIconsCounter, textLevel, textTutorial, debugError;
+  engine::Ref<engine::Button> buttonHint, buttonSkip, nextLevel, nextRewardedAd, buttonNext, btnBuyMana;
+  // Pictures of the recipe popups: crItem[0..2] in result2Canvas, crItem[3..6] in result3Canvas.
+  std::array<engine::Ref<engine::Image>, 7> crItem;
   engine::Ref<engine::Collider2D> col;
   std::vector<engine::Ref<engine::Collider2D>> colAll, currentCollision;
   // Clip 0 craft, 1 pick up, 2 level finished, 3 icons return.
@@ -100,8 +105,11 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
                                             "sounds/return"};
   engine::Ref<engine::Image> hand, anvil, nextLevelShadow, background, sliderImage, sliderMask;
   engine::Ref<engine::Slider> slider;
-  engine::Color sliderColor{0.2509804f, 0.7647059f, 0.95686275f, 1};
-  engine::Ref<engine::GameObject> loaderBar;
+  engine::Color sliderColor = kSliderColor;
+  // The shared parts: balance and count-up, loading overlay, watch-an-ad offer.
+  engine::Ref<CoinCounter> coinCounter;
+  engine::Ref<LoaderOverlay> loaderCanvas;
+  engine::Ref<RewardedOffer> rewardedOffer;
 
   // ---- lifecycle ----
   void Awake() override;
@@ -147,7 +155,6 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   engine::Routine ShowSmallCoins();
   void ShowAnimationCoin();
   void HideAnimationCoin();
-  void UpdateCoinCountUp();
   void UpdateCoins();
   void Skip();
   void ShowRewarded(bool isDoubleReward, bool isManaReward);
@@ -155,7 +162,7 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   void LoadNextLevel();
   void ShowLoader(float time);
   void HideLoader();
-  engine::Routine CloseLoader(float time);
+  void CloseLoader(float time);
   engine::Routine LoadScene();
   engine::Routine LoadMenuScene();
 
@@ -203,11 +210,13 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   void AdvanceTutorial(int text, float fade, bool nextItem);
   void ScheduleTutorialEnd(const std::string& made);
   bool PointerOverUI() const;
-  engine::Routine ShowRewardedAfter(float seconds);
   void ShowNextLevelControl();
   void SetButtonEnabled(engine::Button* button, bool enabled, float disabledOpacity);
-  void GrantCoins(int amount);
   void PayLevelReward();
+  // Stores a grant; the coin counter counts the display up to it.
+  void GrantCoins(int amount);
+  // The balance as the coin display shows it (the paid buttons test this one).
+  int DisplayedCoins() const { return coinCounter ? coinCounter->coins : 0; }
   static inline GameManager* instance_ = nullptr;
   bool registered_ = false;
   bool backKeyDown_ = false;         // routed to the level this frame

@@ -5,6 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/boot/BootScene.h"
 #include "game/level/GameManager.h"
+#include "game/parts/PanelFade.h"
 
 namespace game {
 
@@ -26,21 +27,16 @@ void GameManager::UpdateButtons() {
     if (buttonNext) buttonNext->gameObject()->SetActive(true);
   }
   // A refill for coins needs the full price.
-  if (engine::GameObject* buy = manaCanvas ? manaCanvas->gameObject()->FindDeep("btnBuyMana") : nullptr)
-    SetButtonEnabled(buy->GetComponent<engine::Button>(), balance >= COINS_MANA, 0.4f);
+  SetButtonEnabled(btnBuyMana.get(), balance >= COINS_MANA, 0.4f);
 }
 
 void GameManager::UpdateBackKey() {
   if (!std::exchange(backKeyDown_, false)) return;
   if (engine().application.platform != engine::Platform::Android || !canvasExit) return;
-  engine::GameObject* panel = canvasExit->gameObject();
-  if (panel->activeSelf()) {
-    panel->SetActive(false);
-    canvasExit->SetOpacity(0);
-  } else {
-    panel->SetActive(true);
-    engine().tweens.Fade(canvasExit.get(), 1, 0.1f);
-  }
+  if (canvasExit->gameObject()->activeSelf())
+    ClosePanelNow(canvasExit.get());
+  else
+    ShowPanel(canvasExit.get());
 }
 
 void GameManager::ClearHint() {

@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 constexpr float kAnvilQueryRadius = 0.85f;
-constexpr float kAnvilRaise = 70;  // reference pixels above the screen centre
 
 std::vector<std::string> NamesOf(const std::vector<engine::Ref<engine::Collider2D>>& list) {
   std::vector<std::string> names;
@@ -31,13 +30,12 @@ void GameManager::Update() {
   UpdateAnvil();
   UpdateMana();
   UpdateBackKey();
-  UpdateCoinCountUp();
 }
 
 engine::Vec2 GameManager::AnvilCentre() const {
   int w = engine().screenWidth(), h = engine().screenHeight();
-  // Screen y runs downwards here: the anvil sits `offset` x 70 pixels above the centre.
-  float upFromBottom = static_cast<float>(h / 2) + offset * kAnvilRaise;
+  // Screen y runs downwards here: the anvil sits `offset` x kAnvilY pixels above the centre.
+  float upFromBottom = static_cast<float>(h / 2) + offset * kAnvilY;
   return engine().ScreenToWorld({static_cast<float>(w / 2), static_cast<float>(h) - upFromBottom});
 }
 

@@ -26,7 +26,7 @@ int GameManager::FindHintSlot(std::vector<std::string>& ingredients) const {
 }
 
 void GameManager::ShowNewHint() {
-  if (coins < COINS_HINT || iconsToEnd <= 0) return;
+  if (DisplayedCoins() < COINS_HINT || iconsToEnd <= 0) return;
   // Searched before paying, so a press that finds nothing costs nothing.
   std::vector<std::string> parts;
   if (FindHintSlot(parts) < 0) return;
@@ -40,7 +40,7 @@ void GameManager::ShowNewHint() {
 }
 
 void GameManager::ShowHint() {
-  if (coins < COINS_HINT) return;
+  if (DisplayedCoins() < COINS_HINT) return;
   if (hintCount == 0) {
     std::vector<std::string> parts;
     int target = FindHintSlot(parts);

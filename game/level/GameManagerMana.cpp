@@ -3,6 +3,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/boot/BootScene.h"
 #include "game/level/GameManager.h"
+#include "game/parts/PanelFade.h"
 
 namespace game {
 namespace {
@@ -41,10 +42,7 @@ void GameManager::UpdateMana() {
 }
 
 void GameManager::ShowMana() {
-  if (manaCanvas) {
-    manaCanvas->gameObject()->SetActive(true);
-    engine().tweens.Fade(manaCanvas.get(), 1, 0.1f);
-  }
+  ShowPanel(manaCanvas.get());
   BootScene::Instance()->DBSetMana(0, level);
 }
 
@@ -62,10 +60,7 @@ void GameManager::RefillMana() {
   moves = 0;
   UpdateCoins();
   UpdateMana();
-  if (manaCanvas) {
-    manaCanvas->gameObject()->SetActive(false);
-    manaCanvas->SetOpacity(0);
-  }
+  ClosePanelNow(manaCanvas.get());
   BootScene::Instance()->DBSetMana(1, level);
 }
 

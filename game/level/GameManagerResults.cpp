@@ -4,18 +4,14 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Animator.h"
 #include "game/boot/BootScene.h"
-#include "game/boot/LoaderBar.h"
 #include "game/level/GameManager.h"
 #include "game/level/Icon.h"
+#include "game/parts/PanelFade.h"
 
 namespace game {
 namespace {
-constexpr float kIconColliderRadius = 50;
-
-void SetPicture(engine::GameObject* root, const char* name, const std::string& label) {
-  engine::GameObject* target = root ? root->FindDeep(name) : nullptr;
-  if (!target) return;
-  if (auto* image = target->GetComponent<engine::Image>()) image->sprite = "icons/" + label;
+void SetPicture(const engine::Ref<engine::Image>& image, const std::string& label) {
+  if (image) image->sprite = "icons/" + label;
 }
 }  // namespace
 
@@ -48,7 +44,7 @@ void GameManager::ShowResult() {
   engine::GameObject* front = icons[i].get();
   if (front) {
     front->name = currentResult;
-    front->AddComponent<engine::CircleCollider2D>(kIconColliderRadius);
+    front->AddComponent<engine::CircleCollider2D>(Icon::kColliderRadius);
     if (Icon* icon = front->GetComponent<Icon>()) {
       Icon::ShowPicture(icon->icon.get(), currentResult);
       front->transform().localPosition = {0, 0, front->transform().localPosition.z};
@@ -58,7 +54,7 @@ void GameManager::ShowResult() {
   }
   if (engine::GameObject* second = iconsSecond[i].get()) {
     second->name = currentResult;
-    second->AddComponent<engine::CircleCollider2D>(kIconColliderRadius);
+    second->AddComponent<engine::CircleCollider2D>(Icon::kColliderRadius);
   }
   if (iconsToEnd == 0) {
     if (canvasBlocker) canvasBlocker->gameObject()->SetActive(true);
@@ -92,32 +88,19 @@ void GameManager::ShowResultPopup() {
   // Ready for the next popup: back above the screen, opaque.
   engine().tweens.LocalMoveY(p, 900, 0).SetDelay(5.f);
   engine().tweens.Fade(p, 1, 0).SetDelay(5.f);
-  if (n == 2) {
-    SetPicture(p, "crItem3", currentResult);
-    SetPicture(p, "crItem1", connectionsList[0]);
-    SetPicture(p, "crItem2", connectionsList[1]);
-  } else {
-    SetPicture(p, "crItem7", currentResult);
-    SetPicture(p, "crItem4", connectionsList[0]);
-    SetPicture(p, "crItem5", connectionsList[1]);
-    SetPicture(p, "crItem6", connectionsList[2]);
-  }
+  // Ingredients in recipe order, then the result: crItem1..3 or crItem4..7.
+  size_t first = n == 2 ? 0 : 3;
+  for (size_t k = 0; k < n; ++k) SetPicture(crItem[first + k], connectionsList[k]);
+  SetPicture(crItem[first + n], currentResult);
 }
 
 void GameManager::ShowNextLevelButton() {
   StartCoroutine(ShowSmallCoins());
   if (isSound) engine().audio.PlayOneShot(audioClipArray[2]);
-  if (canvasBlocker) {
-    canvasBlocker->gameObject()->SetActive(true);
-    engine().tweens.Fade(canvasBlocker.get(), 1, 0.3f);
-  }
+  ShowPanel(canvasBlocker.get(), 0.3f);
   BootScene::Instance()->DBSetLevelDone(level, stars);
   if (level == MAX_LEVEL) {
-    engine::FadingPanel* final = WORLD == 2 ? canvasFinal.get() : canvasFinalSimply.get();
-    if (final) {
-      final->gameObject()->SetActive(true);
-      engine().tweens.Fade(final, 1, 0.2f);
-    }
+    ShowPanel(WORLD == 2 ? canvasFinal.get() : canvasFinalSimply.get(), 0.2f);
     return;
   }
   if (isLevelDone) {
@@ -139,11 +122,15 @@ void GameManager::ShowNextLevelControl() {
 engine::Routine GameManager::ShowSmallCoins() {
   levelRewardPending_ = true;
   co_await engine::WaitForSeconds(1.9f);
-  coins = BootScene::Instance()->DBGetCoins();
-  newCoins = coins + COINS_NEXTLVL;
-  playCoinsAnim = true;
-  PayLevelReward();
-  ShowAnimationCoin();
+  levelRewardPending_ = false;
+  GrantCoins(COINS_NEXTLVL);
+}
+
+void GameManager::GrantCoins(int amount) {
+  if (coinCounter)
+    coinCounter->Grant(amount);
+  else
+    BootScene::Instance()->DBSetCoins(amount);  // nothing shows it, but it is earned
 }
 
 void GameManager::PayLevelReward() {
@@ -152,37 +139,20 @@ void GameManager::PayLevelReward() {
 }
 
 void GameManager::ShowAnimationCoin() {
-  if (animationCoin) {
-    animationCoin->SetActive(true);
-    if (auto* animator = animationCoin->GetComponent<engine::Animator>()) animator->Play("coin");
-  }
-  playCoinsAnim = true;
+  if (coinCounter) coinCounter->ShowAnimationCoin();
 }
 
 void GameManager::HideAnimationCoin() {
-  if (animationCoin) animationCoin->SetActive(false);
-}
-
-void GameManager::UpdateCoinCountUp() {
-  if (!playCoinsAnim) return;
-  if (coins < newCoins) {
-    ++coins;
-    if (textCoins) textCoins->text = std::to_string(coins);
-  } else {
-    coins = newCoins;
-    playCoinsAnim = false;
-    newCoins = 0;
-  }
+  if (coinCounter) coinCounter->HideAnimationCoin();
 }
 
 void GameManager::UpdateCoins() {
-  coins = BootScene::Instance()->DBGetCoins();
-  if (textCoins) textCoins->text = std::to_string(coins);
+  if (coinCounter) coinCounter->Show(BootScene::Instance()->DBGetCoins());
   UpdateButtons();
 }
 
 void GameManager::Skip() {
-  if (coins < COINS_SKIP) return;
+  if (DisplayedCoins() < COINS_SKIP) return;
   if (canvasTutorial) canvasTutorial->gameObject()->SetActive(false);
   BootScene::Instance()->DBSetCoins(-COINS_SKIP);
   UpdateCoins();
@@ -192,24 +162,7 @@ void GameManager::Skip() {
 void GameManager::ShowRewarded(bool isDoubleReward, bool isManaReward) {
   isDoubleRewarded = isDoubleReward;
   isMana = isManaReward;
-  ShowLoader(1);
-  StartCoroutine(CloseLoader(1.5f));
-  StartCoroutine(ShowRewardedAfter(1));
-}
-
-engine::Routine GameManager::ShowRewardedAfter(float seconds) {
-  co_await engine::WaitForSeconds(seconds);
-  BootScene::Instance()->ShowRewarded();
-}
-
-void GameManager::GrantCoins(int amount) {
-  BootScene* boot = BootScene::Instance();
-  coins = boot->DBGetCoins();
-  playCoinsAnim = true;
-  newCoins = coins + amount;
-  boot->DBSetCoins(amount);
-  ShowAnimationCoin();
-  UpdateButtons();
+  if (rewardedOffer) rewardedOffer->Offer();
 }
 
 void GameManager::OnRewardedEarned() {
@@ -217,6 +170,7 @@ void GameManager::OnRewardedEarned() {
     if (nextLevelShadow) nextLevelShadow->gameObject()->SetActive(false);
     if (nextRewardedAd) nextRewardedAd->gameObject()->SetActive(false);
     GrantCoins(COINS_DOUBLE);
+    UpdateButtons();
     return;
   }
   if (isMana) {
@@ -225,12 +179,13 @@ void GameManager::OnRewardedEarned() {
     return;
   }
   GrantCoins(COINS_AD);
+  UpdateButtons();
 }
 
 void GameManager::LoadNextLevel() {
   BootScene* boot = BootScene::Instance();
   boot->DBSetCollected(iconsNameList);
-  engine().tweens.KillAll();
+  engine().tweens.KillSceneTweens();
   boot->LogLevelEnd(level, WORLD);
   if (level < MAX_LEVEL) {
     ShowLoader(1.45f);
@@ -244,18 +199,15 @@ void GameManager::LoadNextLevel() {
 }
 
 void GameManager::ShowLoader(float time) {
-  if (loaderCanvas) loaderCanvas->SetActive(true);
-  if (loaderBar)
-    if (auto* bar = loaderBar->GetComponent<LoaderBar>()) bar->AnimateLoader(time);
+  if (loaderCanvas) loaderCanvas->Show(time);
 }
 
 void GameManager::HideLoader() {
-  if (loaderCanvas) loaderCanvas->SetActive(false);
+  if (loaderCanvas) loaderCanvas->Hide();
 }
 
-engine::Routine GameManager::CloseLoader(float time) {
-  co_await engine::WaitForSeconds(time);
-  HideLoader();
+void GameManager::CloseLoader(float time) {
+  if (loaderCanvas) loaderCanvas->CloseAfter(time);
 }
 
 engine::Routine GameManager::LoadScene() {

@@ -5,14 +5,15 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "game/boot/BootScene.h"
 #include "game/level/GameManager.h"
 #include "game/level/Icon.h"
 #include "game/level/SlotLayout.h"
+#include "game/parts/PanelFade.h"
 
 namespace game {
 namespace {
-constexpr float kIconColliderRadius = 50;
 constexpr float kAppearDelayStep = 0.12f;
 constexpr float kAppearFadeStep = 0.1f;
 }  // namespace
@@ -40,11 +41,8 @@ void GameManager::Awake() {
   UpdateMoves();
   UpdateCoins();
   ShowTutorial();
-  offset = engine().screenHeight() / 1280.f;
-  if (level == 6 && canvasRate) {
-    canvasRate->gameObject()->SetActive(true);
-    engine().tweens.Fade(canvasRate.get(), 1, 0.2f);
-  }
+  offset = engine().screenHeight() / engine::Canvas::kHeight;
+  if (level == 6) ShowPanel(canvasRate.get(), 0.2f);
   if (level == 30) boot->GetRate();
   boot->RequestRewarded(false);
   int n = engine().random.Range(0, 4);
@@ -63,8 +61,9 @@ void GameManager::OnDestroy() {
   if (!registered_) return;
   // Leaving before the level's reward was paid (the menu is 0.2 s away) still pays it.
   if (levelRewardPending_) PayLevelReward();
-  // No completion action may run on a scene that is going away.
-  engine().tweens.KillAll();
+  // No completion action may run on a scene that is going away; the platform overlays'
+  // fades belong to no scene and finish.
+  engine().tweens.KillSceneTweens();
   CancelInvoke();
   if (instance_ == this) instance_ = nullptr;
 }
@@ -79,7 +78,6 @@ void GameManager::LoadDBData() {
   MAX_LEVEL = boot->DBGetLevelsCount();
   isLevelDone = boot->DBIsLevelDone(level);
   if (textLevel) textLevel->text = std::to_string(level);
-  sliderColor = {0.2509804f, 0.7647059f, 0.95686275f, 1};
   if (mana == 0) ShowMana();
   boot->LogLevelStart(level, WORLD);
   boot->LogScreenView("level");
@@ -199,7 +197,7 @@ void GameManager::CreateIcons(std::vector<engine::Ref<engine::GameObject>>& mIco
     if (row.IsStart == 1 || levelDone) {
       obj->name = row.Label;
       Icon::ShowPicture(icon->icon.get(), row.Label);
-      obj->AddComponent<engine::CircleCollider2D>(kIconColliderRadius);
+      obj->AddComponent<engine::CircleCollider2D>(Icon::kColliderRadius);
     }
   }
 }

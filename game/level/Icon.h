@@ -9,6 +9,9 @@ namespace game {
 
 class Icon : public engine::Behaviour {
  public:
+  // Radius of the circle an available icon is picked up and detected by (canvas units).
+  static constexpr float kColliderRadius = 50;
+
   engine::Ref<engine::Text> label;    // the item's display name
   engine::Ref<engine::Image> icon;    // the item's picture
   engine::Ref<engine::Image> stroke;  // the template's outline; the level never changes it

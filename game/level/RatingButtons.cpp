@@ -1,8 +1,8 @@
 #include "game/level/RatingButtons.h"
 
 #include "engine/core/Engine.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "game/parts/PanelFade.h"
 
 namespace game {
 namespace {
@@ -34,11 +34,7 @@ void ButtonRate::OnClick() {
   engine::Image* deciding = StarImage(star.get());
   if (deciding && deciding->sprite == kStarOn)
     engine().application.OpenURL("market://details?id=" + engine().application.identifier);
-  if (!rate) return;
-  engine::Ref<engine::FadingPanel> panel = rate;
-  engine().tweens.Fade(rate.get(), 0, 0.1f).OnComplete([panel] {
-    if (panel) panel->gameObject()->SetActive(false);
-  });
+  HidePanel(rate.get());
 }
 
 }  // namespace game

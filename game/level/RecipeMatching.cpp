@@ -4,18 +4,6 @@
 
 namespace game {
 
-std::vector<std::string> SplitRecipe(const std::string& connection) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    size_t comma = connection.find(',', start);
-    parts.push_back(connection.substr(start, comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return parts;
-}
-
 bool ScrambledEquals(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   auto contains = [](const std::vector<std::string>& list, const std::string& s) {
     return std::find(list.begin(), list.end(), s) != list.end();

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace game {
+#include "game/database/model/RecipeText.h"
 
-// Splits a recipe text at every "," (no trimming; empty parts stay).
-std::vector<std::string> SplitRecipe(const std::string& connection);
+namespace game {
 
 // True when every element of each list occurs in the other (order and repeats ignored).
 bool ScrambledEquals(const std::vector<std::string>& a, const std::vector<std::string>& b);

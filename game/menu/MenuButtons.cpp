@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
-#include "game/boot/LoaderBar.h"
 #include "game/menu/MenuManager.h"
 
 namespace game {
@@ -78,8 +77,7 @@ void ButtonMenuSandbox::OnClick() {
     engine::LogInfo("the sandbox is not part of this build yet; the menu stays");
     return;
   }
-  if (loader) loader->SetActive(true);
-  if (LoaderBar* bar = loaderBar ? loaderBar->GetComponent<LoaderBar>() : nullptr) bar->AnimateLoader(0.1f);
+  if (loader) loader->Show(0.1f);
   engine().scenes.LoadSceneAsync(kSceneSandbox);
 }
 

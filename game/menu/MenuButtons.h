@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/parts/LoaderOverlay.h"
 
 namespace game {
 
@@ -38,8 +39,7 @@ class ButtonMenu : public engine::Behaviour {
 class ButtonMenuSandbox : public engine::Behaviour {
  public:
   engine::Ref<engine::Button> btn;
-  engine::Ref<engine::GameObject> loader;     // overlay
-  engine::Ref<engine::GameObject> loaderBar;  // carries a LoaderBar
+  engine::Ref<LoaderOverlay> loader;
   void Start() override;
   void OnClick();
 };

@@ -32,8 +32,10 @@ engine::Routine MenuManager::CheckReward() {
   day = step.dayBefore + 1;
   // The panel's count-up starts from the stored balance; one still running lands first.
   FinishCountUp();
-  coins = boot->DBGetCoins();
-  newCoins = coins + rewardReward[day];
+  if (coinCounter) {
+    coinCounter->coins = boot->DBGetCoins();
+    coinCounter->newCoins = coinCounter->coins + rewardReward[day];
+  }
   if (rewardCounter) rewardCounter->text = std::to_string(day);
   if (rewardNote) rewardNote->SetKey(day < kDailyRewardDays ? "comeBack" : "streakDone");
   boot->DBSetCoins(rewardReward[day]);

@@ -6,9 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Animator.h"
 #include "game/boot/BootScene.h"
-#include "game/boot/LoaderBar.h"
 
 namespace game {
 namespace {
@@ -35,8 +33,11 @@ void MenuManager::Awake() {
   }
   instance_ = this;
   registered_ = true;
-  if (textCoins) textCoins->text = std::to_string(boot->DBGetCoins());
-  if (canvasLoader) canvasLoader->SetActive(false);
+  if (coinCounter) {
+    coinCounter->clearTargetWhenDone = false;  // a second claim counts to the same balance
+    coinCounter->Show(boot->DBGetCoins());
+  }
+  if (canvasLoader) canvasLoader->Hide();
   if (engine::Image* image = sound ? sound->image() : nullptr)
     image->color = {1, 1, 1, boot->DBGetSound() ? 1.f : kSoundOffOpacity};
   bool polish = boot->DBGetLanguage() == "pl";
@@ -68,8 +69,7 @@ void MenuManager::Start() {
 
 void MenuManager::Update() {
   if (!registered_) return;
-  UpdateBackKey();
-  UpdateCoinCountUp();
+  UpdateBackKey();  // the shared counter counts up on its own
 }
 
 void MenuManager::OnDestroy() {
@@ -165,41 +165,22 @@ void MenuManager::UpdateBackKey() {
 }
 
 void MenuManager::ShowAnimation() {
-  if (animationCoin) {
-    animationCoin->SetActive(true);
-    if (auto* animator = animationCoin->GetComponent<engine::Animator>()) animator->Play("coin");
-  }
-  playCoinsAnim = true;
+  if (coinCounter) coinCounter->ShowAnimationCoin();
 }
 
 void MenuManager::HideAnimation() {
-  if (animationCoin) animationCoin->SetActive(false);
-}
-
-void MenuManager::UpdateCoinCountUp() {
-  if (!playCoinsAnim) return;
-  if (coins < newCoins) {
-    ++coins;
-    if (textCoins) textCoins->text = std::to_string(coins);
-  } else {
-    coins = newCoins;
-    playCoinsAnim = false;
-  }
+  if (coinCounter) coinCounter->HideAnimationCoin();
 }
 
 void MenuManager::FinishCountUp() {
-  if (!playCoinsAnim) return;
-  coins = newCoins;
-  playCoinsAnim = false;
-  if (textCoins) textCoins->text = std::to_string(coins);
+  if (!coinCounter || !coinCounter->playCoinsAnim) return;
+  coinCounter->playCoinsAnim = false;
+  coinCounter->Show(coinCounter->newCoins);
 }
 
 void MenuManager::GrantCoins(int amount) {
-  BootScene* boot = BootScene::Instance();
-  coins = boot->DBGetCoins();
-  newCoins = coins + amount;
-  boot->DBSetCoins(amount);
-  ShowAnimation();
+  FinishCountUp();
+  if (coinCounter) coinCounter->Grant(amount);
 }
 
 void MenuManager::OnSafeEarned() {
@@ -209,24 +190,11 @@ void MenuManager::OnSafeEarned() {
 }
 
 void MenuManager::ShowRewarded() {
-  ShowLoader();
-  StartCoroutine(HideLoaderAfter(2.5f));
-  StartCoroutine(ShowAdAfter(2));
+  if (rewardedOffer) rewardedOffer->Offer();
 }
 
 void MenuManager::ShowLoader() {
-  if (canvasLoader) canvasLoader->SetActive(true);
-  if (LoaderBar* bar = loaderBar ? loaderBar->GetComponent<LoaderBar>() : nullptr) bar->AnimateLoader(2);
-}
-
-engine::Routine MenuManager::HideLoaderAfter(float seconds) {
-  co_await engine::WaitForSeconds(seconds);
-  if (canvasLoader) canvasLoader->SetActive(false);
-}
-
-engine::Routine MenuManager::ShowAdAfter(float seconds) {
-  co_await engine::WaitForSeconds(seconds);
-  if (BootScene* boot = BootScene::Instance()) boot->ShowRewarded();
+  if (canvasLoader) canvasLoader->Show(2);
 }
 
 void MenuManager::OnRewardedEarned() { GrantCoins(COIN_AD); }

@@ -15,6 +15,9 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/boot/RewardReceiver.h"
+#include "game/parts/CoinCounter.h"
+#include "game/parts/LoaderOverlay.h"
+#include "game/parts/RewardedOffer.h"
 
 namespace game {
 
@@ -36,7 +39,7 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   engine::Ref<engine::FadingPanel> canvasMenu;
   std::array<engine::Ref<engine::Text>, 4> worldStats;
   std::array<engine::Ref<engine::SpriteRenderer>, 4> worldBar;
-  engine::Ref<engine::GameObject> canvasLoader;
+  engine::Ref<LoaderOverlay> canvasLoader;
   engine::Ref<engine::FadingPanel> canvasSettings, canvasRewarded;
   engine::Ref<engine::Button> btnBack, btnSettings, btnSafe, sound;
   engine::Ref<engine::Image> selectedPL, selectedEN;
@@ -46,17 +49,15 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   engine::Ref<engine::Text> rewardCounter;
   engine::Ref<engine::LocalizedText>
       rewardNote;  // under the slots: come back tomorrow, or the streak is done
-  engine::Ref<engine::GameObject> animationCoin;  // plays "coin"
-  engine::Ref<engine::GameObject> loaderBar;      // carries the overlay's LoaderBar
+  // The shared parts: balance with its count-up and coin effect, the watch-an-ad offer.
+  engine::Ref<CoinCounter> coinCounter;
+  engine::Ref<RewardedOffer> rewardedOffer;
   engine::Ref<engine::Image> unlockSandbox;
   engine::Ref<engine::FadingPanel> canvasSandbox;
   // Drawing units per scene unit of the bars (128 on a canvas).
   float barScale = 1;
 
   // ---- state ----
-  int coins = 0;
-  int newCoins = 0;
-  bool playCoinsAnim = false;
   std::array<int, 5> rewardReward{0, 50, 100, 150, 300};
   // Safes opened by their code whose coins have not been claimed yet.
   int safesToClaim = 0;
@@ -82,7 +83,7 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   // The safe button no longer reacts once every safe is open.
   void UpdateSafeButton();
 
-  // ---- coin counter ----
+  // ---- coin counter (the shared CoinCounter holds coins, newCoins and playCoinsAnim) ----
   void ShowAnimation();
   void HideAnimation();
 
@@ -109,12 +110,9 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
 
  private:
   void UpdateBackKey();
-  void UpdateCoinCountUp();
   // Lands a running count-up on its balance at once (a new grant starts from there).
   void FinishCountUp();
   void GrantCoins(int amount);
-  engine::Routine HideLoaderAfter(float seconds);
-  engine::Routine ShowAdAfter(float seconds);
   static inline MenuManager* instance_ = nullptr;
   bool registered_ = false;
   bool backKeyDown_ = false;

@@ -7,12 +7,12 @@
 #include "engine/tween/KeyCurve.h"
 #include "game/boot/BootScene.h"
 #include "game/menu/MenuManager.h"
+#include "game/parts/PanelFade.h"
 
 namespace game {
 namespace {
 
 constexpr int kCodeDigits = 4;
-constexpr float kFade = 0.1f;
 
 engine::Button* ButtonOf(engine::Behaviour* owner, engine::Ref<engine::Button>& btn) {
   if (!btn) btn = engine::Ref<engine::Button>(owner->gameObject()->GetComponent<engine::Button>());
@@ -24,24 +24,6 @@ std::shared_ptr<const engine::KeyCurve> ShakeCurve() {
   static const auto curve = std::make_shared<const engine::KeyCurve>(
       std::vector<engine::KeyCurve::Key>{{0, 0}, {0.25f, 1}, {0.75f, -1}, {1, 0}});
   return curve;
-}
-
-void FadeIn(engine::FadingPanel* panel) {
-  if (!panel) return;
-  engine::GameObject* o = panel->gameObject();
-  o->SetActive(true);
-  o->engine().tweens.Kill(o);
-  o->engine().tweens.Fade(o, 1, kFade);
-}
-
-void FadeOut(engine::FadingPanel* panel) {
-  if (!panel) return;
-  engine::GameObject* o = panel->gameObject();
-  engine::Ref<engine::GameObject> handle(o);
-  o->engine().tweens.Kill(o);
-  o->engine().tweens.Fade(o, 0, kFade).OnComplete([handle] {
-    if (handle) handle->SetActive(false);
-  });
 }
 
 }  // namespace
@@ -69,7 +51,7 @@ void ButtonSafePin::OnClick() {
   if (!IsReached() || !canvas) return;
   // The panel shows the code of the safe whose pin opened it.
   if (auto* display = canvas->gameObject()->GetComponentInChildren<CanvasCode>(true)) display->id = id;
-  FadeIn(canvas.get());
+  ShowPanel(canvas.get());
 }
 
 void ButtonSafeCode::Start() {
@@ -100,8 +82,8 @@ void ButtonSafeCode::OnClick() {
 engine::Routine ButtonSafeCode::RightCode() {
   co_await engine::WaitForSeconds(kRightWait);
   if (codeText) codeText->text.clear();
-  FadeOut(parentView.get());
-  FadeIn(canvasClaim.get());
+  HidePanel(parentView.get());
+  ShowPanel(canvasClaim.get());
 }
 
 engine::Routine ButtonSafeCode::WrongCode() {

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/boot/BootScene.h"
-#include "game/scenes/LoaderLayout.h"
+#include "game/parts/LoaderLayout.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game {

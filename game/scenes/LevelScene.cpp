@@ -1,7 +1,5 @@
 #include "game/scenes/LevelScene.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -14,7 +12,9 @@
 #include "game/level/Icon.h"
 #include "game/level/LevelButtons.h"
 #include "game/level/RatingButtons.h"
-#include "game/scenes/LoaderLayout.h"
+#include "game/parts/AdLayout.h"
+#include "game/parts/CoinLayout.h"
+#include "game/parts/LoaderLayout.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game {
@@ -23,7 +23,7 @@ namespace {
 using engine::Vec2;
 using namespace kit;
 
-constexpr float kAnvilY = 70;  // the anvil sits 70 units above the screen centre
+constexpr float kAnvilY = GameManager::kAnvilY;
 
 engine::GameObject* BuildIconTemplate(engine::GameObject* canvas) {
   engine::GameObject* t = Node(canvas, "iconPrefab", {}, {120, 150});
@@ -39,17 +39,15 @@ engine::GameObject* BuildIconTemplate(engine::GameObject* canvas) {
   return t;
 }
 
-void BuildTopBar(engine::GameObject* canvas, GameManager& gm) {
+// Returns the balance text for the coin counter.
+engine::Text* BuildTopBar(engine::GameObject* canvas, GameManager& gm) {
   engine::FadingPanel* bar = AddPanel(canvas, "canvasTopBar", true);
   bar->gameObject()->opacity = 0;
   gm.canvasTopBar = bar;
   engine::GameObject* top = bar->gameObject();
   AddImage(top, "topbarBack", "game/topbar", {0, 568}, {1080, 144});
 
-  engine::Image* coinsPill = AddImage(top, "coinsPill", "ui/pill", {-225, 592}, {200, 64});
-  coinsPill->sliceLeft = coinsPill->sliceRight = 36;
-  AddImage(top, "coinIcon", "game/coin", {-305, 594}, {58, 61});
-  gm.textCoins = AddText(top, "textCoins", "0", {-205, 592}, {130, 56}, {34, kGold});
+  engine::Text* textCoins = BuildCoinPill(top, {-225, 592});
 
   engine::GameObject* badge =
       AddImage(top, "levelBadge", "ui/badge_level", {0, 584}, {104, 108})->gameObject();
@@ -78,6 +76,7 @@ void BuildTopBar(engine::GameObject* canvas, GameManager& gm) {
   gm.slider = slider;
   gm.sliderImage = fill;
   AddImage(top, "manaIcon", "game/mana_icon", {-212, 516}, {64, 64});
+  return textCoins;
 }
 
 void AddPriceTag(engine::GameObject* button, int price) {
@@ -87,14 +86,15 @@ void AddPriceTag(engine::GameObject* button, int price) {
   AddText(pill->gameObject(), "amount", std::to_string(price), {12, 0}, {64, 36}, {24, kGold, 2});
 }
 
-void BuildBottomBar(engine::GameObject* canvas, GameManager& gm) {
+// Returns the exit button, which opens the exit panel.
+engine::Button* BuildBottomBar(engine::GameObject* canvas, GameManager& gm) {
   engine::FadingPanel* bar = AddPanel(canvas, "canvasBottomButtons", true);
   bar->gameObject()->opacity = 0;
   gm.canvasBottomButtons = bar;
   engine::GameObject* bottom = bar->gameObject();
   AddImage(bottom, "bottombarBack", "game/bottombar", {0, -540}, {1080, 200});
 
-  engine::GameObject* paid = Node(bottom, "canvasButtons", {0, 0}, {720, 1280});
+  engine::GameObject* paid = Stretched(bottom, "canvasButtons");
   gm.canvasButtons = paid;
   engine::Button* hint = AddButton(paid, "buttonHint", "ui/btn_hint", {-250, -530}, {120, 124});
   AddPriceTag(hint->gameObject(), GameManager::COINS_HINT);
@@ -111,19 +111,17 @@ void BuildBottomBar(engine::GameObject* canvas, GameManager& gm) {
   next->gameObject()->SetActive(false);
   gm.buttonNext = next;
 
-  engine::Button* ad = AddButton(bottom, "btnWatchAd", "ui/btn_ad", {85, -530}, {120, 124});
-  engine::Image* reward = AddImage(ad->gameObject(), "reward", "ui/pill", {0, -66}, {104, 40});
-  reward->sliceLeft = reward->sliceRight = 20;
-  AddText(reward->gameObject(), "amount", "+" + std::to_string(GameManager::COINS_AD), {0, 0}, {96, 36},
-          {24, kGold, 2});
+  engine::Button* ad = BuildWatchAdButton(bottom, "btnWatchAd", {85, -530}, GameManager::COINS_AD);
   ad->gameObject()->AddComponent<ButtonWatchAd>();
 
   engine::Button* pause = AddButton(bottom, "btnExit", "ui/btn_back", {250, -530}, {120, 124});
   // The exit panel it opens is wired when that panel is built.
   pause->gameObject()->AddComponent<ButtonShowCanvas>()->btn = pause;
+  return pause;
 }
 
-engine::FadingPanel* BuildPopup(engine::GameObject* canvas, const std::string& name, int ingredients) {
+engine::FadingPanel* BuildPopup(engine::GameObject* canvas, GameManager& gm, const std::string& name,
+                                int ingredients) {
   engine::GameObject* popup = Node(canvas, name, {0, 900}, {620, 190});
   auto* panel = popup->AddComponent<engine::FadingPanel>();
   panel->blocksRaycasts = false;
@@ -135,7 +133,8 @@ engine::FadingPanel* BuildPopup(engine::GameObject* canvas, const std::string& n
   constexpr float kResultX = 215;
   float last = x;
   for (int k = 0; k < ingredients; ++k) {
-    AddImage(popup, "crItem" + std::to_string(first + k), "game/blank", {x, 0}, {104, 104});
+    gm.crItem[first - 1 + k] =
+        AddImage(popup, "crItem" + std::to_string(first + k), "game/blank", {x, 0}, {104, 104});
     last = x;
     x += step / 2;
     if (k + 1 < ingredients)
@@ -143,7 +142,8 @@ engine::FadingPanel* BuildPopup(engine::GameObject* canvas, const std::string& n
     x += step / 2;
   }
   AddImage(popup, "equals", "ui/icon_equals", {(last + kResultX) / 2, 0}, {46, 46})->color = kTextDark;
-  AddImage(popup, "crItem" + std::to_string(first + ingredients), "game/blank", {kResultX, 0}, {124, 124});
+  gm.crItem[first - 1 + ingredients] = AddImage(popup, "crItem" + std::to_string(first + ingredients),
+                                                "game/blank", {kResultX, 0}, {124, 124});
   return panel;
 }
 
@@ -202,6 +202,7 @@ void BuildManaPanel(engine::GameObject* canvas, GameManager& gm) {
   AddText(buy->gameObject(), "price", std::to_string(GameManager::COINS_MANA), {150, 4}, {80, 50},
           {38, kGold});
   buy->gameObject()->AddComponent<ButtonBuyMana>();
+  gm.btnBuyMana = buy;
   engine::Button* ad = AddWideButton(p, "btnManaAd", "purple", {0, -230}, 420, Localized("watchAd"));
   AddImage(ad->gameObject(), "adIcon", "ui/icon_ad", {-165, 4}, {56, 56});
   ad->gameObject()->AddComponent<ButtonWatchAd>()->isMana = true;
@@ -229,26 +230,6 @@ engine::GameObject* BuildCloud(engine::GameObject* parent) {
   animator->AddState({"cloud", {"game/cloud0", "game/cloud1", "game/cloud2", "game/cloud3"}, 8, false});
   cloud->gameObject()->SetActive(false);
   return cloud->gameObject();
-}
-
-engine::GameObject* BuildCoinEffect(engine::GameObject* parent) {
-  engine::Image* coin = AddImage(parent, "animationCoin", "game/coins_pile", {-250, 500}, {120, 105});
-  engine::GameObject* o = coin->gameObject();
-  auto* animator = o->AddComponent<engine::Animator>();
-  engine::Ref<engine::GameObject> handle(o);
-  engine::AnimationState pop{"coin", {}, 30, false, 18};
-  pop.onFrame = [handle](int frame) {
-    if (!handle) return;
-    float t = frame / 17.f;
-    float s = 0.6f + 0.6f * std::sin(t * engine::kPi);
-    handle->transform().localScale = {s, s, 1};
-    handle->transform().localPosition.y = 480 + 90 * t;
-    handle->opacity = 1 - t * t;
-  };
-  animator->AddState(pop);
-  animator->hideOnEnd = true;
-  o->SetActive(false);
-  return o;
 }
 
 void BuildTutorialLayer(engine::GameObject* canvas, GameManager& gm) {
@@ -342,8 +323,8 @@ void BuildLevelScene(engine::Engine& engine) {
   gm.hintCanvas = Node(canvas, "hintCanvas", {0, kAnvilY});
   gm.poof = BuildCloud(canvas);
 
-  BuildTopBar(canvas, gm);
-  BuildBottomBar(canvas, gm);
+  engine::Text* textCoins = BuildTopBar(canvas, gm);
+  engine::Button* btnExit = BuildBottomBar(canvas, gm);
 
   engine::Image* banner = AddImage(canvas, "tripleHint", "game/banner", {0, 400}, {640, 132});
   auto* tripleHint = banner->gameObject()->AddComponent<engine::FadingPanel>();
@@ -353,20 +334,19 @@ void BuildLevelScene(engine::Engine& engine) {
   banner->gameObject()->SetActive(false);
   gm.tripleHint = tripleHint;
 
-  gm.result2Canvas = BuildPopup(canvas, "result2Canvas", 2);
-  gm.result3Canvas = BuildPopup(canvas, "result3Canvas", 3);
+  gm.result2Canvas = BuildPopup(canvas, gm, "result2Canvas", 2);
+  gm.result3Canvas = BuildPopup(canvas, gm, "result3Canvas", 3);
   BuildTutorialLayer(canvas, gm);
   BuildFinishLayer(canvas, gm);
   gm.canvasFinalSimply = BuildWorldFinalPanel(canvas, "canvasFinalSimply");
   gm.canvasFinal = BuildWorldFinalPanel(canvas, "canvasFinal");
   BuildManaPanel(canvas, gm);
   BuildRatingPanel(canvas, gm);
-  BuildExitPanel(canvas, gm, canvas->FindDeep("btnExit")->GetComponent<engine::Button>());
-  gm.animationCoin = BuildCoinEffect(canvas);
+  BuildExitPanel(canvas, gm, btnExit);
+  gm.coinCounter = AddCoinCounter(controller, textCoins, BuildCoinEffect(canvas, {-250, 500}));
 
-  LoaderLayout loader = BuildLoader(canvas);
-  gm.loaderCanvas = loader.canvas;
-  gm.loaderBar = loader.bar;
+  gm.loaderCanvas = BuildLoader(canvas);
+  gm.rewardedOffer = AddRewardedOffer(controller, gm.loaderCanvas.get());
 
   gm.debugError = AddText(canvas, "debugError", "", {0, -380}, {700, 60}, {20});
 }

@@ -1,16 +1,15 @@
 #include "game/scenes/MenuScene.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
-#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/menu/MenuButtons.h"
 #include "game/menu/MenuManager.h"
-#include "game/scenes/LoaderLayout.h"
+#include "game/parts/AdLayout.h"
+#include "game/parts/CoinLayout.h"
+#include "game/parts/LoaderLayout.h"
 #include "game/scenes/MenuSceneParts.h"
 
 namespace game {
@@ -41,6 +40,9 @@ engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& na
 namespace {
 
 constexpr float kCardScale = 0.76f;
+// The bottom row of round buttons and their captions.
+constexpr float kRowY = -468;
+constexpr float kCaptionY = -582;
 constexpr Vec2 kCardSize{600, 240};
 
 // Progress bar of a card: a frame and the fill sprite the controller sizes.
@@ -73,8 +75,8 @@ engine::Button* AddCard(engine::GameObject* parent, MenuManager& menu, const std
 // A round button of the bottom row with its caption below.
 engine::Button* AddRowButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                              float x, const std::string& captionKey, Vec2 size = {120, 124}) {
-  engine::Button* button = AddButton(parent, name, sprite, {x, -468}, size);
-  AddLabel(parent, name + "Caption", captionKey, {x, -552}, {200, 40}, {28});
+  engine::Button* button = AddButton(parent, name, sprite, {x, kRowY}, size);
+  AddLabel(parent, name + "Caption", captionKey, {x, kCaptionY}, {200, 40}, {28});
   return button;
 }
 
@@ -105,23 +107,18 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
   engine::Button* collection = AddRowButton(p, "btnCollection", "ui/btn_book", 0, "collection");
   collection->SetInteractable(false);
 
-  engine::Button* ad = AddRowButton(p, "btnWatchAd", "ui/btn_ad", 210, "watchAd");
-  engine::Image* reward = AddImage(ad->gameObject(), "reward", "ui/pill", {0, 58}, {96, 38});
-  reward->sliceLeft = reward->sliceRight = 19;
-  AddText(reward->gameObject(), "amount", "+" + std::to_string(MenuManager::COIN_AD), {0, 0}, {90, 34},
-          {24, kGold, 2});
+  engine::Button* ad = BuildWatchAdButton(p, "btnWatchAd", {210, kRowY}, MenuManager::COIN_AD);
+  AddLabel(p, "btnWatchAdCaption", "watchAd", {210, kCaptionY}, {200, 40}, {28});
   ad->gameObject()->AddComponent<ButtonMenuWatchAd>();
 }
 
-void BuildTopBar(engine::GameObject* canvas, MenuManager& menu) {
+engine::Text* BuildTopBar(engine::GameObject* canvas, MenuManager& menu) {
   engine::GameObject* top = Node(canvas, "topBar", {}, {720, 1280});
   engine::Image* band = AddImage(top, "topbarBack", "game/topbar", {0, 568}, {1080, 144});
   band->raycastTarget = true;  // the map under the bar takes no taps there
 
-  engine::Image* pill = AddImage(top, "coinsPill", "ui/pill", {0, 588}, {220, 70});
-  pill->sliceLeft = pill->sliceRight = 36;
-  AddImage(top, "coinIcon", "game/coin", {-82, 590}, {60, 63});
-  menu.textCoins = AddText(top, "textCoins", "0", {18, 588}, {140, 60}, {38, kGold});
+  engine::Text* textCoins = BuildCoinPill(top, {0, 588}, {{220, 70}, {140, 60}, 38});
+  menu.textCoins = textCoins;
 
   engine::Button* back = AddButton(top, "btnBack", "ui/btn_back", {-282, 586}, {108, 111});
   back->gameObject()->AddComponent<ButtonMenuBack>();
@@ -129,26 +126,7 @@ void BuildTopBar(engine::GameObject* canvas, MenuManager& menu) {
   menu.btnBack = back;
   engine::Button* settings = AddButton(top, "btnSettings", "ui/btn_settings", {282, 586}, {108, 111});
   menu.btnSettings = settings;
-}
-
-engine::GameObject* BuildCoinEffect(engine::GameObject* parent) {
-  engine::Image* coin = AddImage(parent, "animationCoin", "game/coins_pile", {-60, 520}, {120, 105});
-  engine::GameObject* o = coin->gameObject();
-  auto* animator = o->AddComponent<engine::Animator>();
-  engine::Ref<engine::GameObject> handle(o);
-  engine::AnimationState pop{"coin", {}, 30, false, 18};
-  pop.onFrame = [handle](int frame) {
-    if (!handle) return;
-    float t = frame / 17.f;
-    float s = 0.6f + 0.6f * std::sin(t * engine::kPi);
-    handle->transform().localScale = {s, s, 1};
-    handle->transform().localPosition.y = 500 + 80 * t;
-    handle->opacity = 1 - t * t;
-  };
-  animator->AddState(pop);
-  animator->hideOnEnd = true;
-  o->SetActive(false);
-  return o;
+  return textCoins;
 }
 
 }  // namespace
@@ -166,21 +144,19 @@ void BuildMenuScene(engine::Engine& engine) {
   // code panel their safe pins open exists.
   engine::GameObject* maps = kit::Stretched(canvas, "maps");
   BuildWorldSelection(canvas, menu);
-  BuildTopBar(canvas, menu);
+  engine::Text* textCoins = BuildTopBar(canvas, menu);
   engine::FadingPanel* codePanel = BuildSafeCodePanel(canvas);
   BuildKeypad(canvas, menu.btnSafe.get());
   BuildRewardPanel(canvas, menu);
   BuildSettingsPanel(canvas, menu, menu.btnSettings.get());
-  menu.animationCoin = BuildCoinEffect(canvas);
+  menu.coinCounter = AddCoinCounter(controller, textCoins, BuildCoinEffect(canvas, {-60, 520}));
 
-  LoaderLayout loader = BuildLoader(canvas);
-  menu.canvasLoader = loader.canvas;
-  menu.loaderBar = loader.bar;
-  if (engine::GameObject* sandbox = canvas->FindDeep("btnSandbox")) {
-    auto* opener = sandbox->GetComponent<ButtonMenuSandbox>();
-    opener->loader = loader.canvas;
-    opener->loaderBar = loader.bar;
-  }
+  LoaderOverlay* loader = BuildLoader(canvas);
+  menu.canvasLoader = loader;
+  // The ad offer's loader fills over 2 s and closes after 2.5 s; the ad comes at 2 s.
+  menu.rewardedOffer = AddRewardedOffer(controller, loader, 2, 2.5f, 2);
+  if (engine::GameObject* sandbox = canvas->FindDeep("btnSandbox"))
+    sandbox->GetComponent<ButtonMenuSandbox>()->loader = loader;
   BuildMaps(maps, menu, codePanel);
 }
 

@@ -107,6 +107,42 @@ TEST_F(ShippedContent, SandboxItemsAreAllReachableFromTheStart) {
   }
 }
 
+// A player who learns a recipe in one level meets something new in every later one, and
+// the chains grow longer towards the end of each world.
+TEST_F(ShippedContent, EveryLevelTeachesAndEachWorldEndsDeeper) {
+  for (const report::World& world : shipped.worlds) {
+    const auto figures = report::WorldFigures(world);
+    ASSERT_GE(figures.size(), 9u) << world.levelTable;
+    for (const report::LevelFigures& f : figures)
+      EXPECT_GE(f.newRecipes, 1) << world.levelTable << " level " << f.levelId;
+    const size_t third = figures.size() / 3;
+    double early = 0, late = 0;
+    int deepestLate = 0;
+    for (size_t i = 0; i < third; ++i) {
+      early += figures[i].depth;
+      late += figures[figures.size() - 1 - i].depth;
+      if (i < 5) deepestLate = std::max(deepestLate, figures[figures.size() - 1 - i].depth);
+    }
+    EXPECT_GT(late, early + third) << world.levelTable << ": the last third is deeper by a step on average";
+    EXPECT_GE(deepestLate, 5) << world.levelTable << ": one of the last five levels has a chain of five";
+  }
+}
+
+// The sandbox's first tries all discover something, and few discoveries lead nowhere.
+TEST_F(ShippedContent, SandboxStartPairsAllCraftAndFewItemsAreDeadEnds) {
+  std::set<std::string> pairs;
+  for (const report::Recipe& r : shipped.sandboxRecipes) {
+    std::vector<std::string> key = r.ingredients;
+    std::sort(key.begin(), key.end());
+    pairs.insert(key[0] + "," + key[1]);
+  }
+  for (const std::string& a : shipped.sandboxStart)
+    for (const std::string& b : shipped.sandboxStart)
+      if (a <= b) EXPECT_TRUE(pairs.count(a + "," + b)) << a << " + " << b << " makes nothing";
+  const auto dead = report::SandboxDeadEnds(shipped);
+  EXPECT_LE(dead.size() * 5, shipped.sandboxItems.size()) << dead.size() << " dead ends";
+}
+
 TEST_F(ShippedContent, CollectionHoldsEveryLevelLabelOnce) {
   std::set<std::string> levelLabels;
   for (const report::World& world : shipped.worlds)

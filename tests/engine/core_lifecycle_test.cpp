@@ -203,3 +203,77 @@ TEST_F(CoreLifecycle, AnchorsPlaceChildrenInParentRect) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts its frames and remembers when it went.
+struct Counter : Behaviour {
+  int* destroyed = nullptr;
+  int updates = 0;
+  void Update() override { ++updates; }
+  void OnDestroy() override { ++*destroyed; }
+};
+
+// A wide scene: thousands of siblings under one root, plus roots of their own.
+class ManyObjects : public CoreLifecycle {
+ protected:
+  static constexpr int kCount = 3000;
+  void Build(Engine& e) {
+    GameObject* root = e.CreateObject("root");
+    for (int i = 0; i < kCount; ++i) {
+      GameObject* o = root->AddChild("o" + std::to_string(i));
+      o->AddComponent<Counter>()->destroyed = &destroyed;
+      o->AddChild("leaf")->AddComponent<Counter>()->destroyed = &destroyed;
+      if (i % 10 == 0)
+        e.CreateObject("r" + std::to_string(i))->AddComponent<Counter>()->destroyed = &destroyed;
+    }
+  }
+  int destroyed = 0;
+};
+
+TEST_F(ManyObjects, DestroyingHalfTheSiblingsKeepsTheOthersInOrderAndUpdating) {
+  engine.scenes.Register(0, "wide", [this](Engine& e) { Build(e); });
+  engine.scenes.LoadSceneNow(0);
+  GameObject* root = engine.FindAnywhere("root");
+  engine.Step();
+  for (int i = 0; i < kCount; i += 2) engine.Destroy(root->GetChild(i));
+  engine.Destroy(engine.FindAnywhere("r0"));
+  engine.Step();
+  EXPECT_EQ(destroyed, kCount + 1) << "each of them and its leaf, once";
+  ASSERT_EQ(root->childCount(), kCount / 2);
+  for (int k = 0; k < kCount / 2; ++k) ASSERT_EQ(root->GetChild(k)->name, "o" + std::to_string(2 * k + 1));
+  EXPECT_EQ(engine.FindAnywhere("r0"), nullptr);
+  EXPECT_NE(engine.FindAnywhere("r10"), nullptr);
+  engine.Step();
+  for (GameObject* o : root->children()) {
+    ASSERT_EQ(o->GetComponent<Counter>()->updates, 3);
+    ASSERT_EQ(o->GetChild(0)->GetComponent<Counter>()->updates, 3);
+  }
+  // Objects made after the removal live and go like any other.
+  GameObject* late = root->AddChild("late");
+  late->AddComponent<Counter>()->destroyed = &destroyed;
+  engine.Step();
+  EXPECT_EQ(late->GetComponent<Counter>()->updates, 1);
+}
+
+TEST_F(ManyObjects, ASceneLoadDestroysEveryObjectButTheKeptOnes) {
+  engine.scenes.Register(0, "wide", [this](Engine& e) {
+    GameObject* keeper = e.CreateObject("keeper");
+    keeper->AddComponent<Counter>()->destroyed = &destroyed;
+    e.DontDestroyOnLoad(keeper);
+    Build(e);
+  });
+  engine.scenes.Register(1, "empty", [](Engine& e) { e.CreateObject("next"); });
+  engine.scenes.LoadSceneNow(0);
+  engine.Step();
+  Ref<GameObject> keeper(engine.FindAnywhere("keeper"));
+  engine.scenes.LoadSceneNow(1);
+  EXPECT_EQ(destroyed, 2 * kCount + kCount / 10);
+  ASSERT_TRUE(keeper);
+  EXPECT_EQ(engine.roots().size(), 2u) << "the keeper and the new scene's object";
+  EXPECT_EQ(engine.behaviours().size(), 1u) << "only the keeper's counter is left";
+  engine.Step();
+  EXPECT_EQ(keeper->GetComponent<Counter>()->updates, 2);
+}
+
+}  // namespace

@@ -128,6 +128,28 @@ c 0 0 50
   EXPECT_EQ(NameOf(engine.physics.OverlapPoint({0, 0})), "a");
 }
 
+TEST_F(PhysicsQuery, ManyCollidersSwitchedOffAndOnAgainAreFoundExactlyWhileOn) {
+  std::string icons;
+  for (int i = 0; i < 300; ++i) icons += "i" + std::to_string(i) + " 0 0 50\n";
+  BuildIcons(canvas, icons);
+  auto collider = [&](int i) { return canvas->Find("i" + std::to_string(i))->GetComponent<Collider2D>(); };
+  for (int i = 0; i < 300; ++i)
+    if (i != 7 && i != 150) collider(i)->SetEnabled(false);
+  EXPECT_EQ(Names(engine.physics.OverlapPointAll({0, 0})), "i7 i150");
+  // Back on in another order; hits still come in draw order.
+  collider(7)->SetEnabled(false);
+  collider(7)->SetEnabled(true);
+  collider(3)->SetEnabled(true);
+  collider(299)->gameObject()->SetActive(false);
+  collider(299)->SetEnabled(true);
+  EXPECT_EQ(Names(engine.physics.OverlapPointAll({0, 0})), "i3 i7 i150");
+  collider(299)->gameObject()->SetActive(true);
+  GameObject* copy = engine.Instantiate(collider(5)->gameObject(), canvas);  // of a switched-off one
+  copy->name = "copy";
+  copy->GetComponent<Collider2D>()->SetEnabled(true);
+  EXPECT_EQ(Names(engine.physics.OverlapPointAll({0, 0})), "i3 i7 i150 i299 copy");
+}
+
 TEST_F(PhysicsQuery, BodiesSwitchedOffAreNotFound) {
   BuildIcons(canvas, R"(
 under 0 0 50 trigger body

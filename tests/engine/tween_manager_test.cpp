@@ -237,6 +237,27 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
   EXPECT_FALSE(tweens.IsTweening(other)) << "the 100 scale tweens went with KillAll";
 }
 
+TEST_F(TweenTest, KillSceneTweensSparesObjectsKeptAcrossLoads) {
+  GameObject* kept = engine.CreateObject("kept");
+  engine.DontDestroyOnLoad(kept);
+  GameObject* keptChild = kept->AddChild("keptChild");
+  GameObject* sceneChild = obj->AddChild("sceneChild");
+  bool keptDone = false, sceneDone = false;
+  tweens.Fade(keptChild, 0, 0.15f).OnComplete([&] { keptDone = true; });
+  tweens.Fade(sceneChild, 0, 0.15f).OnComplete([&] { sceneDone = true; });
+  tweens.LocalMoveX(obj, 5, 0.15f);
+  engine.StepFrames(3);
+  tweens.KillSceneTweens();
+  EXPECT_TRUE(tweens.IsTweening(keptChild)) << "a tween below a kept root runs on";
+  EXPECT_FALSE(tweens.IsTweening(sceneChild));
+  EXPECT_FALSE(tweens.IsTweening(obj));
+  engine.StepSeconds(0.2f);
+  EXPECT_TRUE(keptDone);
+  EXPECT_FLOAT_EQ(keptChild->opacity, 0);
+  EXPECT_FALSE(sceneDone) << "a killed tween runs no completion";
+  EXPECT_GT(sceneChild->opacity, 0.5f);
+}
+
 TEST_F(TweenTest, KillPerTargetLeavesOtherObjectsRunning) {
   GameObject* other = engine.CreateObject("other");
   int done = 0, otherDone = 0;

@@ -37,14 +37,14 @@ TEST_F(Completion, LastItemFinishesTheLevelAndPaysFiveCoinsCountedUp) {
   EXPECT_EQ(StoredCoins(), 100);
   Frames(1);
   EXPECT_EQ(StoredCoins(), 105);
-  EXPECT_TRUE(g.playCoinsAnim);
+  EXPECT_TRUE(g.coinCounter->playCoinsAnim);
   std::vector<std::string> shown;
   for (int i = 0; i < 6; ++i) {
     Frames(1);
-    shown.push_back(g.textCoins->text);
+    shown.push_back(g.coinCounter->texts[0]->text);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"101", "102", "103", "104", "105", "105"}));
-  EXPECT_FALSE(g.playCoinsAnim);
+  EXPECT_FALSE(g.coinCounter->playCoinsAnim);
 }
 
 TEST_F(Completion, SkipWithExactlyTheSkipPriceFinishesTheLevel) {
@@ -64,7 +64,7 @@ TEST_F(Completion, SkipIsRefusedWhileTheDisplayIsStillCountingUp) {
   g.OnRewardedEarned();  // a plain advertisement: +50, counted up
   EXPECT_EQ(StoredCoins(), 185);
   Frames(2);
-  ASSERT_LT(g.coins, game::GameManager::COINS_SKIP);
+  ASSERT_LT(g.coinCounter->coins, game::GameManager::COINS_SKIP);
   g.Skip();
   EXPECT_EQ(StoredCoins(), 185);
   EXPECT_EQ(LevelRow(1).IsDone, 0);
@@ -74,10 +74,10 @@ TEST_F(Completion, WatchingTheLevelsAdvertisementToTheEndPaysFifty) {
   OpenLevel(0, 1);
   Seconds(1.5f);
   Tap("btnWatchAd");
-  EXPECT_TRUE(gm().loaderCanvas->activeSelf());
+  EXPECT_TRUE(gm().loaderCanvas->IsShown());
   Seconds(8);
   EXPECT_EQ(StoredCoins(), 150);
-  EXPECT_FALSE(gm().loaderCanvas->activeSelf());
+  EXPECT_FALSE(gm().loaderCanvas->IsShown());
 }
 
 TEST_F(Completion, DoubleRewardHidesTheOfferAndPaysOneHundred) {
@@ -113,7 +113,7 @@ TEST_F(Completion, NextLevelReloadsTheLevelSceneForTheFollowingLevel) {
   Seconds(4);
   Tap("nextLevel");
   EXPECT_EQ(boot().currentLevel, 4);
-  EXPECT_TRUE(gm().loaderCanvas->activeSelf());
+  EXPECT_TRUE(gm().loaderCanvas->IsShown());
   boot().SetWorld(0);
   EXPECT_EQ(boot().DBGetCollection("Label_en", "L"), (std::vector<std::string>{"letter"}));
   Seconds(1.6f);

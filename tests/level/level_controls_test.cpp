@@ -78,7 +78,7 @@ TEST_F(Controls, BackKeyDoesNothingWhileTheLoaderShows) {
   eng->input.BackKey();
   Frames(1);
   EXPECT_FALSE(gm().canvasExit->gameObject()->activeSelf());
-  EXPECT_TRUE(gm().loaderCanvas->activeSelf());
+  EXPECT_TRUE(gm().loaderCanvas->IsShown());
   gm().HideLoader();
   eng->input.BackKey();
   Frames(1);
@@ -91,7 +91,7 @@ TEST_F(Controls, BackKeyDuringTheLoadOfTheNextLevelDoesNothing) {
   DropOnAnvil("pen");
   Seconds(4);
   Tap("nextLevel");
-  ASSERT_TRUE(gm().loaderCanvas->activeSelf());
+  ASSERT_TRUE(gm().loaderCanvas->IsShown());
   engine::Ref<game::GameManager> finished(&gm());
   for (int frame = 0; frame < 120 && finished; ++frame) {
     if (frame % 20 == 0) eng->input.BackKey();

@@ -215,23 +215,24 @@ TEST_F(MenuTest, BackButtonReturnsToTheWorldSelection) {
 TEST_F(MenuTest, CountUpRisesOneCoinPerFrameToTheNewBalance) {
   OpenMenu();
   game::MenuManager& m = menu();
-  m.coins = 100;
-  m.newCoins = 103;
+  game::CoinCounter& c = *m.coinCounter;
+  c.coins = 100;
+  c.newCoins = 103;
   m.ShowAnimation();
   Frames(1);
   EXPECT_EQ(m.textCoins->text, "101");
   Frames(2);
   EXPECT_EQ(m.textCoins->text, "103");
   Frames(1);
-  EXPECT_FALSE(m.playCoinsAnim);
+  EXPECT_FALSE(c.playCoinsAnim);
   // Not above the shown balance: ends at once, the text unchanged.
-  m.coins = 200;
-  m.newCoins = 150;
+  c.coins = 200;
+  c.newCoins = 150;
   m.ShowAnimation();
   Frames(1);
-  EXPECT_EQ(m.coins, 150);
+  EXPECT_EQ(c.coins, 150);
   EXPECT_EQ(m.textCoins->text, "103");
-  EXPECT_FALSE(m.playCoinsAnim);
+  EXPECT_FALSE(c.playCoinsAnim);
 }
 
 TEST_F(MenuTest, WatchingAnAdFromTheMenuGrantsFiftyCoins) {

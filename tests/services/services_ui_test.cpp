@@ -143,7 +143,7 @@ TEST_F(ServicesUi, DialogsSpeakThePlayersLanguageAndSwitchAtOnce) {
   const Shown consent[] = {
       {"consentCard/ribbon/title", "Twoja prywatność", "Your privacy"},
       {"consentCard/consentNote", "Możesz to zmienić w każdej chwili w ustawieniach.",
-       "You can change this any time in the settings."},
+       "You can change this at any time in Settings."},
       {"btnConsentManage/label", "Więcej opcji", "Manage options"},
       {"btnConsentAgree/label", "Zgadzam się", "Agree"},
   };

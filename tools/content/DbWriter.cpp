@@ -29,6 +29,8 @@ CREATE TABLE Collection (Id INTEGER PRIMARY KEY, Label TEXT, Label_en TEXT, Labe
 CREATE TABLE Safe (Id INTEGER PRIMARY KEY, Code INTEGER, Done INTEGER, WorldId INTEGER, Level INTEGER);
 CREATE TABLE Dictionary (Id INTEGER PRIMARY KEY, Item TEXT, Desc TEXT, Lang TEXT, Level INTEGER);
 CREATE TABLE Settings (Id INTEGER PRIMARY KEY, Rodo INTEGER, Version INTEGER, IsSound INTEGER, Lang TEXT, Coins INTEGER, IsRated INTEGER, Day INTEGER, Date TEXT);
+-- Every start marks collected items one label at a time; without it each marking scans the table.
+CREATE INDEX CollectionLabel ON Collection (Label);
 )SQL";
 
 namespace {

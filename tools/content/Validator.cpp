@@ -6,6 +6,7 @@
 
 #include "tools/content/ContentDerived.h"
 #include "tools/content/ContentParser.h"
+#include "tools/content/LevelProgression.h"
 
 namespace content {
 
@@ -37,6 +38,16 @@ const std::vector<TutorialLevel>& TutorialLevels() {
   return levels;
 }
 
+// Pictures compared as drawn: the emoji variation selector changes nothing on screen.
+std::string PictureKey(const std::string& picture) {
+  static const std::string kVariation = "\xEF\xB8\x8F";  // U+FE0F
+  std::string key = picture;
+  for (auto at = key.find(kVariation); at != std::string::npos; at = key.find(kVariation)) {
+    key.erase(at, kVariation.size());
+  }
+  return key;
+}
+
 class Checker {
  public:
   Checker(const Content& content, const ValidateOptions& options) : content_(content), options_(options) {}
@@ -46,6 +57,7 @@ class Checker {
     for (int w = 0; w < 3; ++w) {
       if (const WorldDef* world = FindWorld(content_, w)) {
         CheckWorld(*world);
+        CheckWorldProgression(*world, problems_);
       } else {
         Report({"world" + std::to_string(w) + ".txt", 0}, "world " + std::to_string(w) + " is missing");
       }
@@ -53,6 +65,7 @@ class Checker {
     CheckWorldIndices();
     CheckTutorials();
     CheckSandbox();
+    CheckOneResultPerSet(content_, problems_);
     CheckSafes();
     CheckSettings();
     CheckDescriptions();
@@ -106,6 +119,11 @@ class Checker {
       const size_t emoji = SplitPicture(item.picture).size();
       if (emoji < 1 || emoji > 2) {
         Report(item.pos, "item \"" + item.label + "\" needs a picture: one emoji or two joined by +");
+      }
+      const std::string look = PictureKey(item.picture);
+      if (auto [it, fresh] = pictures_.emplace(look, &item); !fresh) {
+        Report(item.pos, "item \"" + item.label + "\" has the same picture as \"" + it->second->label +
+                             "\" (line " + std::to_string(it->second->pos.line) + ")");
       }
       if (item.en.empty() || item.pl.empty()) {
         Report(item.pos, "item \"" + item.label + "\" needs an English and a Polish name");
@@ -386,6 +404,7 @@ class Checker {
   const Content& content_;
   const ValidateOptions& options_;
   std::map<std::string, const ItemDef*> catalogue_;
+  std::map<std::string, const ItemDef*> pictures_;  // picture as drawn -> first item with it
   std::set<std::string> used_;
   std::vector<Problem> problems_;
 };

@@ -1,6 +1,7 @@
-// ta-render-icons ITEMS_TXT FONT OUT_DIR
-// Renders icons/<label>.png for every item of the catalogue. Pictures whose emoji did not
-// change since the last run are kept; pictures of removed items are deleted.
+// ta-render-icons ITEMS_TXT FONT OUT_DIR DRAWINGS_DIR RSVG_CONVERT
+// Renders icons/<label>.png for every item of the catalogue, from its emoji or from its drawing
+// (DRAWINGS_DIR/<name>.svg). Pictures that did not change since the last run are kept;
+// pictures of removed items are deleted.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "tools/content/ContentParser.h"
+#include "tools/icons/DrawnPicture.h"
 #include "tools/icons/EmojiRenderer.h"
 
 namespace fs = std::filesystem;
@@ -33,12 +35,14 @@ std::map<std::string, std::string> ReadManifest(const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s ITEMS_TXT FONT OUT_DIR\n", argv[0]);
+  if (argc != 6) {
+    std::fprintf(stderr, "usage: %s ITEMS_TXT FONT OUT_DIR DRAWINGS_DIR RSVG_CONVERT\n", argv[0]);
     return 2;
   }
   const std::string itemsPath = argv[1];
   const fs::path outDir = argv[3];
+  const fs::path drawingsDir = argv[4];
+  const std::string rsvgConvert = argv[5];
   std::ifstream in(itemsPath, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "%s: cannot read\n", itemsPath.c_str());
@@ -63,18 +67,25 @@ int main(int argc, char** argv) {
   int failures = 0, rendered = 0;
   for (const auto& item : items) {
     const fs::path png = outDir / (item.label + ".png");
+    const bool drawn = IsDrawing(item.picture);
+    const std::string svg = (drawingsDir / item.picture).string();
+    // A drawing's entry carries its file's fingerprint so that an edited drawing is drawn again.
+    const std::string stamp = drawn ? item.picture + " " + DrawingFingerprint(svg) : item.picture;
     const auto old = previous.find(item.label);
-    if (old != previous.end() && old->second == item.picture && fs::exists(png)) {
-      current[item.label] = item.picture;
+    if (old != previous.end() && old->second == stamp && fs::exists(png)) {
+      current[item.label] = stamp;
       continue;
     }
-    if (!renderer.Render(content::SplitPicture(item.picture), kIconSize, png.string(), error)) {
+    const bool ok =
+        drawn ? RenderDrawing(rsvgConvert, svg, kIconSize, png.string(), error)
+              : renderer.Render(content::SplitPicture(item.picture), kIconSize, png.string(), error);
+    if (!ok) {
       std::fprintf(stderr, "%s:%d: picture of \"%s\": %s\n", item.pos.file.c_str(), item.pos.line,
                    item.label.c_str(), error.c_str());
       ++failures;
       continue;
     }
-    current[item.label] = item.picture;
+    current[item.label] = stamp;
     ++rendered;
   }
   for (const auto& [label, picture] : previous) {

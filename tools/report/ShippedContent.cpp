@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 
@@ -126,6 +127,42 @@ std::map<std::string, int> CraftDepths(const std::set<std::string>& start,
   return depth;
 }
 
+std::vector<LevelFigures> WorldFigures(const World& world) {
+  std::vector<LevelFigures> figures;
+  std::set<std::string> taught;
+  for (const LevelSet& level : world.levels) {
+    LevelFigures f;
+    f.levelId = level.levelId;
+    f.items = static_cast<int>(level.items.size());
+    f.toCraft = static_cast<int>(level.items.size() - level.start.size());
+    std::set<std::string> used;
+    for (const Recipe& r : level.recipes) {
+      std::vector<std::string> key = r.ingredients;
+      std::sort(key.begin(), key.end());
+      std::string joined;
+      for (const std::string& i : key) joined += i + ",";
+      f.newRecipes += taught.insert(joined).second;
+      used.insert(r.ingredients.begin(), r.ingredients.end());
+    }
+    auto depth = CraftDepths(level.start, level.recipes);
+    for (const std::string& item : level.items)
+      f.depth = std::max(f.depth, depth.count(item) ? depth[item] : 99);
+    for (const std::string& item : level.items)
+      if (level.start.count(item) && !used.count(item)) f.spare.push_back(item);
+    figures.push_back(std::move(f));
+  }
+  return figures;
+}
+
+std::vector<std::string> SandboxDeadEnds(const Shipped& shipped) {
+  std::set<std::string> used;
+  for (const Recipe& r : shipped.sandboxRecipes) used.insert(r.ingredients.begin(), r.ingredients.end());
+  std::vector<std::string> dead;
+  for (const std::string& item : shipped.sandboxItems)
+    if (!used.count(item)) dead.push_back(item);
+  return dead;
+}
+
 std::string ContentReport(const Shipped& shipped) {
   std::ostringstream out;
   const char* names[3] = {"world 0 (LevelEasy)", "world 1 (LevelSimply)", "world 2 (Level)"};
@@ -158,6 +195,15 @@ std::string ContentReport(const Shipped& shipped) {
         << " using one item twice), deepest recipe chain " << deepest << "\n";
     out << "  items per level:   " << items.str() << "\n";
     out << "  missing per level: " << missing.str() << "\n";
+    out << "  level  items  to craft  new recipes  depth  spare start items\n";
+    for (const LevelFigures& f : WorldFigures(world)) {
+      std::string spare;
+      for (const std::string& item : f.spare) spare += (spare.empty() ? "" : " ") + item;
+      char line[96];
+      std::snprintf(line, sizeof line, "  %5d  %5d  %8d  %11d  %5d  ", f.levelId, f.items, f.toCraft,
+                    f.newRecipes, f.depth);
+      out << line << (spare.empty() ? "-" : spare) << "\n";
+    }
   }
   auto depth = CraftDepths(shipped.sandboxStart, shipped.sandboxRecipes);
   int reachable = 0, longest = 0;
@@ -173,6 +219,14 @@ std::string ContentReport(const Shipped& shipped) {
   out << "sandbox: " << shipped.sandboxItems.size() << " items, " << shipped.sandboxRecipes.size()
       << " recipes, " << shipped.sandboxStart.size() << " discovered at the start, " << reachable
       << " reachable, longest chain " << longest << " steps (" << deepestItem << ")\n";
+  const auto dead = SandboxDeadEnds(shipped);
+  char share[32];
+  std::snprintf(share, sizeof share, "%.0f %%",
+                shipped.sandboxItems.empty() ? 0.0 : 100.0 * dead.size() / shipped.sandboxItems.size());
+  out << "sandbox dead ends (an ingredient of no recipe): " << dead.size() << " of "
+      << shipped.sandboxItems.size() << " (" << share << "):";
+  for (const std::string& item : dead) out << " " << item;
+  out << "\n";
   out << "collection: " << shipped.collection.size() << " items\n";
   return out.str();
 }

@@ -43,6 +43,22 @@ bool ReadShipped(const std::string& path, Shipped& out, std::string& error);
 std::map<std::string, int> CraftDepths(const std::set<std::string>& start,
                                        const std::vector<Recipe>& recipes);
 
+// What one level asks of the player, as the content report shows it.
+struct LevelFigures {
+  int levelId = 0;
+  int items = 0;
+  int toCraft = 0;
+  int newRecipes = 0;              // recipes no earlier level of the world made
+  int depth = 0;                   // crafting steps of the longest shortest chain
+  std::vector<std::string> spare;  // start items no recipe of the level uses
+};
+
+// The figures of every level of a world, in level order.
+std::vector<LevelFigures> WorldFigures(const World& world);
+
+// Sandbox items that are an ingredient of no sandbox recipe.
+std::vector<std::string> SandboxDeadEnds(const Shipped& shipped);
+
 // The report printed by ta-content-report.
 std::string ContentReport(const Shipped& shipped);
 

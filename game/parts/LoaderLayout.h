@@ -6,13 +6,10 @@ class GameObject;
 
 namespace game {
 
-struct LoaderLayout {
-  engine::GameObject* canvas;  // the overlay (inactive until shown)
-  engine::GameObject* bar;     // carries the LoaderBar
-};
+class LoaderOverlay;
 
-// Builds the overlay under `parent`; with `shown` it starts visible (the boot screen).
-LoaderLayout BuildLoader(engine::GameObject* parent, bool shown = false, float barY = -420);
+// Builds the overlay `loaderCanvas` under `parent`; with `shown` it starts visible.
+LoaderOverlay* BuildLoader(engine::GameObject* parent, bool shown = false, float barY = -420);
 // Just the framed bar at `y` (canvas units), its LoaderBar on the returned object.
 engine::GameObject* BuildLoaderBar(engine::GameObject* parent, float y);
 

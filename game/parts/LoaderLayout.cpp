@@ -1,10 +1,11 @@
-#include "game/scenes/LoaderLayout.h"
+#include "game/parts/LoaderLayout.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "game/boot/GenericButtons.h"
 #include "game/boot/LoaderBar.h"
+#include "game/parts/LoaderOverlay.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game {
@@ -25,15 +26,16 @@ engine::GameObject* BuildLoaderBar(engine::GameObject* parent, float y) {
   return holder;
 }
 
-LoaderLayout BuildLoader(engine::GameObject* parent, bool shown, float barY) {
+LoaderOverlay* BuildLoader(engine::GameObject* parent, bool shown, float barY) {
   engine::GameObject* overlay = kit::Stretched(parent, "loaderCanvas");
   kit::AddShade(overlay, "shade", {0.06f, 0.03f, 0.12f, 0.92f}, true);
   engine::Image* spinner = kit::AddImage(overlay, "spinner", "ui/spinner", {0, barY + 130}, {96, 96});
   overlay->AddComponent<Loader>()->loader = spinner;
   kit::AddText(overlay, "loadingText", kit::Localized("loading"), {0, barY + 55}, {500, 50}, {32});
-  engine::GameObject* bar = BuildLoaderBar(overlay, barY);
+  auto* loader = overlay->AddComponent<LoaderOverlay>();
+  loader->bar = BuildLoaderBar(overlay, barY)->GetComponent<LoaderBar>();
   if (!shown) overlay->SetActive(false);
-  return {overlay, bar};
+  return loader;
 }
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#include "game/parts/AdLayout.h"
+
+#include "game/parts/RewardedOffer.h"
+#include "game/scenes/SceneKit.h"
+
+namespace game {
+
+engine::Button* BuildWatchAdButton(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+                                   int reward) {
+  using namespace kit;
+  engine::Button* ad = AddButton(parent, name, "ui/btn_ad", position, {120, 124});
+  engine::Image* tag = AddImage(ad->gameObject(), "reward", "ui/pill", {0, -66}, {104, 40});
+  tag->sliceLeft = tag->sliceRight = 20;
+  AddText(tag->gameObject(), "amount", "+" + std::to_string(reward), {0, 0}, {96, 36}, {24, kGold, 2});
+  return ad;
+}
+
+RewardedOffer* AddRewardedOffer(engine::GameObject* controller, LoaderOverlay* loader, float loaderTime,
+                                float closeAfter, float adAfter) {
+  auto* offer = controller->AddComponent<RewardedOffer>();
+  offer->loader = loader;
+  offer->loaderTime = loaderTime;
+  offer->closeAfter = closeAfter;
+  offer->adAfter = adAfter;
+  return offer;
+}
+
+}  // namespace game

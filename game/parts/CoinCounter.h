@@ -1,0 +1,41 @@
+#pragma once
+// The coin balance a scene shows: a grant is stored at once and the display then counts up
+// one coin per frame while the coin effect plays.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class CoinCounter : public engine::Behaviour {
+ public:
+  int coins = 0;               // the balance as displayed
+  int newCoins = 0;            // the balance the count-up runs to
+  bool playCoinsAnim = false;  // the count-up is running
+  // Every text showing the balance.
+  std::vector<engine::Ref<engine::Text>> texts;
+  engine::Ref<engine::GameObject> animationCoin;  // plays "coin"
+  // Whether a finished count-up also clears newCoins.
+  bool clearTargetWhenDone = true;
+
+  // Shows `balance` at once (a running count-up goes on towards newCoins).
+  void Show(int balance);
+  // Stores `amount` coins and counts the display up from the balance before it.
+  void Grant(int amount);
+  // Counts the display up from `from` to `to`; the caller has stored the coins.
+  void CountUp(int from, int to);
+  // Plays the coin effect and lets the count-up run.
+  void ShowAnimationCoin();
+  void HideAnimationCoin();
+
+  // One frame of the count-up.
+  void Update() override;
+
+ private:
+  void ShowText();
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/parts/PanelFade.h"
+
+#include "engine/core/Engine.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/FadingPanel.h"
+
+namespace game {
+
+void ShowPanel(engine::FadingPanel* panel, float time) {
+  if (!panel) return;
+  engine::GameObject* target = panel->gameObject();
+  target->SetActive(true);
+  engine::TweenManager& tweens = target->engine().tweens;
+  tweens.Kill(target);  // a hide still fading out must not win afterwards
+  tweens.Fade(target, 1, time);
+}
+
+void HidePanel(engine::FadingPanel* panel, float time) {
+  if (!panel) return;
+  engine::GameObject* target = panel->gameObject();
+  engine::Ref<engine::GameObject> handle(target);
+  engine::TweenManager& tweens = target->engine().tweens;
+  tweens.Kill(target);  // nor a show still fading in
+  tweens.Fade(target, 0, time).OnComplete([handle] {
+    if (handle) handle->SetActive(false);
+  });
+}
+
+void ClosePanelNow(engine::FadingPanel* panel) {
+  if (!panel) return;
+  panel->gameObject()->engine().tweens.Kill(panel->gameObject());  // a fade-in would raise it again
+  panel->gameObject()->SetActive(false);
+  panel->SetOpacity(0);
+}
+
+}  // namespace game

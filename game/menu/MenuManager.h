@@ -84,12 +84,17 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   void UpdateSafeButton();
 
   // ---- coin counter (the shared CoinCounter holds coins, newCoins and playCoinsAnim) ----
+  // Plays the coin effect and counts the shown balance up to the counter's newCoins.
   void ShowAnimation();
+  // Hides the coin effect.
   void HideAnimation();
 
   // ---- daily reward ----
+  // Starts the check (also started by every world card).
   void ShowReward();
+  // Half a second later: grants the day's reward and shows the panel, resets a broken streak.
   engine::Routine CheckReward();
+  // Marks the panel's day slots 0..day (and the chest on the fourth).
   void ShowRewardedDay(int day);
 
   // ---- safes ----
@@ -99,8 +104,11 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   void OnSafeEarned();
 
   // ---- rewarded ad ----
+  // The watch-an-ad offer: the loader for 2.5 s, the advertisement after 2 s.
   void ShowRewarded();
+  // Shows the loader with its bar filling over 2 s.
   void ShowLoader();
+  // A watched advertisement: COIN_AD coins.
   void OnRewardedEarned() override;
 
  private:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/ScrollView.h"
+#include "game/menu/ScrollWorld.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace game_test {
@@ -263,6 +264,55 @@ TEST_F(MenuTest, AWorldOpensItsMapAtTheCurrentLevel) {
   for (int i = 0; i < 60 && !game::GameManager::Instance(); ++i) Frames(1);
   ASSERT_NE(game::GameManager::Instance(), nullptr);
   EXPECT_EQ(boot().currentLevel, 11);
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(MenuTest, TheMapPulseGrowsElasticallyAndShrinksWithoutEnd) {
+  OpenMenu();
+  Tap("world0");
+  auto* map = eng->FindActive("scrollRect0")->GetComponent<game::ScrollWorld>();
+  engine::GameObject* pin = Pin("1");
+  map->Expand(pin, 0.5f, 1.2f, 1.0f);
+  Seconds(0.5f);
+  EXPECT_NEAR(pin->transform().localScale.x, 1.2f, 1e-3);
+  Seconds(0.5f);
+  EXPECT_NEAR(pin->transform().localScale.x, 1.0f, 1e-3);
+  Seconds(0.5f);
+  EXPECT_NEAR(pin->transform().localScale.x, 1.2f, 1e-3) << "and again";
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+// The shipped content: every level of every world is reachable from its map.
+TEST_F(MenuTest, EveryShippedLevelHasAPinOnItsWorldsMap) {
+  fs::copy_file(TA_BUILD_DIR "/content/" + std::string(game::kShippedDatabasePath),
+                root / "content" / game::kShippedDatabasePath, fs::copy_options::overwrite_existing);
+  OpenMenu([](game::BootScene& b) {
+    for (int w = 0; w < 3; ++w) DoneUpTo(b, w, b.DBGetLevelCount(w));
+  });
+  for (int w = 0; w < 3; ++w) {
+    if (w > 0) Tap("btnBack");
+    Tap("world" + std::to_string(w));
+    int count = boot().DBGetLevelCount(w);
+    EXPECT_GE(count, 30);
+    for (int i = 1; i <= count; ++i) {
+      engine::GameObject* pin = Pin(std::to_string(i));
+      ASSERT_NE(pin, nullptr) << "world " << w << " level " << i;
+      EXPECT_TRUE(pin->GetComponent<engine::Button>()->interactable());
+      EXPECT_EQ(Notes(i).size(), 1u);
+    }
+    EXPECT_NE(Pin("safe" + std::to_string(w + 1)), nullptr);
+    EXPECT_NE(Pin("safe" + std::to_string(w + 4)), nullptr);
+  }
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ void HideCanvasOnBack::OnBackKey() {
     gameObject()->SetActive(false);
 }
 
+void ButtonOnBack::OnBackKey() {
+  if (btn) btn->Click();
+}
+
 void ButtonLoadScene::Start() {
   engine::Button* b = ButtonOf(this, btn);
   if (!b) return;

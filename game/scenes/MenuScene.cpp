@@ -30,6 +30,21 @@ engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& na
   return panel;
 }
 
+engine::FadingPanel* AddClaimDialog(engine::GameObject* parent, const std::string& name) {
+  engine::FadingPanel* panel = AddPanel(parent, name);
+  AddShade(panel->gameObject(), "shade", {0.05f, 0.02f, 0.1f, 0.72f}, true);
+  panel->gameObject()->AddComponent<ButtonOnBack>();
+  return panel;
+}
+
+engine::Button* AddClaimButton(engine::FadingPanel* dialog, const std::string& name, engine::Vec2 position) {
+  engine::Button* claim =
+      AddWideButton(dialog->gameObject(), name, "green", position, 360, Localized("claim"));
+  claim->gameObject()->AddComponent<ButtonHideCanvas>()->canvas = dialog;
+  dialog->gameObject()->GetComponent<ButtonOnBack>()->btn = claim;
+  return claim;
+}
+
 engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& name,
                                engine::FadingPanel* panel, Vec2 position) {
   engine::Button* close = AddButton(dialog, name, "ui/btn_close", position, {96, 99});

@@ -24,7 +24,7 @@ engine::Text* AddCodeScreen(engine::GameObject* parent, const std::string& textN
 }
 
 void BuildClaimPanel(engine::GameObject* canvas, engine::FadingPanel*& claimPanel) {
-  engine::FadingPanel* panel = AddDialog(canvas, "canvasClaim");
+  engine::FadingPanel* panel = AddClaimDialog(canvas, "canvasClaim");
   claimPanel = panel;
   engine::GameObject* p = panel->gameObject();
   engine::Image* rays = AddImage(p, "lightEffect", "ui/light_rays", {0, 120}, {600, 600});
@@ -37,9 +37,7 @@ void BuildClaimPanel(engine::GameObject* canvas, engine::FadingPanel*& claimPane
   AddImage(pill->gameObject(), "coin", "game/coin", {-70, 2}, {60, 63});
   AddText(pill->gameObject(), "amount", "+" + std::to_string(MenuManager::COIN_SAFE), {22, 0}, {130, 64},
           {42, kGold});
-  engine::Button* claim = AddWideButton(p, "btnSafeClaim", "green", {0, -250}, 360, Localized("claim"));
-  claim->gameObject()->AddComponent<ButtonSafeClaim>();
-  claim->gameObject()->AddComponent<ButtonHideCanvas>()->canvas = panel;
+  AddClaimButton(panel, "btnSafeClaim", {0, -250})->gameObject()->AddComponent<ButtonSafeClaim>();
 }
 
 }  // namespace
@@ -87,7 +85,7 @@ void BuildKeypad(engine::GameObject* canvas, engine::Button* safeButton) {
 }
 
 void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
-  engine::FadingPanel* panel = AddDialog(canvas, "canvasRewarded");
+  engine::FadingPanel* panel = AddClaimDialog(canvas, "canvasRewarded");
   menu.canvasRewarded = panel;
   engine::GameObject* p = panel->gameObject();
   AddParchment(p, "parchment", {0, -10}, {680, 900});
@@ -117,9 +115,7 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
   }
   engine::Text* note = AddLabel(p, "rewardNote", "comeBack", {0, -225}, {560, 50}, OnParchment(30));
   menu.rewardNote = note->gameObject()->GetComponent<engine::LocalizedText>();
-  engine::Button* claim = AddWideButton(p, "btnRewardClaim", "green", {0, -340}, 360, Localized("claim"));
-  claim->gameObject()->AddComponent<ButtonClaim>();
-  claim->gameObject()->AddComponent<ButtonHideCanvas>()->canvas = panel;
+  AddClaimButton(panel, "btnRewardClaim", {0, -340})->gameObject()->AddComponent<ButtonClaim>();
 }
 
 void BuildSettingsPanel(engine::GameObject* canvas, MenuManager& menu, engine::Button* settingsButton) {

@@ -20,8 +20,12 @@ namespace menu_layout {
 // An interface text by string id in the player's language.
 engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& key,
                        engine::Vec2 position, engine::Vec2 size, kit::TextLook look = {});
-// A dimmed full-screen panel (hidden) that the back key may close.
+// A dimmed full-screen panel (hidden) that the back key closes.
 engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& name);
+// A dimmed panel holding a claim: the back key taps its claim button rather than lose it.
+engine::FadingPanel* AddClaimDialog(engine::GameObject* parent, const std::string& name);
+// The claim button of a claim dialog; it also closes the dialog.
+engine::Button* AddClaimButton(engine::FadingPanel* dialog, const std::string& name, engine::Vec2 position);
 // A close button in a dialog's corner.
 engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& name,
                                engine::FadingPanel* panel, engine::Vec2 position);

@@ -194,3 +194,22 @@ TEST_F(Safes, BackKeyClosesTheKeypadBeforeAnythingElse) {
 
 }  // namespace
 }  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(Safes, BackKeyOnTheClaimPanelClaimsRatherThanLosesTheCoins) {
+  OpenMenu();
+  OpenKeypad();
+  Type(Code(5));
+  Seconds(0.8f);
+  ASSERT_TRUE(Shown("canvasClaim"));
+  Back();
+  Seconds(0.2f);
+  EXPECT_FALSE(Shown("canvasClaim"));
+  EXPECT_EQ(StoredCoins(), 200);
+  EXPECT_FALSE(eng->application.QuitRequested());
+}
+
+}  // namespace
+}  // namespace game_test

@@ -317,3 +317,29 @@ TEST_F(MenuTest, EveryShippedLevelHasAPinOnItsWorldsMap) {
 
 }  // namespace
 }  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(MenuTest, AFlungMapKeepsScrollingAfterTheFingerLifts) {
+  OpenMenu();
+  Tap("world0");
+  engine::ScrollView& map = *menu().scrollRect[0];
+  ASSERT_NEAR(map.verticalNormalizedPosition(), 1, 1e-3) << "a fresh map opens at the top";
+  eng->input.PointerDown({360, 1000});
+  Frames(1);
+  for (int y = 940; y >= 700; y -= 60) {
+    eng->input.PointerMove({360, static_cast<float>(y)});
+    Frames(1);
+  }
+  eng->input.PointerUp({360, 700});
+  Frames(1);
+  float released = map.verticalNormalizedPosition();
+  EXPECT_LT(released, 1);
+  Frames(20);
+  EXPECT_LT(map.verticalNormalizedPosition(), released - 0.01f) << "it coasts on";
+  EXPECT_EQ(game::GameManager::Instance(), nullptr) << "a drag over a pin opens no level";
+}
+
+}  // namespace
+}  // namespace game_test

@@ -80,10 +80,10 @@ engine::Button* AddCard(engine::GameObject* parent, MenuManager& menu, const std
   engine::Button* card = AddButton(parent, name, picture, {0, y}, kCardSize);
   engine::GameObject* c = card->gameObject();
   c->transform().localScale = {kCardScale, kCardScale, 1};
-  AddLabel(c, "name", titleKey, {0, -22}, {520, 46}, {38});
+  AddLabel(c, "name", titleKey, {0, -20}, {540, 52}, {44, kTextLight, 3});
   menu.worldBar[statsIndex] = AddProgressBar(c, {-62, -68});
   menu.worldStats[statsIndex] = AddText(c, "worldStats" + std::to_string(statsIndex), "0/0", {205, -68},
-                                        {150, 46}, {34, kGold, 2.5f, engine::HAlign::Center});
+                                        {150, 46}, {38, kGold, 3, engine::HAlign::Center});
   return card;
 }
 

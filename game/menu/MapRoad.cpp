@@ -60,6 +60,24 @@ std::vector<engine::Vec2> RoadPoints(int count) {
   return out;
 }
 
-float SideAwayFromEdge(engine::Vec2 p) { return p.x > 0 ? -1.f : 1.f; }
+engine::Vec2 BesideRoad(engine::Vec2 p, float distance) {
+  static const std::vector<engine::Vec2> samples = SampleRoad();
+  constexpr int kDirections = 16;
+  constexpr float kInside = 290;  // on screen: a 720-wide window shows the map's middle
+  engine::Vec2 best = p;
+  float bestClearance = -1;
+  for (int k = 0; k < kDirections; ++k) {
+    float a = 2 * 3.14159265f * k / kDirections;
+    engine::Vec2 at{p.x + distance * std::cos(a), p.y + distance * std::sin(a)};
+    if (std::fabs(at.x) > kInside) continue;
+    float clearance = 1e9f;
+    for (engine::Vec2 q : samples) clearance = std::min(clearance, (ToCanvas(q) - at).Length());
+    if (clearance > bestClearance) {
+      bestClearance = clearance;
+      best = at;
+    }
+  }
+  return best;
+}
 
 }  // namespace game

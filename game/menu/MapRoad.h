@@ -11,7 +11,8 @@ inline constexpr engine::Vec2 kMapSize{1080, 3840};
 
 // Points on the road for pins 1..count, in map-centred canvas units (y up), first at the top.
 std::vector<engine::Vec2> RoadPoints(int count);
-// The side of the road a marker beside point `p` goes to (away from the nearer map edge): -1 or 1.
-float SideAwayFromEdge(engine::Vec2 p);
+// A spot `distance` from road point `p`, within the screen's middle 720 units, as far from the road as can be
+// (a marker beside a pin, clear of the road's other bends).
+engine::Vec2 BesideRoad(engine::Vec2 p, float distance);
 
 }  // namespace game

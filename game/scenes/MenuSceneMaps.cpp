@@ -37,7 +37,7 @@ engine::Button* AddPin(engine::GameObject* rect, const std::string& name, const 
 }
 
 void AddSafePin(engine::GameObject* rect, int id, Vec2 levelSpot, engine::FadingPanel* codePanel) {
-  Vec2 spot{levelSpot.x + SideAwayFromEdge(levelSpot) * kSafeAside, levelSpot.y + 6};
+  Vec2 spot = BesideRoad(levelSpot, kSafeAside);
   AddImage(rect, "safeIcon" + std::to_string(id), "safe/icon_safe01", {spot.x, spot.y - 8}, {84, 84});
   engine::Button* pin = AddPin(rect, "safe" + std::to_string(id), "safe/pinezka_grey", {spot.x, spot.y + 26});
   auto* safe = pin->gameObject()->AddComponent<ButtonSafePin>();

@@ -63,13 +63,14 @@ std::vector<engine::Vec2> RoadPoints(int count) {
 engine::Vec2 BesideRoad(engine::Vec2 p, float distance) {
   static const std::vector<engine::Vec2> samples = SampleRoad();
   constexpr int kDirections = 16;
-  constexpr float kInside = 290;  // on screen: a 720-wide window shows the map's middle
+  constexpr float kInside = 290;                     // on screen: a 720-wide window shows the map's middle
+  constexpr float kTopClear = kMapSize.y / 2 - 330;  // below the top bar when the map is at its top
   engine::Vec2 best = p;
   float bestClearance = -1;
   for (int k = 0; k < kDirections; ++k) {
     float a = 2 * 3.14159265f * k / kDirections;
     engine::Vec2 at{p.x + distance * std::cos(a), p.y + distance * std::sin(a)};
-    if (std::fabs(at.x) > kInside) continue;
+    if (std::fabs(at.x) > kInside || at.y > kTopClear || at.y < -kMapSize.y / 2 + 100) continue;
     float clearance = 1e9f;
     for (engine::Vec2 q : samples) clearance = std::min(clearance, (ToCanvas(q) - at).Length());
     if (clearance > bestClearance) {

@@ -49,6 +49,11 @@ class Painter {
                         const DrawState& state) = 0;
   // Width and height the text would take on one line at the style's size.
   virtual Vec2 MeasureText(const std::string& utf8, const TextStyle& style) = 0;
+  // Until the matching PopClip, draws show only inside `rect` (its screen bounding box when
+  // `state` turns it) and inside every clip pushed before.
+  virtual void PushClip(const Rect& rect, const DrawState& state) = 0;
+  // Drops the clip pushed last.
+  virtual void PopClip() = 0;
 };
 
 }  // namespace engine

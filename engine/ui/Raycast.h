@@ -1,7 +1,8 @@
 #pragma once
 // What the pointer hits: the topmost object (last in draw order) that takes pointer input
 // at a world point. Graphics with raycastTarget, buttons, sliders and scroll views take it;
-// inactive objects and everything below a panel that lets the pointer through do not.
+// inactive objects, everything below a panel that lets the pointer through and everything
+// outside a mask on the object or above it do not.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 

@@ -1,9 +1,11 @@
 #pragma once
 // A painter for tests: remembers every draw call with its rectangle in screen pixels.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Painter.h"
+#include "engine/ui/ClipStack.h"
 
 namespace engine {
 
@@ -17,6 +19,10 @@ struct DrawCall {
   Color color;       // tint or text colour
   ImageStyle image;
   TextStyle text;
+  std::optional<Rect> clip;  // in screen pixels, when a clip was in force
+
+  // Whether any of its screen rectangle lies inside its clip.
+  bool Shows() const;
 };
 
 class RecordingPainter : public Painter {
@@ -30,10 +36,20 @@ class RecordingPainter : public Painter {
                 const DrawState& state) override;
   // Half the font size per character, one font size high.
   Vec2 MeasureText(const std::string& utf8, const TextStyle& style) override;
+  void PushClip(const Rect& rect, const DrawState& state) override;
+  void PopClip() override;
+  // Clips pushed and not popped yet.
+  int clipDepth() const { return clips_.depth(); }
 
   // The last call drawing `what` (on top), or null.
   const DrawCall* Find(const std::string& what) const;
   void Clear() { calls.clear(); }
+
+ private:
+  DrawCall Record(DrawCall::Kind kind, std::string what, const Rect& rect, const DrawState& state,
+                  Color color) const;
+
+  ClipStack clips_;
 };
 
 }  // namespace engine

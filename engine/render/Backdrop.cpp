@@ -38,8 +38,12 @@ SDL_Rect Backdrop::ClipOf(const BlitOp& op) const {
 Backdrop::Key Backdrop::KeyOf(const BlitOp& op) const {
   uint32_t mod = static_cast<uint32_t>(op.mod.a) << 24 | op.mod.r << 16 | op.mod.g << 8 | op.mod.b;
   SDL_Rect c = ClipOf(op);
-  return {op.picture, op.from.x, op.from.y, op.from.w, op.from.h, op.x, op.y,
-          mod,        op.blend,  c.x,       c.y,       c.w,       c.h};
+  Key key{op.picture, op.from.x, op.from.y, op.from.w, op.from.h, op.x, op.y, mod, op.blend};
+  key.cx = c.x;
+  key.cy = c.y;
+  key.cw = c.w;
+  key.ch = c.h;
+  return key;
 }
 
 bool Backdrop::Covers(const BlitOp& op) const {

@@ -50,7 +50,7 @@ class Backdrop {
     int fx, fy, fw, fh, x, y;
     uint32_t mod;
     bool blend;
-    int cx, cy, cw, ch;  // the clip, cut to the surface
+    int cx = 0, cy = 0, cw = 0, ch = 0;  // the clip, cut to the surface
     bool operator==(const Key&) const = default;
   };
   Key KeyOf(const BlitOp& op) const;

@@ -15,25 +15,15 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlPainter.h"
-#include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
-
-
-std::vector<std::string> IconPaths(const std::string& content) {
-  std::vector<std::string> icons;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(content) / "icons", ec))
-    if (entry.path().extension() == ".png") icons.push_back("icons/" + entry.path().stem().string());
-  if (icons.empty()) icons.push_back("icons/water");
-  return icons;
-}
 
 engine::GameObject* AddImage(engine::GameObject* parent, const char* name, const std::string& sprite,
                              engine::Vec2 size, engine::Vec2 at) {
@@ -60,17 +50,18 @@ struct Scene {
   void Build() {
     engine::Engine& e = *engine;
     engine::GameObject* canvas = engine::CreateCanvas(e);
-    AddImage(canvas, "background", "game/bg00", {720, 1280}, {0, 0});                    // 1
-    AddImage(canvas, "anvil", "game/anvil", {380, 300}, {0, -80});                       // 2
-    for (int i = 0; i < 48; ++i) {                                                       // 50
+    AddImage(canvas, "background", "game/bg00", {720, 1280}, {0, 0});  // 1
+    AddImage(canvas, "anvil", "game/anvil", {380, 300}, {0, -80});     // 2
+    for (int i = 0; i < 48; ++i) {                                     // 50
       engine::GameObject* slot = AddImage(canvas, "slot", "game/slot", {110, 110},
                                           {-300.f + (i % 6) * 120.f, 560.f - (i / 6) * 130.f});
       if (i >= 25) continue;
-      auto tween = fades ? e.tweens.Fade(slot, 0.5f, 1.3f) : e.tweens.LocalMoveX(slot, 30, 1.3f).SetRelative();
+      auto tween =
+          fades ? e.tweens.Fade(slot, 0.5f, 1.3f) : e.tweens.LocalMoveX(slot, 30, 1.3f).SetRelative();
       tween.SetLoops(-1, engine::LoopType::Yoyo);  // 25 tweens
     }
-    std::vector<std::string> icons = IconPaths(e.resources.ContentDir());
-    for (int i = 0; i < 50; ++i) {                                                       // 150
+    std::vector<std::string> icons = bench::IconPaths(e.resources.ContentDir());
+    for (int i = 0; i < 50; ++i) {  // 150
       engine::GameObject* icon = AddImage(canvas, "icon", icons[i % icons.size()], {100, 100},
                                           {-300.f + (i % 6) * 120.f, 540.f - (i / 6) * 130.f});
       icon->AddComponent<engine::CircleCollider2D>(50.f)->isTrigger = true;
@@ -83,12 +74,13 @@ struct Scene {
       auto* text = label->AddComponent<engine::Text>(i % 2 ? "Żółw" : "Kowadło");
       text->fontSize = 28;
       text->outlineWidth = 2;
-      e.tweens.LocalMoveY(icon, 20, 0.8f + 0.01f * i)                                    // 50 tweens
+      e.tweens
+          .LocalMoveY(icon, 20, 0.8f + 0.01f * i)  // 50 tweens
           .SetRelative()
           .SetEase(engine::Ease::InOutSine)
           .SetLoops(-1, engine::LoopType::Yoyo);
     }
-    for (int i = 0; i < 50; ++i) {                                                       // 200
+    for (int i = 0; i < 50; ++i) {  // 200
       engine::GameObject* button = AddImage(canvas, "button", "ui/btn_blue", {140, 88},
                                             {-280.f + (i % 5) * 140.f, -400.f - (i / 5) * 20.f});
       if (i < 25) e.tweens.Scale(button, 1.1f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo);  // 25 tweens

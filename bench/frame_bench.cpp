@@ -15,9 +15,9 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Screen.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlPainter.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -50,18 +50,17 @@ struct Scene {
   void Build() {
     engine::Engine& e = *engine;
     engine::GameObject* canvas = engine::CreateCanvas(e);
-    AddImage(canvas, "background", "game/bg00", {720, 1280}, {0, 0});  // 1
-    AddImage(canvas, "anvil", "game/anvil", {380, 300}, {0, -80});     // 2
-    for (int i = 0; i < 48; ++i) {                                     // 50
+    AddImage(canvas, "background", "game/bg00", {720, 1280}, {0, 0});                    // 1
+    AddImage(canvas, "anvil", "game/anvil", {380, 300}, {0, -80});                       // 2
+    for (int i = 0; i < 48; ++i) {                                                       // 50
       engine::GameObject* slot = AddImage(canvas, "slot", "game/slot", {110, 110},
                                           {-300.f + (i % 6) * 120.f, 560.f - (i / 6) * 130.f});
       if (i >= 25) continue;
-      auto tween =
-          fades ? e.tweens.Fade(slot, 0.5f, 1.3f) : e.tweens.LocalMoveX(slot, 30, 1.3f).SetRelative();
+      auto tween = fades ? e.tweens.Fade(slot, 0.5f, 1.3f) : e.tweens.LocalMoveX(slot, 30, 1.3f).SetRelative();
       tween.SetLoops(-1, engine::LoopType::Yoyo);  // 25 tweens
     }
     std::vector<std::string> icons = bench::IconPaths(e.resources.ContentDir());
-    for (int i = 0; i < 50; ++i) {  // 150
+    for (int i = 0; i < 50; ++i) {                                                       // 150
       engine::GameObject* icon = AddImage(canvas, "icon", icons[i % icons.size()], {100, 100},
                                           {-300.f + (i % 6) * 120.f, 540.f - (i / 6) * 130.f});
       icon->AddComponent<engine::CircleCollider2D>(50.f)->isTrigger = true;
@@ -74,13 +73,12 @@ struct Scene {
       auto* text = label->AddComponent<engine::Text>(i % 2 ? "Żółw" : "Kowadło");
       text->fontSize = 28;
       text->outlineWidth = 2;
-      e.tweens
-          .LocalMoveY(icon, 20, 0.8f + 0.01f * i)  // 50 tweens
+      e.tweens.LocalMoveY(icon, 20, 0.8f + 0.01f * i)                                    // 50 tweens
           .SetRelative()
           .SetEase(engine::Ease::InOutSine)
           .SetLoops(-1, engine::LoopType::Yoyo);
     }
-    for (int i = 0; i < 50; ++i) {  // 200
+    for (int i = 0; i < 50; ++i) {                                                       // 200
       engine::GameObject* button = AddImage(canvas, "button", "ui/btn_blue", {140, 88},
                                             {-280.f + (i % 5) * 140.f, -400.f - (i / 5) * 20.f});
       if (i < 25) e.tweens.Scale(button, 1.1f, 0.6f).SetLoops(-1, engine::LoopType::Yoyo);  // 25 tweens

@@ -46,8 +46,8 @@ class RenderTest : public ::testing::Test {
     });
     SavePicture("framed",
                 [](int x, int y) { return x < 2 || y < 2 || x >= 6 || y >= 6 ? 0xffff0000u : 0xff0000ffu; });
-    SavePicture(
-        "big", [](int, int) { return 0xffffffffu; }, 400);  // drawn at its own size: no scaling
+    auto white = [](int, int) { return 0xffffffffu; };
+    SavePicture("big", white, 400);  // drawn at its own size, so never scaled
     EngineOptions options;
     options.contentDir = content.string();
     engine = std::make_unique<Engine>(options);

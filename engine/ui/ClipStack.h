@@ -13,7 +13,9 @@ class ClipStack {
   void Push(const Rect& rect, const Affine& toScreen);
   // Drops the last clip; a pop without a push is logged and ignored.
   void Pop();
+  // Whether any clip is in force.
   bool active() const { return !rects_.empty(); }
+  // How many clips are pushed.
   int depth() const { return static_cast<int>(rects_.size()); }
   // The current clip; only meaningful while active. Nothing shows when it has no area.
   const Rect& top() const { return rects_.back(); }

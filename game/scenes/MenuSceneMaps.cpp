@@ -23,6 +23,8 @@ constexpr Vec2 kPinTouch{100, 112};
 // The safes of world w are w + 1 and w + 4; their pins stand beside their level's pin.
 constexpr int kSafesPerWorld = 2;
 constexpr float kSafeAside = 130;
+// How far down from the top of the screen the top bar reaches (to its brass edge).
+constexpr float kTopBarCover = 126;
 
 // A pin: a touch area larger than its picture, the picture showing the state.
 engine::Button* AddPin(engine::GameObject* rect, const std::string& name, const std::string& sprite,
@@ -53,7 +55,13 @@ void BuildMap(engine::GameObject* parent, MenuManager& menu, int world, engine::
   scroll->vertical = true;
   menu.scrollRect[world] = scroll;
 
-  engine::Image* map = AddImage(view, "rect", "menu/map" + std::to_string(world), {}, kMapSize);
+  // The window on the map: the whole screen below the top bar's brass edge; the map is
+  // clipped to it.
+  engine::GameObject* window = Stretched(view, "viewport");
+  window->transform().sizeDelta = {0, -kTopBarCover};
+  window->transform().localPosition = {0, -kTopBarCover / 2, 0};
+  scroll->SetViewport(window);
+  engine::Image* map = AddImage(window, "rect", "menu/map" + std::to_string(world), {}, kMapSize);
   map->raycastTarget = true;  // a drag anywhere on the map scrolls it
   engine::GameObject* rect = map->gameObject();
   scroll->SetContent(rect);

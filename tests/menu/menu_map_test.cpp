@@ -156,11 +156,17 @@ TEST_F(MenuTest, SandboxStaysLockedAtNineDoneLevelsInEveryWorld) {
 }
 
 TEST_F(MenuTest, ComingBackFromALevelReopensItsMapWhereItWasLeft) {
-  OpenMenu();
+  OpenMenu([](game::BootScene& b) { DoneUpTo(b, 1, 3); });
   Tap("world1");
   menu().scrollRect[1]->SetVerticalNormalizedPosition(0.35f);
   Frames(1);
-  Tap("1");
+  std::string inView;  // a reached pin in the window at this position
+  for (int i = 1; i <= 4 && inView.empty(); ++i) {
+    float y = ScreenOf(Pin(std::to_string(i))).y;
+    if (y > 200 && y < 1200) inView = std::to_string(i);
+  }
+  ASSERT_FALSE(inView.empty());
+  Tap(inView);
   for (int i = 0; i < 60 && !game::GameManager::Instance(); ++i) Frames(1);
   ASSERT_NE(game::GameManager::Instance(), nullptr);
   EXPECT_FLOAT_EQ(boot().GetScrollViewPosition(1), 0.35f);

@@ -23,16 +23,22 @@ engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, cons
   return AddText(parent, name, Localized(key), position, size, look);
 }
 
-engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& name) {
+namespace {
+engine::FadingPanel* AddDimmedPanel(engine::GameObject* parent, const std::string& name) {
   engine::FadingPanel* panel = AddPanel(parent, name);
   AddShade(panel->gameObject(), "shade", {0.05f, 0.02f, 0.1f, 0.72f}, true);
+  return panel;
+}
+}  // namespace
+
+engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& name) {
+  engine::FadingPanel* panel = AddDimmedPanel(parent, name);
   panel->gameObject()->AddComponent<HideCanvasOnBack>();
   return panel;
 }
 
 engine::FadingPanel* AddClaimDialog(engine::GameObject* parent, const std::string& name) {
-  engine::FadingPanel* panel = AddPanel(parent, name);
-  AddShade(panel->gameObject(), "shade", {0.05f, 0.02f, 0.1f, 0.72f}, true);
+  engine::FadingPanel* panel = AddDimmedPanel(parent, name);
   panel->gameObject()->AddComponent<ButtonOnBack>();
   return panel;
 }

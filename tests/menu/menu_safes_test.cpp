@@ -213,3 +213,27 @@ TEST_F(Safes, BackKeyOnTheClaimPanelClaimsRatherThanLosesTheCoins) {
 
 }  // namespace
 }  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(Safes, TheClaimLightSwingsWhileItsPanelIsShown) {
+  OpenMenu();
+  OpenKeypad();
+  Type(Code(1));
+  Seconds(0.8f);
+  engine::GameObject* rays = eng->FindActive("lightEffect");
+  ASSERT_NE(rays, nullptr);
+  float start = rays->transform().localRotation;
+  Seconds(1.5f);
+  float out = rays->transform().localRotation;
+  EXPECT_GT(out, start + 30) << "towards a quarter turn over 2 s";
+  Seconds(2);
+  EXPECT_LT(rays->transform().localRotation, out - 30) << "and back";
+  Tap("btnSafeClaim");
+  Seconds(0.2f);
+  EXPECT_FALSE(eng->tweens.IsTweening(rays));
+}
+
+}  // namespace
+}  // namespace game_test

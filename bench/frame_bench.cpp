@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/BenchContent.h"
+#include "bench/BenchStage.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -34,18 +35,8 @@ engine::GameObject* AddImage(engine::GameObject* parent, const char* name, const
   return o;
 }
 
-struct Scene {
-  Scene(bool render, bool fades) : sdl(false), fades(fades) {
-    engine::EngineOptions options;
-    options.contentDir = bench::ContentDir();
-    options.seed = 1;
-    engine = std::make_unique<engine::Engine>(options);
-    if (render) {
-      screen = engine::render::OffscreenScreen::Create(720, 1280);
-      painter = std::make_unique<engine::render::SdlPainter>(screen->renderer(), engine->resources);
-    }
-    Build();
-  }
+struct Scene : bench::Stage {
+  Scene(bool render, bool fades) : Stage(render), fades(fades) { Build(); }
 
   void Build() {
     engine::Engine& e = *engine;
@@ -87,17 +78,7 @@ struct Scene {
     if (painter) Draw();
   }
 
-  void Draw() {
-    screen->BeginFrame();
-    engine->Render(*painter);
-    screen->EndFrame();
-  }
-
-  engine::render::SdlContext sdl;
   bool fades;
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::render::OffscreenScreen> screen;
-  std::unique_ptr<engine::render::SdlPainter> painter;
 };
 
 void BM_FrameUpdate(benchmark::State& state) {

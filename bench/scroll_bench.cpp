@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/BenchContent.h"
+#include "bench/BenchStage.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlContext.h"
@@ -27,16 +28,8 @@ namespace {
 
 constexpr int kItems = 300;
 
-struct ScrollScene {
-  ScrollScene(bool render, bool masked) : sdl(false) {
-    engine::EngineOptions options;
-    options.contentDir = bench::ContentDir();
-    options.seed = 1;
-    engine = std::make_unique<engine::Engine>(options);
-    if (render) {
-      screen = engine::render::OffscreenScreen::Create(720, 1280);
-      painter = std::make_unique<engine::render::SdlPainter>(screen->renderer(), engine->resources);
-    }
+struct ScrollScene : bench::Stage {
+  ScrollScene(bool render, bool masked) : Stage(render) {
     Build();
     if (engine::Mask* mask = window->GetComponent<engine::Mask>()) mask->SetEnabled(masked);
     if (painter) Draw();
@@ -88,16 +81,6 @@ struct ScrollScene {
     scroll->SetVerticalNormalizedPosition(p);
   }
 
-  void Draw() {
-    screen->BeginFrame();
-    engine->Render(*painter);
-    screen->EndFrame();
-  }
-
-  engine::render::SdlContext sdl;
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::render::OffscreenScreen> screen;
-  std::unique_ptr<engine::render::SdlPainter> painter;
   engine::GameObject* window = nullptr;
   engine::ScrollView* scroll = nullptr;
   int frame_ = 0;

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -32,7 +33,7 @@ class RenderTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(sdl.ok()) << sdl.error();
     content = fs::temp_directory_path() /
-              ("ta_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("ta_render_" + std::to_string(getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(content);
     fs::create_directories(content / "font");
     fs::create_directories(content / "test");

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -105,8 +106,8 @@ bool IsDamage(int code) {
 
 }  // namespace
 
-// Opens `path` and, when `verify` is set, runs PRAGMA quick_check and looks for tables. `damaged` tells whether a
-// failure means the file is broken (so it may be replaced) or only could not be read now.
+// Opens `path` and, when `verify` is set, runs PRAGMA quick_check and looks for tables. `damaged` tells
+// whether a failure means the file is broken (so it may be replaced) or only could not be read now.
 DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen,
                                                   bool verify) const {
   sqlite3* db = nullptr;
@@ -171,7 +172,13 @@ std::string_view DbRow::ColumnName(int column) const {
   return name ? std::string_view(name) : std::string_view();
 }
 
-int DbRow::Int(int column) const { return sqlite3_column_int(stmt_, column); }
+int DbRow::Int(int column) const {
+  // SQLite keeps 64 bits; a value beyond the int range is held at its end, never wrapped.
+  sqlite3_int64 value = sqlite3_column_int64(stmt_, column);
+  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(value);
+}
 
 std::string DbRow::Text(int column) const {
   const auto* text = sqlite3_column_text(stmt_, column);

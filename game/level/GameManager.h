@@ -212,15 +212,21 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   bool PointerOverUI() const;
   void ShowNextLevelControl();
   void SetButtonEnabled(engine::Button* button, bool enabled, float disabledOpacity);
-  void PayLevelReward();
+  // Stores the level as finished, with its reward and its items collected; once per level.
+  void StoreLevelFinished();
+  // Only the topmost of the icons lying on the anvil shows its name.
+  void UpdateAnvilLabels();
   // Stores a grant; the coin counter counts the display up to it.
   void GrantCoins(int amount);
   // The balance as the coin display shows it (the paid buttons test this one).
   int DisplayedCoins() const { return coinCounter ? coinCounter->coins : 0; }
   static inline GameManager* instance_ = nullptr;
   bool registered_ = false;
-  bool backKeyDown_ = false;         // routed to the level this frame
-  bool levelRewardPending_ = false;  // the finished level's coins are not stored yet
+  bool backKeyDown_ = false;    // routed to the level this frame
+  bool levelStored_ = false;    // done mark, reward and collection are stored
+  bool finishShown_ = false;    // the finish (sound, blocker, next controls) has played
+  bool matchUnderWay_ = false;  // a matched result is on its way to its slot
+  int unshownReward_ = 0;       // stored level reward the display has not counted up yet
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@ void GameManager::UpdateButtons() {
   BootScene* boot = BootScene::Instance();
   int balance = boot->DBGetCoins();
   SetButtonEnabled(buttonSkip.get(), balance >= COINS_SKIP, 0.4f);
-  SetButtonEnabled(buttonHint.get(), balance >= COINS_HINT, 0.4f);
+  SetButtonEnabled(buttonHint.get(), balance >= COINS_HINT && !matchUnderWay_, 0.4f);
   if (level == MAX_LEVEL) SetButtonEnabled(buttonSkip.get(), false, 0.4f);
   if (boot->DBIsLevelDone(level)) {
     if (buttonSkip) buttonSkip->gameObject()->SetActive(false);

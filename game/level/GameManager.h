@@ -84,6 +84,13 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   // The mana slider's fill colour while the mana is high.
   static constexpr engine::Color kSliderColor{0.2509804f, 0.7647059f, 0.95686275f, 1};
   static constexpr size_t kMaxSlots = 16;
+  // The recipe popup and the triple banner sit in the band between the lowest slots and the
+  // bottom bar, clear of the top bar and of every slot; the popup rises into it from below.
+  static constexpr float kPopupShownY = -418;
+  static constexpr float kPopupHiddenY = -900;
+  static constexpr float kPopupScale = 0.55f;
+  static constexpr float kBannerY = -428;
+  static constexpr float kBannerRiseTo = -412;
 
   // ---- scene references ----
   engine::Ref<engine::GameObject> iconPrefab;

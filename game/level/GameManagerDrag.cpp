@@ -119,11 +119,11 @@ void GameManager::CheckConnection(const std::vector<engine::Ref<engine::Collider
   if (!connection.empty()) connectionsList = SplitRecipe(connection.back());
   if (CheckForConnection3(list)) {
     if (engine::GameObject* banner = tripleHint ? tripleHint->gameObject() : nullptr) {
-      banner->transform().localPosition.y = 400;
+      banner->transform().localPosition.y = kBannerY;
       banner->SetActive(true);
       engine().tweens.Fade(banner, 1, 0.5f);
       engine().tweens.Fade(banner, 0, 0.5f).SetDelay(2.f);
-      engine().tweens.LocalMoveY(banner, 460, 3.f);
+      engine().tweens.LocalMoveY(banner, kBannerRiseTo, 3.f);
     }
     return;
   }

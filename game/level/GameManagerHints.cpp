@@ -91,7 +91,9 @@ void GameManager::ShowIconHighlight(const std::string& name) {
 void GameManager::ShowHintDouble(const std::string& name) {
   int i = SlotOf(name);
   if (i < 0 || !hintCanvas) return;
-  AddHintMarker("game/x2icon", {cX[i] - 50, cY[i] + 50});
+  // Up and to the side facing the anvil, so a slot at the screen's edge keeps it on screen.
+  float dx = cX[i] < 0 ? 50.f : -50.f;
+  AddHintMarker("game/x2icon", {cX[i] + dx, cY[i] + 50});
 }
 
 }  // namespace game

@@ -88,11 +88,11 @@ void GameManager::ShowResultPopup() {
   p->SetActive(true);
   engine().tweens.Kill(p);
   panel->SetOpacity(1);
-  p->transform().localPosition.y = 900;
-  engine().tweens.LocalMoveY(p, 540, 1.f).SetEase(engine::Ease::InOutBounce);
+  p->transform().localPosition.y = kPopupHiddenY;
+  engine().tweens.LocalMoveY(p, kPopupShownY, 1.f).SetEase(engine::Ease::InOutBounce);
   engine().tweens.Fade(p, 0, 0.5f).SetDelay(4.f);
-  // Ready for the next popup: back above the screen, opaque.
-  engine().tweens.LocalMoveY(p, 900, 0).SetDelay(5.f);
+  // Ready for the next popup: back below the screen, opaque.
+  engine().tweens.LocalMoveY(p, kPopupHiddenY, 0).SetDelay(5.f);
   engine().tweens.Fade(p, 1, 0).SetDelay(5.f);
   // Ingredients in recipe order, then the result: crItem1..3 or crItem4..7.
   size_t first = n == 2 ? 0 : 3;

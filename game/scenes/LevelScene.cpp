@@ -124,7 +124,8 @@ engine::Button* BuildBottomBar(engine::GameObject* canvas, GameManager& gm) {
 
 engine::FadingPanel* BuildPopup(engine::GameObject* canvas, GameManager& gm, const std::string& name,
                                 int ingredients) {
-  engine::GameObject* popup = Node(canvas, name, {0, 900}, {620, 190});
+  engine::GameObject* popup = Node(canvas, name, {0, GameManager::kPopupHiddenY}, {620, 190});
+  popup->transform().localScale = {GameManager::kPopupScale, GameManager::kPopupScale, 1};
   auto* panel = popup->AddComponent<engine::FadingPanel>();
   panel->blocksRaycasts = false;
   popup->SetActive(false);
@@ -291,7 +292,8 @@ void BuildRatingPanel(engine::GameObject* canvas, GameManager& gm) {
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
   AddParchment(p, "parchment", {0, 0}, {640, 500});
-  AddText(p, "title", Localized("rateTitle"), {0, 170}, {560, 80}, OnParchment(44));
+  // Narrow enough to stay clear of the close button in the corner.
+  AddText(p, "title", Localized("rateTitle"), {0, 160}, {420, 110}, OnParchment(44));
   engine::Button* confirm = AddWideButton(p, "btnRate", "green", {0, -130}, 300, Localized("rate"));
   std::vector<engine::Ref<engine::Button>> stars;
   for (int i = 0; i < 5; ++i) {
@@ -334,16 +336,18 @@ void BuildLevelScene(engine::Engine& engine) {
   engine::Text* textCoins = BuildTopBar(canvas, gm);
   engine::Button* btnExit = BuildBottomBar(canvas, gm);
 
-  engine::Image* banner = AddImage(canvas, "tripleHint", "game/banner", {0, 400}, {640, 132});
+  gm.result2Canvas = BuildPopup(canvas, gm, "result2Canvas", 2);
+  gm.result3Canvas = BuildPopup(canvas, gm, "result3Canvas", 3);
+  // Drawn over a popup it may meet in the same band: the newer message.
+  engine::Image* banner =
+      AddImage(canvas, "tripleHint", "game/banner", {0, GameManager::kBannerY}, {504, 104});
   auto* tripleHint = banner->gameObject()->AddComponent<engine::FadingPanel>();
   tripleHint->blocksRaycasts = false;
-  AddText(banner->gameObject(), "text", Localized("thirdItem"), {35, 4}, {470, 90}, {36});
+  AddText(banner->gameObject(), "text", Localized("thirdItem"), {28, 3}, {370, 72}, {30});
   banner->gameObject()->opacity = 0;
   banner->gameObject()->SetActive(false);
   gm.tripleHint = tripleHint;
 
-  gm.result2Canvas = BuildPopup(canvas, gm, "result2Canvas", 2);
-  gm.result3Canvas = BuildPopup(canvas, gm, "result3Canvas", 3);
   BuildTutorialLayer(canvas, gm);
   BuildFinishLayer(canvas, gm);
   gm.canvasFinalSimply = BuildWorldFinalPanel(canvas, "canvasFinalSimply");

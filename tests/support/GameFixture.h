@@ -80,15 +80,20 @@ class GameTest : public ::testing::Test {
     eng->Step();  // the scene's first frame: Start of every component
   }
 
-  // A first run asks for advertising consent; the player agrees.
+  // A first run asks for advertising consent; the player agrees (or, with declineConsent,
+  // picks the options and declines there).
   void AgreeToConsent() {
-    if (engine::GameObject* agree = eng->FindActive("btnConsentAgree")) {
-      engine::Vec2 at = ScreenOf(agree);
-      eng->input.PointerDown(at);
-      eng->Step();
-      eng->input.PointerUp(at);
-    }
+    for (const char* name : declineConsent ? std::vector<const char*>{"btnConsentManage", "btnPrivacyDecline"}
+                                           : std::vector<const char*>{"btnConsentAgree"})
+      if (engine::GameObject* button = eng->FindActive(name)) {
+        engine::Vec2 at = ScreenOf(button);
+        eng->input.PointerDown(at);
+        eng->Step();
+        eng->input.PointerUp(at);
+        return;
+      }
   }
+  bool declineConsent = false;
 
   // A new run of the game on the same data folder (the previous engine is gone).
   void Restart() {

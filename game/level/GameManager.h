@@ -90,7 +90,7 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   static constexpr float kPopupHiddenY = -900;
   static constexpr float kPopupScale = 0.55f;
   static constexpr float kBannerY = -428;
-  static constexpr float kBannerRiseTo = -412;
+  static constexpr float kBannerRiseTo = -418;
 
   // ---- scene references ----
   engine::Ref<engine::GameObject> iconPrefab;

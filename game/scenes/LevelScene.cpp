@@ -340,10 +340,10 @@ void BuildLevelScene(engine::Engine& engine) {
   gm.result3Canvas = BuildPopup(canvas, gm, "result3Canvas", 3);
   // Drawn over a popup it may meet in the same band: the newer message.
   engine::Image* banner =
-      AddImage(canvas, "tripleHint", "game/banner", {0, GameManager::kBannerY}, {504, 104});
+      AddImage(canvas, "tripleHint", "game/banner", {0, GameManager::kBannerY}, {466, 96});
   auto* tripleHint = banner->gameObject()->AddComponent<engine::FadingPanel>();
   tripleHint->blocksRaycasts = false;
-  AddText(banner->gameObject(), "text", Localized("thirdItem"), {28, 3}, {370, 72}, {30});
+  AddText(banner->gameObject(), "text", Localized("thirdItem"), {26, 3}, {340, 66}, {28});
   banner->gameObject()->opacity = 0;
   banner->gameObject()->SetActive(false);
   gm.tripleHint = tripleHint;

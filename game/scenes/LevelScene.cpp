@@ -209,6 +209,11 @@ void BuildManaPanel(engine::GameObject* canvas, GameManager& gm) {
   gm.btnBuyMana = buy;
   engine::Button* ad = AddWideButton(p, "btnManaAd", "purple", {0, -160}, 420, Localized("watchAd"));
   AddImage(ad->gameObject(), "adIcon", "ui/icon_ad", {-165, 4}, {56, 56});
+  // The caption keeps to the right of the icon ("Obejrzyj reklamę" is long).
+  engine::GameObject* adCaption = ad->gameObject()->Find("caption");
+  adCaption->transform().localPosition.x = 30;
+  adCaption->transform().SetSize({300, adCaption->transform().Size().y});
+  adCaption->GetComponent<engine::Text>()->wrap = false;  // one line, shrunk to fit
   ad->gameObject()->AddComponent<ButtonWatchAd>()->isMana = true;
   engine::Text* noAd = AddText(p, "noAdNote", Localized("noAdNow"), {0, -250}, {520, 44}, OnParchment(26));
   FollowAdAvailability(ad, noAd->gameObject());

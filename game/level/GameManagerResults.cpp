@@ -152,12 +152,13 @@ engine::Routine GameManager::ShowSmallCoins() {
 }
 
 void GameManager::GrantCoins(int amount) {
-  if (coinCounter)
-    coinCounter->Grant(amount);
-  else if (BootScene* boot = BootScene::Instance()) {  // nothing shows it, but it is earned
-    int before = boot->DBGetCoins();
-    boot->DBSetCoins(AddCoins(before, amount) - before);
-  }
+  BootScene* boot = BootScene::Instance();
+  if (!boot) return;
+  int before = boot->DBGetCoins();
+  int after = AddCoins(before, amount);
+  if (after != before) boot->DBSetCoins(after - before);  // earned even with nothing to show it
+  // The display leaves out a level reward that is still to be counted up.
+  if (coinCounter) coinCounter->CountUp(AddCoins(before, -unshownReward_), AddCoins(after, -unshownReward_));
 }
 
 void GameManager::ShowAnimationCoin() {

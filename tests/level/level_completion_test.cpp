@@ -96,6 +96,15 @@ TEST_F(Completion, DoubleRewardHidesTheOfferAndPaysOneHundred) {
   g.isDoubleRewarded = true;
   g.OnRewardedEarned();
   EXPECT_EQ(StoredCoins(), 205) << "100 + 100 + the level's 5";
+  // The display counts the 100 up first and the level's 5 when its time comes, never down.
+  int last = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    Frames(1);
+    int shown = std::stoi(g.coinCounter->texts[0]->text);
+    EXPECT_GE(shown, last) << "frame " << frame;
+    last = shown;
+  }
+  EXPECT_EQ(last, 205);
   EXPECT_FALSE(Active(g.nextRewardedAd.get()));
   EXPECT_FALSE(Active(g.nextLevelShadow.get()));
 }

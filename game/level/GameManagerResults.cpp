@@ -138,6 +138,7 @@ void GameManager::StoreLevelFinished() {
   boot->DBSetCollected(iconsNameList);
   // The display counts the reward up later, with the finish the player sees.
   unshownReward_ = after - before;
+  SetButtonEnabled(buttonSkip.get(), false, 0.4f);
 }
 
 void GameManager::ShowNextLevelControl() {

@@ -100,7 +100,10 @@ TEST_F(FinishSafety, ASkipDuringTheLastMatchFinishesTheLevelOnce) {
   CraftTheLastItem();
   Seconds(0.2f);
   Tap("buttonSkip");
-  Seconds(5);
+  EXPECT_FALSE(gm().buttonSkip->interactable());
+  Seconds(0.5f);  // the match's own result arrives
+  EXPECT_FALSE(gm().buttonSkip->interactable());
+  Seconds(4.5f);
   EXPECT_EQ(StoredCoins(), 15) << "150 - 140 + 5";
   EXPECT_EQ(gm().coinCounter->texts[0]->text, "15");
   EXPECT_EQ(Count(eng->audio.PlayedSounds(), "sounds/levelfinished"), 1);

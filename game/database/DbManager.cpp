@@ -106,8 +106,8 @@ bool IsDamage(int code) {
 
 }  // namespace
 
-// Opens `path` and, when `verify` is set, runs PRAGMA quick_check and looks for tables. `damaged` tells
-// whether a failure means the file is broken (so it may be replaced) or only could not be read now.
+// Opens `path` and, when `verify` is set, runs PRAGMA quick_check and looks for tables. `damaged` tells whether a
+// failure means the file is broken (so it may be replaced) or only could not be read now.
 DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen,
                                                   bool verify) const {
   sqlite3* db = nullptr;

@@ -1,3 +1,5 @@
+#include "app/ScreenGeometry.h"
+#include "game/level/SlotLayout.h"
 #include "tests/support/GameFixture.h"
 
 namespace game_test {
@@ -134,19 +136,27 @@ TEST_F(Hints, AHintWhileAMatchedResultIsOnItsWayIsRefusedAndCostsNothing) {
   EXPECT_FALSE(Markers().empty()) << "a hint bought after the result stays";
 }
 
-// The double badge of every slot of a full ring lies on the screen.
+// The double badge of every slot lies on the screen: the ring of a ten-item level, then the
+// slots of the fixed layouts for 11 to 16 items put in its place.
 TEST_F(Hints, TheDoubleBadgeStaysOnScreenForEverySlot) {
   OpenLevel(0, 10);
   game::GameManager& g = gm();
-  const float halfWidth = eng->screenWidth() / 2.f;
-  for (const std::string& label : g.iconsNameList) {
-    g.ShowHintDouble(label);
-    engine::GameObject* badge = g.hintCanvas->children().back();
-    float centre = badge->transform().Position().x * (eng->screenHeight() / 10.f);  // world to pixels
-    float half = badge->transform().Size().x / 2 * (eng->screenHeight() / 1280.f);
-    EXPECT_GE(centre - half, -halfWidth) << label;
-    EXPECT_LE(centre + half, halfWidth) << label;
-    EXPECT_TRUE(BadgeAt(label)) << label;
+  for (int count = 10; count <= 16; ++count) {
+    if (count > 10) {
+      game::SlotPositions p = game::TableLayout(count);
+      g.cX = p.x;
+      g.cY = p.y;
+      g.iconsNameList.clear();
+      for (int i = 0; i < count; ++i) g.iconsNameList.push_back("slot" + std::to_string(i));
+    }
+    for (const std::string& label : g.iconsNameList) {
+      g.ShowHintDouble(label);
+      engine::Rect r = app::ScreenRectOf(*g.hintCanvas->children().back());
+      ASSERT_GT(r.w, 0);
+      EXPECT_GE(r.x, 0) << count << " items, " << label;
+      EXPECT_LE(r.x + r.w, eng->screenWidth()) << count << " items, " << label;
+      EXPECT_TRUE(BadgeAt(label)) << label;
+    }
   }
 }
 

@@ -28,8 +28,11 @@ bool OutsideMask(const GameObject* o, const Affine& toWorld, Vec2 world) {
          !mask->Contains(toWorld.Inverse().Apply(world));
 }
 
-void Walk(GameObject* o, const Affine& parentToWorld, Vec2 world, GameObject*& top) {
+void Walk(GameObject* o, const Affine& parentToWorld, float parentOpacity, Vec2 world, GameObject*& top) {
   if (!o->activeSelf() || o->IsDestroyPending()) return;
+  // What the player cannot see yet (or any more) takes no input, nor does anything below it.
+  float opacity = parentOpacity * o->opacity;
+  if (opacity <= kMinInputOpacity) return;
   for (auto& c : o->components())
     if (auto* p = dynamic_cast<FadingPanel*>(c.get()); p && p->enabled() && !p->blocksRaycasts) return;
   Affine toWorld = parentToWorld * o->transform().LocalToParent();
@@ -38,14 +41,20 @@ void Walk(GameObject* o, const Affine& parentToWorld, Vec2 world, GameObject*& t
   if (!o->components().empty() && std::fabs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) > 1e-12f &&
       Hits(o, toWorld.Inverse().Apply(world)))
     top = o;
-  for (GameObject* child : o->children()) Walk(child, toWorld, world, top);
+  for (GameObject* child : o->children()) Walk(child, toWorld, opacity, world, top);
 }
 
 }  // namespace
 
+float DrawnOpacity(const GameObject* object) {
+  float opacity = 1;
+  for (const GameObject* o = object; o; o = o->parent()) opacity *= o->opacity;
+  return opacity;
+}
+
 GameObject* RaycastTop(const Engine& engine, Vec2 world) {
   GameObject* top = nullptr;
-  for (GameObject* root : RootsInDrawOrder(engine)) Walk(root, Affine{}, world, top);
+  for (GameObject* root : RootsInDrawOrder(engine)) Walk(root, Affine{}, 1.f, world, top);
   return top;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the pointer hits: the topmost object (last in draw order) with a component that
 // takes the pointer there (a PointerTarget: graphics with raycastTarget, buttons, sliders,
-// scroll views); inactive objects, everything below a panel that lets the pointer through
+// scroll views); inactive objects, objects drawn at kMinInputOpacity or fainter (their own
+// opacity times their ancestors'), everything below a panel that lets the pointer through
 // and everything outside a mask on the object or above it do not.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -10,7 +11,12 @@ namespace engine {
 
 class Engine;
 
+// A control takes input only once it is drawn more opaque than this.
+inline constexpr float kMinInputOpacity = 0.5f;
+
 GameObject* RaycastTop(const Engine& engine, Vec2 world);
+// The opacity `object` is drawn with: its own times every ancestor's.
+float DrawnOpacity(const GameObject* object);
 
 // Nearest component of type T on `object` or one of its ancestors.
 template <class T>

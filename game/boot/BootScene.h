@@ -94,8 +94,11 @@ class BootScene : public engine::Behaviour, public BootSceneDatabase {
   void OpenPrivacyOptions();
   // Loads a rewarded ad of the sandbox unit or the general unit, dropping the held one.
   void RequestRewarded(bool isSandbox);
-  // Shows the loaded ad when it can be shown; the reward goes to the active scene.
+  // Shows the loaded ad when it can be shown and the player still allows ads; the reward
+  // goes to the active scene.
   void ShowRewarded();
+  // True while the player allows ads and a loaded ad can be shown now.
+  bool CanShowRewarded();
   // Analytics dependency check, the second analytics service and the review client.
   void StartAnalytics();
   void LogLevelStart(int levelNumber, int world);

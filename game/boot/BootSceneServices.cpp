@@ -135,8 +135,18 @@ void BootScene::AttachAdHandlers(svc::RewardedAd& ad, bool isSandbox) {
   ad.onFailedToShow = [next](const svc::AdError&) { next(); };
 }
 
+bool BootScene::CanShowRewarded() {
+  if (!_consentController) _consentController = &engine().services.consent;
+  return _consentController->CanRequestAds() && rewardedAd && rewardedAd->CanShowAd();
+}
+
 void BootScene::ShowRewarded() {
-  if (!rewardedAd || !rewardedAd->CanShowAd()) return;
+  // An ad loaded before the player withdrew consent stays unshown.
+  if (!CanShowRewarded()) {
+    if (rewardedAd && rewardedAd->CanShowAd())
+      engine::LogInfo("Rewarded ad not shown: no consent to show ads.");
+    return;
+  }
   engine::Ref<BootScene> self(this);
   rewardedAd->Show([self](const svc::AdReward&) {
     // The reward's amount and type are the network's; each scene grants its own.

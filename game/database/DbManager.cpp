@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -171,7 +172,13 @@ std::string_view DbRow::ColumnName(int column) const {
   return name ? std::string_view(name) : std::string_view();
 }
 
-int DbRow::Int(int column) const { return sqlite3_column_int(stmt_, column); }
+int DbRow::Int(int column) const {
+  // SQLite keeps 64 bits; a value beyond the int range is held at its end, never wrapped.
+  sqlite3_int64 value = sqlite3_column_int64(stmt_, column);
+  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(value);
+}
 
 std::string DbRow::Text(int column) const {
   const auto* text = sqlite3_column_text(stmt_, column);

@@ -84,6 +84,13 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   // The mana slider's fill colour while the mana is high.
   static constexpr engine::Color kSliderColor{0.2509804f, 0.7647059f, 0.95686275f, 1};
   static constexpr size_t kMaxSlots = 16;
+  // The recipe popup and the triple banner sit in the band between the lowest slots and the
+  // bottom bar, clear of the top bar and of every slot; the popup rises into it from below.
+  static constexpr float kPopupShownY = -418;
+  static constexpr float kPopupHiddenY = -900;
+  static constexpr float kPopupScale = 0.55f;
+  static constexpr float kBannerY = -428;
+  static constexpr float kBannerRiseTo = -418;
 
   // ---- scene references ----
   engine::Ref<engine::GameObject> iconPrefab;
@@ -212,15 +219,21 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   bool PointerOverUI() const;
   void ShowNextLevelControl();
   void SetButtonEnabled(engine::Button* button, bool enabled, float disabledOpacity);
-  void PayLevelReward();
+  // Stores the level as finished, with its reward and its items collected; once per level.
+  void StoreLevelFinished();
+  // Only the topmost of the icons lying on the anvil shows its name.
+  void UpdateAnvilLabels();
   // Stores a grant; the coin counter counts the display up to it.
   void GrantCoins(int amount);
   // The balance as the coin display shows it (the paid buttons test this one).
   int DisplayedCoins() const { return coinCounter ? coinCounter->coins : 0; }
   static inline GameManager* instance_ = nullptr;
   bool registered_ = false;
-  bool backKeyDown_ = false;         // routed to the level this frame
-  bool levelRewardPending_ = false;  // the finished level's coins are not stored yet
+  bool backKeyDown_ = false;    // routed to the level this frame
+  bool levelStored_ = false;    // done mark, reward and collection are stored
+  bool finishShown_ = false;    // the finish (sound, blocker, next controls) has played
+  bool matchUnderWay_ = false;  // a matched result is on its way to its slot
+  int unshownReward_ = 0;       // stored level reward the display has not counted up yet
 };
 
 }  // namespace game

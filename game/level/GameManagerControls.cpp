@@ -19,8 +19,9 @@ void GameManager::SetButtonEnabled(engine::Button* button, bool enabled, float d
 void GameManager::UpdateButtons() {
   BootScene* boot = BootScene::Instance();
   int balance = boot->DBGetCoins();
-  SetButtonEnabled(buttonSkip.get(), balance >= COINS_SKIP, 0.4f);
-  SetButtonEnabled(buttonHint.get(), balance >= COINS_HINT, 0.4f);
+  // A level stored as finished cannot be skipped (again) while its finish plays.
+  SetButtonEnabled(buttonSkip.get(), balance >= COINS_SKIP && !levelStored_, 0.4f);
+  SetButtonEnabled(buttonHint.get(), balance >= COINS_HINT && !matchUnderWay_, 0.4f);
   if (level == MAX_LEVEL) SetButtonEnabled(buttonSkip.get(), false, 0.4f);
   if (boot->DBIsLevelDone(level)) {
     if (buttonSkip) buttonSkip->gameObject()->SetActive(false);

@@ -28,8 +28,27 @@ void GameManager::Update() {
   else
     UpdateIcons();
   UpdateAnvil();
+  UpdateAnvilLabels();
   UpdateMana();
   UpdateBackKey();
+}
+
+void GameManager::UpdateAnvilLabels() {
+  // Names of icons stacked on the anvil would print over each other. Every icon is a child
+  // of the icon container, so the later sibling is drawn on top.
+  engine::GameObject* top = nullptr;
+  for (const auto& c : colAll)
+    if (c && (!top || c->gameObject()->GetSiblingIndex() > top->GetSiblingIndex())) top = c->gameObject();
+  auto show = [&](const engine::Ref<engine::GameObject>& o) {
+    if (!o) return;
+    Icon* icon = o->GetComponent<Icon>();
+    if (!icon || !icon->label) return;
+    bool onAnvil = std::any_of(colAll.begin(), colAll.end(),
+                               [&](const auto& c) { return c && c->gameObject() == o.get(); });
+    icon->label->gameObject()->opacity = onAnvil && o.get() != top ? 0.f : 1.f;
+  };
+  for (const auto& o : icons) show(o);
+  for (const auto& o : iconsSecond) show(o);
 }
 
 engine::Vec2 GameManager::AnvilCentre() const {
@@ -52,6 +71,8 @@ void GameManager::UpdateIcons() {
     // A panel or control laid over the icons (out-of-mana panel, blocker) takes the press.
     col = PointerOverUI() ? nullptr
                           : engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
+    // The finger wins over a return or flight still under way.
+    if (col) engine().tweens.Kill(col->gameObject());
     if (col && isSound) engine().audio.PlayOneShot(audioClipArray[1]);
   }
   if (input.GetPointer() && col) {
@@ -84,6 +105,8 @@ void GameManager::CheckConnection(const std::vector<engine::Ref<engine::Collider
     currentResult = result[k];
     currentCollision = list;
     isDetectorActive = false;
+    matchUnderWay_ = true;
+    UpdateButtons();  // no hint while the result is on its way
     MoveIconToCenter(list, 0.5f);
     Invoke(&GameManager::ShowAnimation, 0.4f);
     Invoke(&GameManager::ShowResult, 0.6f);
@@ -96,11 +119,11 @@ void GameManager::CheckConnection(const std::vector<engine::Ref<engine::Collider
   if (!connection.empty()) connectionsList = SplitRecipe(connection.back());
   if (CheckForConnection3(list)) {
     if (engine::GameObject* banner = tripleHint ? tripleHint->gameObject() : nullptr) {
-      banner->transform().localPosition.y = 400;
+      banner->transform().localPosition.y = kBannerY;
       banner->SetActive(true);
       engine().tweens.Fade(banner, 1, 0.5f);
       engine().tweens.Fade(banner, 0, 0.5f).SetDelay(2.f);
-      engine().tweens.LocalMoveY(banner, 460, 3.f);
+      engine().tweens.LocalMoveY(banner, kBannerRiseTo, 3.f);
     }
     return;
   }

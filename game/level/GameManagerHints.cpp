@@ -26,7 +26,8 @@ int GameManager::FindHintSlot(std::vector<std::string>& ingredients) const {
 }
 
 void GameManager::ShowNewHint() {
-  if (DisplayedCoins() < COINS_HINT || iconsToEnd <= 0) return;
+  // A result on its way is still missing for the search, and its arrival clears the marks.
+  if (DisplayedCoins() < COINS_HINT || iconsToEnd <= 0 || matchUnderWay_) return;
   // Searched before paying, so a press that finds nothing costs nothing.
   std::vector<std::string> parts;
   if (FindHintSlot(parts) < 0) return;
@@ -40,7 +41,7 @@ void GameManager::ShowNewHint() {
 }
 
 void GameManager::ShowHint() {
-  if (DisplayedCoins() < COINS_HINT) return;
+  if (DisplayedCoins() < COINS_HINT || matchUnderWay_) return;
   if (hintCount == 0) {
     std::vector<std::string> parts;
     int target = FindHintSlot(parts);
@@ -90,7 +91,9 @@ void GameManager::ShowIconHighlight(const std::string& name) {
 void GameManager::ShowHintDouble(const std::string& name) {
   int i = SlotOf(name);
   if (i < 0 || !hintCanvas) return;
-  AddHintMarker("game/x2icon", {cX[i] - 50, cY[i] + 50});
+  // Up and to the side facing the anvil, so a slot at the screen's edge keeps it on screen.
+  float dx = cX[i] < 0 ? 50.f : -50.f;
+  AddHintMarker("game/x2icon", {cX[i] + dx, cY[i] + 50});
 }
 
 }  // namespace game

@@ -1,4 +1,6 @@
 // Crafted results, level completion, coins, rewarded advertisements and leaving the level.
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/TweenManager.h"
@@ -32,6 +34,7 @@ void GameManager::HideAnimation() {
 }
 
 void GameManager::ShowResult() {
+  matchUnderWay_ = false;
   int i = SlotOf(currentResult);
   if (i < 0) return;  // every result is one of the level's items
   isDone[i] = 1;
@@ -57,6 +60,9 @@ void GameManager::ShowResult() {
     second->AddComponent<engine::CircleCollider2D>(Icon::kColliderRadius);
   }
   if (iconsToEnd == 0) {
+    // The last item is made: the level is finished whatever happens next, so it is stored
+    // before its result; the player sees the finish 2 s later.
+    StoreLevelFinished();
     if (canvasBlocker) canvasBlocker->gameObject()->SetActive(true);
     Invoke(&GameManager::ShowNextLevelButton, 2.f);
   }
@@ -82,11 +88,11 @@ void GameManager::ShowResultPopup() {
   p->SetActive(true);
   engine().tweens.Kill(p);
   panel->SetOpacity(1);
-  p->transform().localPosition.y = 900;
-  engine().tweens.LocalMoveY(p, 540, 1.f).SetEase(engine::Ease::InOutBounce);
+  p->transform().localPosition.y = kPopupHiddenY;
+  engine().tweens.LocalMoveY(p, kPopupShownY, 1.f).SetEase(engine::Ease::InOutBounce);
   engine().tweens.Fade(p, 0, 0.5f).SetDelay(4.f);
-  // Ready for the next popup: back above the screen, opaque.
-  engine().tweens.LocalMoveY(p, 900, 0).SetDelay(5.f);
+  // Ready for the next popup: back below the screen, opaque.
+  engine().tweens.LocalMoveY(p, kPopupHiddenY, 0).SetDelay(5.f);
   engine().tweens.Fade(p, 1, 0).SetDelay(5.f);
   // Ingredients in recipe order, then the result: crItem1..3 or crItem4..7.
   size_t first = n == 2 ? 0 : 3;
@@ -95,10 +101,13 @@ void GameManager::ShowResultPopup() {
 }
 
 void GameManager::ShowNextLevelButton() {
+  // A skip during a match's last 0.6 s and that match's own finish both lead here.
+  if (finishShown_) return;
+  finishShown_ = true;
+  StoreLevelFinished();
   StartCoroutine(ShowSmallCoins());
   if (isSound) engine().audio.PlayOneShot(audioClipArray[2]);
   ShowPanel(canvasBlocker.get(), 0.3f);
-  BootScene::Instance()->DBSetLevelDone(level, stars);
   if (level == MAX_LEVEL) {
     ShowPanel(WORLD == 2 ? canvasFinal.get() : canvasFinalSimply.get(), 0.2f);
     return;
@@ -115,27 +124,42 @@ void GameManager::ShowNextLevelButton() {
   Invoke(&GameManager::ShowNextLevelControl, 1.f);
 }
 
+void GameManager::StoreLevelFinished() {
+  if (levelStored_) return;
+  levelStored_ = true;
+  BootScene* boot = BootScene::Instance();
+  // One transaction: a quit or kill keeps the done mark and its reward together.
+  boot->dbManager.BeginTransaction();
+  boot->DBSetLevelDone(level, stars);
+  int before = boot->DBGetCoins();
+  int after = AddCoins(before, COINS_NEXTLVL);
+  if (after != before) boot->DBSetCoins(after - before);
+  boot->dbManager.Commit();
+  boot->DBSetCollected(iconsNameList);
+  // The display counts the reward up later, with the finish the player sees.
+  unshownReward_ = after - before;
+  SetButtonEnabled(buttonSkip.get(), false, 0.4f);
+}
+
 void GameManager::ShowNextLevelControl() {
   if (nextLevel) nextLevel->gameObject()->SetActive(true);
 }
 
 engine::Routine GameManager::ShowSmallCoins() {
-  levelRewardPending_ = true;
   co_await engine::WaitForSeconds(1.9f);
-  levelRewardPending_ = false;
-  GrantCoins(COINS_NEXTLVL);
+  int shown = AddCoins(BootScene::Instance()->DBGetCoins(), -unshownReward_);
+  int reward = std::exchange(unshownReward_, 0);
+  if (coinCounter) coinCounter->CountUp(shown, AddCoins(shown, reward));
 }
 
 void GameManager::GrantCoins(int amount) {
-  if (coinCounter)
-    coinCounter->Grant(amount);
-  else
-    BootScene::Instance()->DBSetCoins(amount);  // nothing shows it, but it is earned
-}
-
-void GameManager::PayLevelReward() {
-  levelRewardPending_ = false;
-  if (BootScene* boot = BootScene::Instance()) boot->DBSetCoins(COINS_NEXTLVL);
+  BootScene* boot = BootScene::Instance();
+  if (!boot) return;
+  int before = boot->DBGetCoins();
+  int after = AddCoins(before, amount);
+  if (after != before) boot->DBSetCoins(after - before);  // earned even with nothing to show it
+  // The display leaves out a level reward that is still to be counted up.
+  if (coinCounter) coinCounter->CountUp(AddCoins(before, -unshownReward_), AddCoins(after, -unshownReward_));
 }
 
 void GameManager::ShowAnimationCoin() {
@@ -147,12 +171,13 @@ void GameManager::HideAnimationCoin() {
 }
 
 void GameManager::UpdateCoins() {
-  if (coinCounter) coinCounter->Show(BootScene::Instance()->DBGetCoins());
+  // A stored level reward waits for its count-up.
+  if (coinCounter) coinCounter->Show(AddCoins(BootScene::Instance()->DBGetCoins(), -unshownReward_));
   UpdateButtons();
 }
 
 void GameManager::Skip() {
-  if (DisplayedCoins() < COINS_SKIP) return;
+  if (DisplayedCoins() < COINS_SKIP || levelStored_) return;
   if (canvasTutorial) canvasTutorial->gameObject()->SetActive(false);
   BootScene::Instance()->DBSetCoins(-COINS_SKIP);
   UpdateCoins();

@@ -38,6 +38,13 @@ void GameManager::Awake() {
   CreateBackgroundIcons();
   CreateIcons(iconsSecond);
   CreateIcons(icons);
+  if (iconsToEnd == 0 && !isLevelDone) {
+    // Every item made but the level not stored as done (left in the moment between the two
+    // by an older version): it is finished, and opens as finished.
+    StoreLevelFinished();
+    unshownReward_ = 0;
+    isLevelDone = true;
+  }
   UpdateMoves();
   UpdateCoins();
   ShowTutorial();
@@ -59,8 +66,6 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
   if (!registered_) return;
-  // Leaving before the level's reward was paid (the menu is 0.2 s away) still pays it.
-  if (levelRewardPending_) PayLevelReward();
   // No completion action may run on a scene that is going away; the platform overlays'
   // fades belong to no scene and finish.
   engine().tweens.KillSceneTweens();

@@ -1,11 +1,20 @@
 #include "game/parts/CoinCounter.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/ui/Animator.h"
 #include "game/boot/BootScene.h"
 
 namespace game {
+
+int AddCoins(int balance, int amount) {
+  int64_t sum = int64_t{balance} + amount;
+  sum = std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  return static_cast<int>(sum);
+}
 
 void CoinCounter::ShowText() {
   std::string shown = std::to_string(coins);
@@ -18,12 +27,14 @@ void CoinCounter::Show(int balance) {
   ShowText();
 }
 
-void CoinCounter::Grant(int amount) {
+int CoinCounter::Grant(int amount) {
   BootScene* boot = BootScene::Instance();
-  if (!boot) return;
+  if (!boot) return 0;
   int before = boot->DBGetCoins();
-  boot->DBSetCoins(amount);
-  CountUp(before, before + amount);
+  int after = AddCoins(before, amount);
+  if (after != before) boot->DBSetCoins(after - before);
+  CountUp(before, after);
+  return after - before;
 }
 
 void CoinCounter::CountUp(int from, int to) {

@@ -10,6 +10,9 @@
 
 namespace game {
 
+// `balance` + `amount`, held at the int range instead of wrapping.
+int AddCoins(int balance, int amount);
+
 class CoinCounter : public engine::Behaviour {
  public:
   int coins = 0;               // the balance as displayed
@@ -23,8 +26,9 @@ class CoinCounter : public engine::Behaviour {
 
   // Shows `balance` at once (a running count-up goes on towards newCoins).
   void Show(int balance);
-  // Stores `amount` coins and counts the display up from the balance before it.
-  void Grant(int amount);
+  // Stores `amount` coins (less at the ceiling) and counts the display up from the balance
+  // before it; returns what was stored.
+  int Grant(int amount);
   // Counts the display up from `from` to `to`; the caller has stored the coins.
   void CountUp(int from, int to);
   // Plays the coin effect and lets the count-up run.

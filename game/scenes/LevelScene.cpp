@@ -12,6 +12,7 @@
 #include "game/level/Icon.h"
 #include "game/level/LevelButtons.h"
 #include "game/level/RatingButtons.h"
+#include "game/parts/AdAvailability.h"
 #include "game/parts/AdLayout.h"
 #include "game/parts/CoinLayout.h"
 #include "game/parts/LoaderLayout.h"
@@ -113,6 +114,7 @@ engine::Button* BuildBottomBar(engine::GameObject* canvas, GameManager& gm) {
 
   engine::Button* ad = BuildWatchAdButton(bottom, "btnWatchAd", {85, -530}, GameManager::COINS_AD);
   ad->gameObject()->AddComponent<ButtonWatchAd>();
+  FollowAdAvailability(ad);
 
   engine::Button* pause = AddButton(bottom, "btnExit", "ui/btn_back", {250, -530}, {120, 124});
   // The exit panel it opens is wired when that panel is built.
@@ -122,7 +124,8 @@ engine::Button* BuildBottomBar(engine::GameObject* canvas, GameManager& gm) {
 
 engine::FadingPanel* BuildPopup(engine::GameObject* canvas, GameManager& gm, const std::string& name,
                                 int ingredients) {
-  engine::GameObject* popup = Node(canvas, name, {0, 900}, {620, 190});
+  engine::GameObject* popup = Node(canvas, name, {0, GameManager::kPopupHiddenY}, {620, 190});
+  popup->transform().localScale = {GameManager::kPopupScale, GameManager::kPopupScale, 1};
   auto* panel = popup->AddComponent<engine::FadingPanel>();
   panel->blocksRaycasts = false;
   popup->SetActive(false);
@@ -163,6 +166,7 @@ void BuildFinishLayer(engine::GameObject* canvas, GameManager& gm) {
   AddImage(ad->gameObject(), "coinIcon", "game/coin", {110, 4}, {52, 55});
   auto* watch = ad->gameObject()->AddComponent<ButtonWatchAd>();
   watch->isDoubleReward = true;
+  FollowAdAvailability(ad);
   ad->gameObject()->SetActive(false);
   gm.nextRewardedAd = ad;
 
@@ -191,11 +195,11 @@ void BuildManaPanel(engine::GameObject* canvas, GameManager& gm) {
   gm.manaCanvas = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
-  AddParchment(p, "parchment", {0, 20}, {600, 690});
-  AddText(p, "title", Localized("outOfMana"), {0, 290}, {540, 80}, OnParchment(52));
-  AddImage(p, "potion", "game/mana_empty", {0, 160}, {120, 130});
-  AddText(p, "text", Localized("outOfManaText"), {0, 30}, {500, 110}, OnParchment(30));
-  engine::Button* buy = AddWideButton(p, "btnBuyMana", "green", {0, -100}, 420, Localized("refill"));
+  AddParchment(p, "parchment", {0, -20}, {600, 860});
+  AddText(p, "title", Localized("outOfMana"), {0, 345}, {540, 80}, OnParchment(52));
+  AddImage(p, "potion", "game/mana_empty", {0, 225}, {120, 130});
+  AddText(p, "text", Localized("outOfManaText"), {0, 100}, {500, 110}, OnParchment(30));
+  engine::Button* buy = AddWideButton(p, "btnBuyMana", "green", {0, -25}, 420, Localized("refill"));
   engine::GameObject* caption = buy->gameObject()->Find("caption");
   caption->transform().localPosition.x = -50;
   AddImage(buy->gameObject(), "coin", "game/coin", {95, 4}, {44, 46});
@@ -203,9 +207,19 @@ void BuildManaPanel(engine::GameObject* canvas, GameManager& gm) {
           {38, kGold});
   buy->gameObject()->AddComponent<ButtonBuyMana>();
   gm.btnBuyMana = buy;
-  engine::Button* ad = AddWideButton(p, "btnManaAd", "purple", {0, -230}, 420, Localized("watchAd"));
+  engine::Button* ad = AddWideButton(p, "btnManaAd", "purple", {0, -160}, 420, Localized("watchAd"));
   AddImage(ad->gameObject(), "adIcon", "ui/icon_ad", {-165, 4}, {56, 56});
+  // The caption keeps to the right of the icon ("Obejrzyj reklamę" is long).
+  engine::GameObject* adCaption = ad->gameObject()->Find("caption");
+  adCaption->transform().localPosition.x = 30;
+  adCaption->transform().SetSize({300, adCaption->transform().Size().y});
+  adCaption->GetComponent<engine::Text>()->wrap = false;  // one line, shrunk to fit
   ad->gameObject()->AddComponent<ButtonWatchAd>()->isMana = true;
+  engine::Text* noAd = AddText(p, "noAdNote", Localized("noAdNow"), {0, -250}, {520, 44}, OnParchment(26));
+  FollowAdAvailability(ad, noAd->gameObject());
+  // Without coins or an advertisement the player still has a way out.
+  engine::Button* menu = AddWideButton(p, "btnManaMenu", "red", {0, -345}, 320, Localized("toMenu"));
+  menu->gameObject()->AddComponent<ButtonLoadScene>()->scene = kSceneMenu;
 }
 
 void BuildExitPanel(engine::GameObject* canvas, GameManager& gm, engine::Button* opener) {
@@ -283,7 +297,8 @@ void BuildRatingPanel(engine::GameObject* canvas, GameManager& gm) {
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
   AddParchment(p, "parchment", {0, 0}, {640, 500});
-  AddText(p, "title", Localized("rateTitle"), {0, 170}, {560, 80}, OnParchment(44));
+  // Narrow enough to stay clear of the close button in the corner.
+  AddText(p, "title", Localized("rateTitle"), {0, 160}, {420, 110}, OnParchment(44));
   engine::Button* confirm = AddWideButton(p, "btnRate", "green", {0, -130}, 300, Localized("rate"));
   std::vector<engine::Ref<engine::Button>> stars;
   for (int i = 0; i < 5; ++i) {
@@ -326,16 +341,18 @@ void BuildLevelScene(engine::Engine& engine) {
   engine::Text* textCoins = BuildTopBar(canvas, gm);
   engine::Button* btnExit = BuildBottomBar(canvas, gm);
 
-  engine::Image* banner = AddImage(canvas, "tripleHint", "game/banner", {0, 400}, {640, 132});
+  gm.result2Canvas = BuildPopup(canvas, gm, "result2Canvas", 2);
+  gm.result3Canvas = BuildPopup(canvas, gm, "result3Canvas", 3);
+  // Drawn over a popup it may meet in the same band: the newer message.
+  engine::Image* banner =
+      AddImage(canvas, "tripleHint", "game/banner", {0, GameManager::kBannerY}, {466, 96});
   auto* tripleHint = banner->gameObject()->AddComponent<engine::FadingPanel>();
   tripleHint->blocksRaycasts = false;
-  AddText(banner->gameObject(), "text", Localized("thirdItem"), {35, 4}, {470, 90}, {36});
+  AddText(banner->gameObject(), "text", Localized("thirdItem"), {26, 3}, {340, 66}, {28});
   banner->gameObject()->opacity = 0;
   banner->gameObject()->SetActive(false);
   gm.tripleHint = tripleHint;
 
-  gm.result2Canvas = BuildPopup(canvas, gm, "result2Canvas", 2);
-  gm.result3Canvas = BuildPopup(canvas, gm, "result3Canvas", 3);
   BuildTutorialLayer(canvas, gm);
   BuildFinishLayer(canvas, gm);
   gm.canvasFinalSimply = BuildWorldFinalPanel(canvas, "canvasFinalSimply");

@@ -82,13 +82,38 @@ INSTANTIATE_TEST_SUITE_P(
                     b->SetParent(group, false);
                   },
                   kOnButton, false},
-        ClickCase{"TransparentPanelOnTopStillBlocks",
+        ClickCase{"SeeThroughPanelOnTopStillBlocks",
+                  [](Engine&, GameObject* canvas, GameObject*) {
+                    GameObject* p = Box(canvas, "blocker", {720, 1280});
+                    p->AddComponent<Image>()->color.a = 0;
+                    p->AddComponent<FadingPanel>();
+                  },
+                  kOnButton, false},
+        // A panel or control takes input only once it can be seen.
+        ClickCase{"PanelOnTopFadedOutLetsThrough",
                   [](Engine&, GameObject* canvas, GameObject*) {
                     GameObject* p = Box(canvas, "blocker", {720, 1280});
                     p->AddComponent<Image>();
                     p->AddComponent<FadingPanel>()->SetOpacity(0);
                   },
+                  kOnButton, true},
+        ClickCase{"PanelOnTopPastHalfwayBlocks",
+                  [](Engine&, GameObject* canvas, GameObject*) {
+                    GameObject* p = Box(canvas, "blocker", {720, 1280});
+                    p->AddComponent<Image>();
+                    p->AddComponent<FadingPanel>()->SetOpacity(0.51f);
+                  },
                   kOnButton, false},
+        ClickCase{"ButtonAtHalfOpacity", [](Engine&, GameObject*, GameObject* b) { b->opacity = 0.5f; },
+                  kOnButton, false},
+        ClickCase{"ButtonUnderHalfFadedParent",
+                  [](Engine&, GameObject*, GameObject* b) {
+                    b->opacity = 0.8f;
+                    b->parent()->opacity = 0.6f;  // drawn at 0.48
+                  },
+                  kOnButton, false},
+        ClickCase{"ButtonJustPastHalf", [](Engine&, GameObject*, GameObject* b) { b->opacity = 0.55f; },
+                  kOnButton, true},
         ClickCase{
             "BackdropCanvasMadeLaterButSortedBelow",
             [](Engine& e, GameObject*, GameObject*) {

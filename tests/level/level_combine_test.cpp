@@ -109,7 +109,7 @@ TEST_F(Combine, TwoIngredientsOfAMissingTripleShowTheBannerThenTheThirdMatches) 
   EXPECT_EQ(g.currentResult, "lava");
   Seconds(3);
   EXPECT_FLOAT_EQ(g.tripleHint->opacity(), 0) << "the banner fades out and stays";
-  EXPECT_NEAR(g.tripleHint->transform().localPosition.y, 460, 1e-3);
+  EXPECT_NEAR(g.tripleHint->transform().localPosition.y, game::GameManager::kBannerRiseTo, 1e-3);
 }
 
 TEST_F(Combine, SameItemTwiceCountsOnlyForATripleThatNamesItTwice) {
@@ -214,6 +214,48 @@ TEST_F(Combine, MakingAnItemAgainIsAWrongTry) {
   DropOnAnvil("water");
   DropOnAnvil("fire");
   EXPECT_EQ(g.moves, 1);
+}
+
+// Icons stacked on the anvil would print their names over each other: only the top one
+// shows its name, and each name comes back once its icon leaves the anvil.
+TEST_F(Combine, OnlyTheTopIconOnTheAnvilShowsItsName) {
+  OpenLevel(0, 1);
+  Seconds(1.5f);
+  DropOnAnvil("fire");
+  DropOnAnvil("earth");  // two of fire, earth, water: they stay
+  auto nameShown = [](engine::GameObject* icon) {
+    return icon->GetComponent<game::Icon>()->label->gameObject()->opacity > 0;
+  };
+  EXPECT_FALSE(nameShown(Front("fire")));
+  EXPECT_TRUE(nameShown(Front("earth"))) << "created later, drawn on top";
+  EXPECT_TRUE(nameShown(Front("water")));
+  Drag(Front("fire"), ScreenOf(Second("water")) + engine::Vec2{0, 200});  // off the anvil
+  Seconds(0.5f);
+  EXPECT_TRUE(nameShown(Front("fire")));
+  EXPECT_TRUE(nameShown(Front("earth")));
+}
+
+// A grabbed icon follows the finger even while it is still flying back to its slot.
+TEST_F(Combine, TheFingerWinsOverAReturnUnderWay) {
+  OpenLevel(0, 1);
+  Seconds(1.5f);
+  DropOnAnvil("earth");
+  DropOnAnvil(Second("earth"));  // a wrong try: both fly back over 0.3 s
+  engine::GameObject* icon = Front("earth");
+  ASSERT_FALSE(AtSlot(icon));
+  engine::Vec2 finger = ScreenOf(icon);
+  eng->input.PointerDown(finger);
+  eng->Step();
+  engine::Vec2 to = finger + engine::Vec2{0, -250};  // off the anvil
+  eng->input.PointerMove(to);
+  for (int frame = 0; frame < 30; ++frame) {
+    eng->Step();
+    EXPECT_NEAR(ScreenOf(icon).x, to.x, 0.5f) << "frame " << frame;
+    EXPECT_NEAR(ScreenOf(icon).y, to.y, 0.5f) << "frame " << frame;
+  }
+  eng->input.PointerUp(to);
+  Seconds(0.5f);
+  EXPECT_TRUE(AtSlot(icon)) << "released off the anvil, it goes home";
 }
 
 }  // namespace

@@ -19,14 +19,18 @@ TEST_F(Completion, LastItemFinishesTheLevelAndPaysFiveCoinsCountedUp) {
   Seconds(1);
   DropOnAnvil("paper");
   DropOnAnvil("pen");  // t = 0
-  Seconds(0.6f);
+  Frames(35);
+  EXPECT_EQ(LevelRow(3).IsDone, 0);
+  Frames(1);  // 0.6 s: the result is made and the level is stored as finished with it
   EXPECT_EQ(g.iconsToEnd, 0);
   EXPECT_TRUE(g.canvasBlocker->gameObject()->activeSelf());
-  Frames(119);
-  EXPECT_EQ(LevelRow(3).IsDone, 0);
-  Frames(1);  // 2.6 s
   EXPECT_EQ(LevelRow(3).IsDone, 1);
   EXPECT_EQ(LevelRow(3).Moves, 3);
+  EXPECT_EQ(StoredCoins(), 105) << "the reward is stored with the done mark";
+  EXPECT_EQ(g.coinCounter->texts[0]->text, "100") << "and shown only when it is counted up";
+  Frames(119);
+  EXPECT_EQ(Count(eng->audio.PlayedSounds(), "sounds/levelfinished"), 0);
+  Frames(1);  // 2.6 s: the finish the player sees
   EXPECT_EQ(Count(eng->audio.PlayedSounds(), "sounds/levelfinished"), 1);
   EXPECT_TRUE(Active(g.nextRewardedAd.get())) << "a first finish offers the doubled reward";
   EXPECT_FALSE(Active(g.nextLevel.get()));
@@ -34,7 +38,8 @@ TEST_F(Completion, LastItemFinishesTheLevelAndPaysFiveCoinsCountedUp) {
   EXPECT_TRUE(Active(g.nextLevel.get()));
 
   Frames(53);  // 4.5 s minus one frame
-  EXPECT_EQ(StoredCoins(), 100);
+  EXPECT_FALSE(g.coinCounter->playCoinsAnim);
+  EXPECT_EQ(g.coinCounter->texts[0]->text, "100");
   Frames(1);
   EXPECT_EQ(StoredCoins(), 105);
   EXPECT_TRUE(g.coinCounter->playCoinsAnim);
@@ -51,9 +56,11 @@ TEST_F(Completion, SkipWithExactlyTheSkipPriceFinishesTheLevel) {
   OpenLevel(0, 1, [](game::BootScene& b) { b.DBSetCopyCoins(140); });
   Seconds(1.5f);
   Tap("buttonSkip");
-  EXPECT_EQ(StoredCoins(), 0);
+  EXPECT_EQ(StoredCoins(), 5) << "paid 140, earned 5 with the done mark";
+  EXPECT_EQ(gm().coinCounter->texts[0]->text, "0");
   EXPECT_EQ(LevelRow(1).IsDone, 1);
-  Seconds(1.9f);
+  Seconds(1.9f + 0.1f);  // counted up one coin per frame
+  EXPECT_EQ(gm().coinCounter->texts[0]->text, "5");
   EXPECT_EQ(StoredCoins(), 5);
 }
 
@@ -88,7 +95,16 @@ TEST_F(Completion, DoubleRewardHidesTheOfferAndPaysOneHundred) {
   Seconds(3);
   g.isDoubleRewarded = true;
   g.OnRewardedEarned();
-  EXPECT_EQ(StoredCoins(), 200);
+  EXPECT_EQ(StoredCoins(), 205) << "100 + 100 + the level's 5";
+  // The display counts the 100 up first and the level's 5 when its time comes, never down.
+  int last = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    Frames(1);
+    int shown = std::stoi(g.coinCounter->texts[0]->text);
+    EXPECT_GE(shown, last) << "frame " << frame;
+    last = shown;
+  }
+  EXPECT_EQ(last, 205);
   EXPECT_FALSE(Active(g.nextRewardedAd.get()));
   EXPECT_FALSE(Active(g.nextLevelShadow.get()));
 }

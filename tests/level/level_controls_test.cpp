@@ -104,6 +104,21 @@ TEST_F(Controls, BackKeyDuringTheLoadOfTheNextLevelDoesNothing) {
   EXPECT_FALSE(gm().canvasExit->gameObject()->activeSelf()) << "nothing carried over to the next level";
 }
 
+// The bottom bar fades in after the last icon has started to appear (1.44 s on a level of
+// ten items, then 0.2 s): a tap before it can be seen does nothing.
+TEST_F(Controls, TheBottomBarTakesTapsOnlyOnceItCanBeSeen) {
+  OpenLevel(0, 10);
+  game::GameManager& g = gm();
+  Seconds(1.45f);
+  ASSERT_LT(g.canvasBottomButtons->opacity(), 0.5f);
+  TapNow("btnExit");
+  EXPECT_FALSE(g.canvasExit->gameObject()->activeSelf());
+  Seconds(0.1f);
+  ASSERT_GT(g.canvasBottomButtons->opacity(), 0.5f);
+  TapNow("btnExit");
+  EXPECT_TRUE(g.canvasExit->gameObject()->activeSelf());
+}
+
 TEST_F(Controls, RatingPanelOnLevelSixLeadsOnlyAHighRatingToTheStore) {
   OpenLevel(0, 6);
   ASSERT_TRUE(gm().canvasRate->gameObject()->activeSelf());

@@ -1,3 +1,5 @@
+#include "app/ScreenGeometry.h"
+#include "game/level/SlotLayout.h"
 #include "tests/support/GameFixture.h"
 
 namespace game_test {
@@ -23,10 +25,13 @@ class Hints : public GameTest {
       n += m.sprite == "game/bluecircle" && m.x == gm().cX[i] && m.y == gm().cY[i];
     return n;
   }
+  // Up and to the side facing the anvil: left of a slot on the right half, right of one on
+  // the left half.
   bool BadgeAt(const std::string& label) {
     int i = Slot(label);
+    float dx = gm().cX[i] < 0 ? 50.f : -50.f;
     for (const Marker& m : Markers())
-      if (m.sprite == "game/x2icon" && m.x == gm().cX[i] - 50 && m.y == gm().cY[i] + 50) return true;
+      if (m.sprite == "game/x2icon" && m.x == gm().cX[i] + dx && m.y == gm().cY[i] + 50) return true;
     return false;
   }
   float HintButtonLook() { return gm().buttonHint->targetGraphic()->opacityLimit(); }
@@ -106,6 +111,53 @@ TEST_F(Hints, StepByStepHintRevealsOneIngredientPerPress) {
   g.ShowHint();
   EXPECT_EQ(StoredCoins(), 300 - 3 * game::GameManager::COINS_HINT)
       << "nothing more to show, nothing charged";
+}
+
+// During the 0.6 s after a match the result is still missing for the search, and its
+// arrival clears every mark: a hint then would sell nothing.
+TEST_F(Hints, AHintWhileAMatchedResultIsOnItsWayIsRefusedAndCostsNothing) {
+  OpenLevel(0, 1);  // 100 coins
+  Seconds(1.5f);
+  DropOnAnvil("water");
+  DropOnAnvil("fire");  // steam is on its way
+  Seconds(0.3f);
+  EXPECT_FALSE(gm().buttonHint->interactable());
+  Tap("buttonHint");
+  gm().ShowNewHint();  // even reached another way
+  gm().ShowHint();
+  EXPECT_EQ(StoredCoins(), 100);
+  EXPECT_TRUE(Markers().empty());
+  Seconds(0.4f);  // steam has arrived
+  EXPECT_TRUE(gm().buttonHint->interactable());
+  Tap("buttonHint");
+  EXPECT_EQ(StoredCoins(), 30);
+  EXPECT_FALSE(Markers().empty());
+  Seconds(1);
+  EXPECT_FALSE(Markers().empty()) << "a hint bought after the result stays";
+}
+
+// The double badge of every slot lies on the screen: the ring of a ten-item level, then the
+// slots of the fixed layouts for 11 to 16 items put in its place.
+TEST_F(Hints, TheDoubleBadgeStaysOnScreenForEverySlot) {
+  OpenLevel(0, 10);
+  game::GameManager& g = gm();
+  for (int count = 10; count <= 16; ++count) {
+    if (count > 10) {
+      game::SlotPositions p = game::TableLayout(count);
+      g.cX = p.x;
+      g.cY = p.y;
+      g.iconsNameList.clear();
+      for (int i = 0; i < count; ++i) g.iconsNameList.push_back("slot" + std::to_string(i));
+    }
+    for (const std::string& label : g.iconsNameList) {
+      g.ShowHintDouble(label);
+      engine::Rect r = app::ScreenRectOf(*g.hintCanvas->children().back());
+      ASSERT_GT(r.w, 0);
+      EXPECT_GE(r.x, 0) << count << " items, " << label;
+      EXPECT_LE(r.x + r.w, eng->screenWidth()) << count << " items, " << label;
+      EXPECT_TRUE(BadgeAt(label)) << label;
+    }
+  }
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ TEST_F(Language, EveryLocalizedTextOfEverySceneHasItsStrings) {
 
 TEST_F(Language, SwitchingTheLocaleRewritesTheOpenPanelAtOnce) {
   OpenLevel(0, 2);
+  Seconds(1);  // the bottom bar has faded in
   Tap("btnExit");
   Seconds(0.2f);
   struct Shown {

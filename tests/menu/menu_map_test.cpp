@@ -330,6 +330,7 @@ namespace {
 TEST_F(MenuTest, AFlungMapKeepsScrollingAfterTheFingerLifts) {
   OpenMenu();
   Tap("world0");
+  Frames(10);  // the map has faded in: a faint map takes no drag
   engine::ScrollView& map = *menu().scrollRect[0];
   ASSERT_NEAR(map.verticalNormalizedPosition(), 1, 1e-3) << "a fresh map opens at the top";
   eng->input.PointerDown({360, 1000});

@@ -4,6 +4,7 @@
 
 #include "FakePresenters.h"
 #include "app/ScreenGeometry.h"
+#include "engine/ui/Raycast.h"
 #include "game/platform/ServicesCanvas.h"
 
 namespace testing_services {
@@ -36,6 +37,8 @@ BootRun::BootRun(const std::string& dataDir, const std::string& adsMode, bool wi
 void BootRun::Tap(const std::string& name) {
   engine::GameObject* target = engine->FindActive(name);
   ASSERT_NE(target, nullptr) << name;
+  // A player taps a dialog once it can be seen: wait out its fade-in.
+  for (int i = 0; i < 60 && engine::DrawnOpacity(target) <= engine::kMinInputOpacity; ++i) engine->Step();
   engine::Vec2 at = app::ScreenCentreOf(*target);
   engine->input.PointerDown(at);
   engine->Step();

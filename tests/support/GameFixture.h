@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Raycast.h"
 #include "game/GameSetup.h"
 #include "game/boot/BootScene.h"
 #include "game/database/ContentPaths.h"
@@ -80,15 +81,20 @@ class GameTest : public ::testing::Test {
     eng->Step();  // the scene's first frame: Start of every component
   }
 
-  // A first run asks for advertising consent; the player agrees.
+  // A first run asks for advertising consent; the player agrees (or, with declineConsent,
+  // picks the options and declines there).
   void AgreeToConsent() {
-    if (engine::GameObject* agree = eng->FindActive("btnConsentAgree")) {
-      engine::Vec2 at = ScreenOf(agree);
-      eng->input.PointerDown(at);
-      eng->Step();
-      eng->input.PointerUp(at);
-    }
+    for (const char* name : declineConsent ? std::vector<const char*>{"btnConsentManage", "btnPrivacyDecline"}
+                                           : std::vector<const char*>{"btnConsentAgree"})
+      if (engine::GameObject* button = eng->FindActive(name)) {
+        engine::Vec2 at = ScreenOf(button);
+        eng->input.PointerDown(at);
+        eng->Step();
+        eng->input.PointerUp(at);
+        return;
+      }
   }
+  bool declineConsent = false;
 
   // A new run of the game on the same data folder (the previous engine is gone).
   void Restart() {
@@ -140,7 +146,16 @@ class GameTest : public ::testing::Test {
   void DropOnAnvil(const std::string& label) { DropOnAnvil(Front(label)); }
 
   // A tap on a UI control by object name.
+  // Taps the object once it is drawn clearly enough to take input (as a player would wait
+  // for a panel's fade-in), at most a second from now.
   void Tap(const std::string& name) {
+    engine::GameObject* o = eng->FindActive(name);
+    ASSERT_NE(o, nullptr) << name;
+    for (int i = 0; i < 60 && engine::DrawnOpacity(o) <= engine::kMinInputOpacity; ++i) eng->Step();
+    TapNow(name);
+  }
+  // Taps the object this frame, however faint it is.
+  void TapNow(const std::string& name) {
     engine::GameObject* o = eng->FindActive(name);
     ASSERT_NE(o, nullptr) << name;
     engine::Vec2 at = ScreenOf(o);

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/boot/BootScene.h"
+#include "game/boot/GenericButtons.h"
 #include "game/parts/CoinLayout.h"
 #include "game/scenes/SceneKit.h"
 
@@ -45,6 +46,12 @@ void BuildMenuScene(engine::Engine& engine) {
     }
     card->onClick.AddListener([&engine, w] { OpenWorld(engine, w); });
   }
+  // Stand-in until the menu has its own: the collection.
+  engine::Button* collection =
+      AddWideButton(canvas, "btnCollection", "orange", {0, -560}, 420, Localized("collectionTitle"));
+  auto* load = collection->gameObject()->AddComponent<ButtonLoadScene>();
+  load->btn = collection;
+  load->scene = kSceneCollection;
 }
 
 }  // namespace game

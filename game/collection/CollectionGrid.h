@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RecyclingList.h"
-#include "engine/ui/ScrollView.h"  // before the list, whose copy needs it complete
+#include "engine/ui/ScrollView.h"  // the list copies a reference to one
 
 namespace game {
 

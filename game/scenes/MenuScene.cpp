@@ -8,6 +8,7 @@
 #include "game/boot/GenericButtons.h"
 #include "game/parts/CoinLayout.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/SettingsPanel.h"
 
 namespace game {
 namespace {
@@ -46,12 +47,14 @@ void BuildMenuScene(engine::Engine& engine) {
     }
     card->onClick.AddListener([&engine, w] { OpenWorld(engine, w); });
   }
-  // Stand-in until the menu has its own: the collection.
+  // Stand-ins until the menu has its own: the collection and the settings.
   engine::Button* collection =
       AddWideButton(canvas, "btnCollection", "orange", {0, -560}, 420, Localized("collectionTitle"));
   auto* load = collection->gameObject()->AddComponent<ButtonLoadScene>();
   load->btn = collection;
   load->scene = kSceneCollection;
+  auto* gear = AddButton(canvas, "btnSettings", "ui/btn_settings", {280, 572}, {104, 108});
+  gear->gameObject()->AddComponent<ButtonShowCanvas>()->canvas = BuildSettingsPanel(canvas).canvasSettings;
 }
 
 }  // namespace game

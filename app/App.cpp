@@ -55,9 +55,7 @@ class Run {
   bool StepScriptFrame();
   std::string Screenshot(const std::string& file);
   // Where headless screenshots and a script's relative files go by default.
-  std::string ShotsFolder() const {
-    return (std::filesystem::path(config_.dataDir) / "screenshots").string();
-  }
+  std::string ShotsFolder() const { return (std::filesystem::path(config_.dataDir) / "screenshots").string(); }
   int RunScript();
   int RunHeadless();
   int RunWindow();

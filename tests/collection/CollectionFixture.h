@@ -31,7 +31,8 @@ class CollectionTest : public game_test::GameTest {
     const content::Content parsed = content::ParseContent(files, "", problems);
     ASSERT_TRUE(problems.empty()) << problems.front().ToString();
     std::string error;
-    ASSERT_TRUE(content::WriteDatabase(parsed, (root / "content" / game::kShippedDatabasePath).string(), error))
+    ASSERT_TRUE(
+        content::WriteDatabase(parsed, (root / "content" / game::kShippedDatabasePath).string(), error))
         << error;
   }
 
@@ -85,9 +86,15 @@ class CollectionTest : public game_test::GameTest {
       if (cell->name == label) return cell;
     return nullptr;
   }
-  std::string Picture(engine::GameObject* cell) { return cell->Find("picture")->GetComponent<engine::Image>()->sprite; }
-  std::string Name(engine::GameObject* cell) { return cell->Find("name")->GetComponent<engine::Text>()->text; }
-  std::string TextOf(const std::string& name) { return eng->FindAnywhere(name)->GetComponent<engine::Text>()->text; }
+  std::string Picture(engine::GameObject* cell) {
+    return cell->Find("picture")->GetComponent<engine::Image>()->sprite;
+  }
+  std::string Name(engine::GameObject* cell) {
+    return cell->Find("name")->GetComponent<engine::Text>()->text;
+  }
+  std::string TextOf(const std::string& name) {
+    return eng->FindAnywhere(name)->GetComponent<engine::Text>()->text;
+  }
   bool Shown(const std::string& name) {
     engine::GameObject* o = eng->FindAnywhere(name);
     return o && o->activeInHierarchy();

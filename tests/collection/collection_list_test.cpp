@@ -53,20 +53,26 @@ TEST_P(CollectionLanguage, TheStoredLanguageChoosesTheColumn) {
   EXPECT_EQ(ListedNames(), c.names);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CollectionLanguage,
-    ::testing::Values(LanguageCase{"en", "A", {"air", "anchor", "apple", "pie", "avocado"},
-                                   {"Air", "Anchor", "Apple", "Apple pie", "avocado"}},
-                      LanguageCase{"-", "A", {"air", "anchor", "apple", "pie", "avocado"},
-                                   {"Air", "Anchor", "Apple", "Apple pie", "avocado"}},
-                      LanguageCase{"pl", "A", {"avocado"}, {"Awokado"}},
-                      LanguageCase{"pl", "L", {"lava", "ice"}, {"Lawa", "Lód"}},
-                      LanguageCase{"en", "S", {"snow", "spoon", "steam", "stone"},
-                                   {"Snow", "Spoon", "Steam", "Stone"}}),
-    [](const auto& info) {
-      std::string lang = info.param.lang == std::string("-") ? "unchosen" : info.param.lang;
-      return lang + "_" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, CollectionLanguage,
+                         ::testing::Values(LanguageCase{"en",
+                                                        "A",
+                                                        {"air", "anchor", "apple", "pie", "avocado"},
+                                                        {"Air", "Anchor", "Apple", "Apple pie", "avocado"}},
+                                           LanguageCase{"-",
+                                                        "A",
+                                                        {"air", "anchor", "apple", "pie", "avocado"},
+                                                        {"Air", "Anchor", "Apple", "Apple pie", "avocado"}},
+                                           LanguageCase{"pl", "A", {"avocado"}, {"Awokado"}},
+                                           LanguageCase{"pl", "L", {"lava", "ice"}, {"Lawa", "Lód"}},
+                                           LanguageCase{"en",
+                                                        "S",
+                                                        {"snow", "spoon", "steam", "stone"},
+                                                        {"Snow", "Spoon", "Steam", "Stone"}}),
+                         [](const auto& info) {
+                           std::string lang =
+                               info.param.lang == std::string("-") ? "unchosen" : info.param.lang;
+                           return lang + "_" + std::to_string(info.index);
+                         });
 
 TEST_F(CollectionTest, ASCIILettersMatchEitherCaseOtherLettersOnlyTheirOwn) {
   OpenCollection("pl");
@@ -143,8 +149,9 @@ TEST(CollectionLetters, FirstLettersInAlphabetOrderWithASCIIFoldedToUpperCase) {
   EXPECT_EQ(game::FirstLetter("Łódka"), "Ł");
   EXPECT_EQ(game::FirstLetter("łyżka"), "ł");
   EXPECT_EQ(game::FirstLetter(""), "");
-  EXPECT_EQ(game::LettersOf({"Śnieg", "Zebra", "Łódka", "Lawa", "apple", "Anchor", "Ćma", "Cat", "Żaba", "Źdźbło"}),
-            (std::vector<std::string>{"A", "C", "Ć", "L", "Ł", "Ś", "Z", "Ź", "Ż"}));
+  EXPECT_EQ(
+      game::LettersOf({"Śnieg", "Zebra", "Łódka", "Lawa", "apple", "Anchor", "Ćma", "Cat", "Żaba", "Źdźbło"}),
+      (std::vector<std::string>{"A", "C", "Ć", "L", "Ł", "Ś", "Z", "Ź", "Ż"}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/BenchContent.h"
+#include "bench/BenchStage.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -25,16 +26,6 @@
 
 namespace {
 
-
-std::vector<std::string> IconPaths(const std::string& content) {
-  std::vector<std::string> icons;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(content) / "icons", ec))
-    if (entry.path().extension() == ".png") icons.push_back("icons/" + entry.path().stem().string());
-  if (icons.empty()) icons.push_back("icons/water");
-  return icons;
-}
-
 engine::GameObject* AddImage(engine::GameObject* parent, const char* name, const std::string& sprite,
                              engine::Vec2 size, engine::Vec2 at) {
   engine::GameObject* o = parent->AddChild(name);
@@ -44,18 +35,8 @@ engine::GameObject* AddImage(engine::GameObject* parent, const char* name, const
   return o;
 }
 
-struct Scene {
-  Scene(bool render, bool fades) : sdl(false), fades(fades) {
-    engine::EngineOptions options;
-    options.contentDir = bench::ContentDir();
-    options.seed = 1;
-    engine = std::make_unique<engine::Engine>(options);
-    if (render) {
-      screen = engine::render::OffscreenScreen::Create(720, 1280);
-      painter = std::make_unique<engine::render::SdlPainter>(screen->renderer(), engine->resources);
-    }
-    Build();
-  }
+struct Scene : bench::Stage {
+  Scene(bool render, bool fades) : Stage(render), fades(fades) { Build(); }
 
   void Build() {
     engine::Engine& e = *engine;
@@ -69,7 +50,7 @@ struct Scene {
       auto tween = fades ? e.tweens.Fade(slot, 0.5f, 1.3f) : e.tweens.LocalMoveX(slot, 30, 1.3f).SetRelative();
       tween.SetLoops(-1, engine::LoopType::Yoyo);  // 25 tweens
     }
-    std::vector<std::string> icons = IconPaths(e.resources.ContentDir());
+    std::vector<std::string> icons = bench::IconPaths(e.resources.ContentDir());
     for (int i = 0; i < 50; ++i) {                                                       // 150
       engine::GameObject* icon = AddImage(canvas, "icon", icons[i % icons.size()], {100, 100},
                                           {-300.f + (i % 6) * 120.f, 540.f - (i / 6) * 130.f});
@@ -97,17 +78,7 @@ struct Scene {
     if (painter) Draw();
   }
 
-  void Draw() {
-    screen->BeginFrame();
-    engine->Render(*painter);
-    screen->EndFrame();
-  }
-
-  engine::render::SdlContext sdl;
   bool fades;
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::render::OffscreenScreen> screen;
-  std::unique_ptr<engine::render::SdlPainter> painter;
 };
 
 void BM_FrameUpdate(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "bench/BenchContent.h"
+#include "bench/BenchStage.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlPainter.h"
@@ -48,22 +49,14 @@ std::pair<int, int> LargestLevel(const std::string& content) {
   return best;
 }
 
-struct LevelScene {
-  explicit LevelScene(bool render) : sdl(false) {
+struct LevelScene : bench::Stage {
+  explicit LevelScene(bool render) : Stage(render, 3) {
     dataDir = std::filesystem::temp_directory_path() / ("ta_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     game::GameConfig config;
     config.contentDir = bench::ContentDir();
     config.dataDir = dataDir.string();
     config.startLevel = LargestLevel(config.contentDir);
-    engine::EngineOptions options;
-    options.contentDir = config.contentDir;
-    options.seed = 3;
-    engine = std::make_unique<engine::Engine>(options);
-    if (render) {
-      screen = engine::render::OffscreenScreen::Create(720, 1280);
-      painter = std::make_unique<engine::render::SdlPainter>(screen->renderer(), engine->resources);
-    }
     game::InstallGame(*engine, config);
     for (int i = 0; i < 400 && !game::GameManager::Instance(); ++i) {
       engine->Step();
@@ -96,17 +89,7 @@ struct LevelScene {
     std::filesystem::remove_all(dataDir);
   }
 
-  void Draw() {
-    screen->BeginFrame();
-    engine->Render(*painter);
-    screen->EndFrame();
-  }
-
-  engine::render::SdlContext sdl;
   std::filesystem::path dataDir;
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::render::OffscreenScreen> screen;
-  std::unique_ptr<engine::render::SdlPainter> painter;
   int slots = 0;
 };
 

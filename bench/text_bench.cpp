@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/BenchContent.h"
+#include "bench/BenchStage.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlContext.h"
@@ -18,20 +19,9 @@
 
 namespace {
 
-struct TextScene {
-  TextScene() : sdl(false) {
-    engine::EngineOptions options;
-    options.contentDir = bench::ContentDir();
-    engine = std::make_unique<engine::Engine>(options);
-    screen = engine::render::OffscreenScreen::Create(720, 1280);
-    painter = std::make_unique<engine::render::SdlPainter>(screen->renderer(), engine->resources);
-    canvas = engine::CreateCanvas(*engine);
-  }
+struct TextScene : bench::Stage {
+  TextScene() : Stage(true) { canvas = engine::CreateCanvas(*engine); }
 
-  engine::render::SdlContext sdl;
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<engine::render::OffscreenScreen> screen;
-  std::unique_ptr<engine::render::SdlPainter> painter;
   engine::GameObject* canvas = nullptr;
 };
 

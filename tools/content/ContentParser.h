@@ -7,6 +7,9 @@
 
 namespace content {
 
+// `text` without the spaces, tabs and carriage returns at either end.
+std::string Trim(const std::string& text);
+
 // Loads every *.txt file of `dir` (by file name). False, with a problem, when `dir` is unreadable.
 bool ReadSourceDir(const std::string& dir, SourceFiles& files, std::vector<Problem>& problems);
 

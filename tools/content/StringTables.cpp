@@ -12,13 +12,6 @@
 namespace content {
 namespace {
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
-
 bool IsKey(const std::string& key) {
   if (key.empty()) return false;
   for (char c : key)

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "game/boot/BootScene.h"
@@ -32,7 +33,7 @@ constexpr Vec2 kLetterSize{84, 80};
 constexpr int kGridColumns = 3;
 constexpr float kGridY = -290;
 constexpr Vec2 kGridView{640, 640};
-constexpr float kCellPitch = 210, kRowLength = 214;
+constexpr float kCellPitch = 210, kRowLength = 194;
 
 // An item view: a brass plate, the picture on it and the name below.
 ItemCollection* AddItemView(engine::GameObject* parent, float plate, float picture, float nameY,
@@ -79,6 +80,7 @@ void BuildLetterButtons(engine::GameObject* canvas, engine::Text* heading, Colle
 CollectionGrid* BuildGrid(engine::GameObject* canvas) {
   AddParchment(canvas, "gridBack", {0, kGridY}, {kGridView.x + 44, kGridView.y + 44});
   engine::GameObject* view = Node(canvas, "scrollView", {0, kGridY}, kGridView);
+  view->AddComponent<engine::Mask>();  // rows half out of view are cut at the window's edge
   auto* scroll = view->AddComponent<engine::ScrollView>();
   scroll->horizontal = false;
   engine::GameObject* content = view->AddChild("scrollContent");
@@ -89,7 +91,7 @@ CollectionGrid* BuildGrid(engine::GameObject* canvas) {
   engine::GameObject* row = Node(content, "itemPrefab", {}, {kGridView.x, kRowLength});
   auto* rowView = row->AddComponent<CollectionRow>();
   for (int c = 0; c < kGridColumns; ++c) {
-    engine::GameObject* cell = Node(row, "cell", {(c - 1) * kCellPitch, 0}, {200, 208});
+    engine::GameObject* cell = Node(row, "cell", {(c - 1) * kCellPitch, 0}, {200, 188});
     auto* tap = cell->AddComponent<engine::Image>();
     tap->color.a = 0;  // the whole cell takes the tap
     cell->AddComponent<engine::Button>();

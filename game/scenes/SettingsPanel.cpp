@@ -39,7 +39,8 @@ ButtonLang* AddLanguageButton(engine::GameObject* root, const std::string& lang,
                               engine::Image*& mark) {
   const std::string code = lang == "pl" ? "PL" : "EN";
   engine::Button* button = AddButton(root, "btnLang" + code, "ui/flag_" + lang, {x, 280}, {150, 110});
-  mark = AddImage(button->gameObject(), "selected" + code, "ui/icon_check", {62, -42}, {60, 60});
+  mark = AddImage(button->gameObject(), "selected" + code, "ui/icon_check", {62, -42}, {64, 64});
+  mark->color = engine::Color::Hex(0x2e9e3f);  // a green tick reads on the parchment
   AddText(root, "lang" + code, Localized("lang" + code), {x, 196}, {220, 52}, OnParchment(32));
   auto* control = On<ButtonLang>(button);
   control->lang = lang;

@@ -1,5 +1,6 @@
 // The collection lists a letter's items by the database's own matching and order, in the
 // stored language, collected ones with their picture and the others with the blank.
+#include <cmath>
 #include <set>
 
 #include "engine/ui/RecyclingList.h"
@@ -112,7 +113,7 @@ TEST_F(CollectionTest, AChangedLanguageShowsAtTheNextBuild) {
 }
 
 TEST_F(CollectionTest, OnlyTheRowsInViewExistAsObjects) {
-  // Every English name begins with Z: 17 items, 6 rows, three and a bit in view.
+  // Every English name begins with Z: 17 items, 6 rows, a 640-unit window.
   OpenScene(game::kSceneCollection, [](game::BootScene& b) {
     b.DBSetLanguage("en");
     b.dbManager.Execute("UPDATE Collection SET Label_en = 'Z' || Label");
@@ -121,12 +122,15 @@ TEST_F(CollectionTest, OnlyTheRowsInViewExistAsObjects) {
   ASSERT_EQ(Listed().size(), 17u);
   engine::RecyclingList* rows = grid().list();
   EXPECT_EQ(rows->count(), 6);
-  EXPECT_EQ(rows->views().size(), 4u);
+  // What the window shows, plus one row coming into view.
+  const auto pool = static_cast<size_t>(std::ceil(640 / rows->itemLength)) + 1;
+  EXPECT_EQ(rows->views().size(), pool);
+  ASSERT_LT(pool, 6u);
   EXPECT_EQ(Cell("water"), nullptr);
 
   rows->scrollView()->SetVerticalNormalizedPosition(0);  // the end of the list
   Frames(2);
-  EXPECT_EQ(rows->views().size(), 4u);
+  EXPECT_EQ(rows->views().size(), pool);
   EXPECT_NE(Cell("water"), nullptr) << "the last entry (\"Zwater\") is bound once scrolled to";
   EXPECT_EQ(Cell("air"), nullptr) << "the first row's view serves another row";
 }

@@ -16,6 +16,7 @@
 #include "game/GameSetup.h"
 #include "game/boot/BootScene.h"
 #include "game/collection/ButtonCollectionLetter.h"
+#include "game/collection/CollectionGrid.h"
 
 namespace {
 
@@ -51,8 +52,17 @@ struct CollectionScene : bench::Stage {
     if (painter) Draw();
   }
   ~CollectionScene() {
+    painter.reset();  // before the engine whose resources it holds
+    screen.reset();
     engine.reset();
     std::filesystem::remove_all(folder);
+  }
+
+  // Entries the grid lists (60 once the letter is shown).
+  size_t Entries() const {
+    engine::GameObject* view = engine->FindActive("scrollView");
+    auto* grid = view ? view->GetComponent<game::CollectionGrid>() : nullptr;
+    return grid ? grid->entries().size() : 0;
   }
 
   // From the top to the bottom and back over 4 s.
@@ -73,7 +83,7 @@ void BM_CollectionScrollFrame(benchmark::State& state) {
     scene.Glide();
     scene.engine->Step(1.f / 60);
   }
-  state.counters["entries"] = kEntries;
+  state.counters["entries"] = static_cast<double>(scene.Entries());
 }
 BENCHMARK(BM_CollectionScrollFrame)->Unit(benchmark::kMicrosecond);
 
@@ -85,7 +95,7 @@ void BM_CollectionScrollFrameDrawn(benchmark::State& state) {
     scene.engine->Step(1.f / 60);
     scene.Draw();
   }
-  state.counters["entries"] = kEntries;
+  state.counters["entries"] = static_cast<double>(scene.Entries());
 }
 BENCHMARK(BM_CollectionScrollFrameDrawn)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Numbers.h"
+#include "engine/core/Dates.h"
 
 namespace app {
 namespace {
@@ -149,6 +150,13 @@ ParsedLine ParseScriptLine(std::string_view line) {
     if (rest.empty()) return Fail("sql wants a query");
     c.op = ScriptOp::Sql;
     c.argument = std::string(rest);
+    return Ok(c);
+  }
+  if (verb == "date") {
+    if (w.size() != 2 || !engine::ParseDate(w[1]))
+      return Fail("date wants a date as YYYY-MM-DD, for example 2024-03-01");
+    c.op = ScriptOp::Date;
+    c.argument = std::string(w[1]);
     return Ok(c);
   }
   return Fail("unknown command \"" + std::string(verb) + "\"");

@@ -25,6 +25,8 @@ enum class ScriptOp {
   Shot,
   Dump,
   Sql,
+  // What the game takes as today from now on (a run over several days).
+  Date,
   Quit
 };
 
@@ -34,7 +36,7 @@ struct ScriptCommand {
   long long frames = 0;     // frames
   std::string name, name2;  // tap / drag targets (object name or path suffix)
   engine::Vec2 from, to;    // tap point; drag points (screen pixels)
-  std::string argument;     // shot / dump file ("-" for standard output), sql query
+  std::string argument;     // shot / dump file ("-" for standard output), sql query, date
 };
 
 inline constexpr float kDefaultDragSeconds = 0.3f;

@@ -40,9 +40,7 @@ bool ReadScriptLine(std::istream& in, std::string& line, bool& tooLong) {
 // After a line that was too long: drops what is left of it.
 void SkipRestOfLine(std::istream& in) { in.ignore(std::numeric_limits<std::streamsize>::max(), '\n'); }
 
-std::string LineTooLong() {
-  return "line longer than " + std::to_string(kMaxScriptLine) + " characters";
-}
+std::string LineTooLong() { return "line longer than " + std::to_string(kMaxScriptLine) + " characters"; }
 
 void MakeParentFolder(const std::string& file) {
   std::error_code ec;
@@ -176,6 +174,9 @@ std::string ScriptRunner::Run(const ScriptCommand& c, std::ostream& out) {
     case ScriptOp::Sql:
       if (hooks_.databasePath.empty()) return "no working database";
       return RunReadOnlyQuery(hooks_.databasePath, c.argument, out);
+    case ScriptOp::Date:
+      engine_.clock.SetToday(engine::ParseDate(c.argument));
+      return "";
     case ScriptOp::Quit:
       finished_ = true;
       return "";

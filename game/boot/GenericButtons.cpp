@@ -24,6 +24,17 @@ void ButtonShowCanvas::Start() {
   b->onClick.AddListener(this, [this] { ShowPanel(canvas.get()); });
 }
 
+void HideCanvasOnBack::OnBackKey() {
+  if (auto* panel = gameObject()->GetComponent<engine::FadingPanel>())
+    ClosePanelNow(panel);
+  else
+    gameObject()->SetActive(false);
+}
+
+void ButtonOnBack::OnBackKey() {
+  if (btn) btn->Click();
+}
+
 void ButtonLoadScene::Start() {
   engine::Button* b = ButtonOf(this, btn);
   if (!b) return;

@@ -25,6 +25,20 @@ class ButtonShowCanvas : public engine::Behaviour {
   void Start() override;
 };
 
+// The back key closes the panel this sits on (at once) while it is the topmost open one.
+class HideCanvasOnBack : public engine::Behaviour, public engine::BackKeyHandler {
+ public:
+  void OnBackKey() override;
+};
+
+// The back key taps `btn` while this object is the topmost open one (a claim that must not
+// be lost by leaving its panel).
+class ButtonOnBack : public engine::Behaviour, public engine::BackKeyHandler {
+ public:
+  engine::Ref<engine::Button> btn;
+  void OnBackKey() override;
+};
+
 // A click loads the scene with build index `scene` in the background.
 class ButtonLoadScene : public engine::Behaviour {
  public:

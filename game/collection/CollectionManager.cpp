@@ -16,11 +16,18 @@ void CollectionManager::Awake() {
   instance_ = this;
 }
 
+void CollectionManager::Start() {
+  engine().localization.onLocaleChanged.AddListener(this, [this] {
+    if (ButtonCollectionLetter* letter = chosen_.get()) letter->OnKey();
+  });
+}
+
 void CollectionManager::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
 }
 
 void CollectionManager::ShowChosenLetter(ButtonCollectionLetter* chosen) {
+  chosen_ = chosen;
   for (engine::Behaviour* b : engine().behaviours()) {
     auto* button = dynamic_cast<ButtonCollectionLetter*>(b);
     if (!button || !button->btn) continue;

@@ -8,10 +8,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Text.h"
+#include "game/collection/ButtonCollectionLetter.h"
 
 namespace game {
 
-class ButtonCollectionLetter;
 class ItemCard;
 
 class CollectionManager : public engine::Behaviour, public engine::BackKeyHandler {
@@ -23,6 +23,8 @@ class CollectionManager : public engine::Behaviour, public engine::BackKeyHandle
   engine::Ref<engine::Text> emptyText;
 
   void Awake() override;
+  // A language switch lists the chosen letter again in the new language.
+  void Start() override;
   void OnDestroy() override;
 
   // Marks `chosen` as the letter shown and the others as idle.
@@ -33,6 +35,7 @@ class CollectionManager : public engine::Behaviour, public engine::BackKeyHandle
   void OnBackKey() override;
 
  private:
+  engine::Ref<ButtonCollectionLetter> chosen_;
   static inline CollectionManager* instance_ = nullptr;
 };
 

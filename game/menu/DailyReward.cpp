@@ -2,7 +2,8 @@
 
 namespace game {
 
-DailyRewardStep DecideDailyReward(const std::string& storedDate, int storedDay, const engine::LocalDate& today) {
+DailyRewardStep DecideDailyReward(const std::string& storedDate, int storedDay,
+                                  const engine::LocalDate& today) {
   using Kind = DailyRewardStep::Kind;
   if (storedDate == kNoStreak) {
     // "-" is only ever stored with day 0; a stray day count must not index past the table.

@@ -13,7 +13,7 @@ struct DailyRewardStep {
     Grant,    // grant reward number dayBefore + 1 and store it with today's date
   };
   Kind kind = Kind::Nothing;
-  int dayBefore = 0;          // rewards granted in the streak before this one (Grant only)
+  int dayBefore = 0;            // rewards granted in the streak before this one (Grant only)
   bool unreadableDate = false;  // the stored date could not be read (worth a log line)
 };
 
@@ -23,6 +23,7 @@ inline constexpr const char* kRewardDateFormat = "yyyy-MM-dd";
 inline constexpr const char* kNoStreak = "-";
 
 // Decides one daily-reward check from the stored streak and today's local date.
-DailyRewardStep DecideDailyReward(const std::string& storedDate, int storedDay, const engine::LocalDate& today);
+DailyRewardStep DecideDailyReward(const std::string& storedDate, int storedDay,
+                                  const engine::LocalDate& today);
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/collection/ItemCard.h"
 #include "game/menu/ItemCollection.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/SettingsPanel.h"
 
 namespace game {
 namespace {
@@ -52,10 +53,18 @@ engine::Text* BuildTopBar(engine::GameObject* canvas) {
   auto* load = back->gameObject()->AddComponent<ButtonLoadScene>();
   load->btn = back;
   load->scene = kSceneMenu;
-  AddText(canvas, "collectionTitle", Localized("collectionTitle"), {0, 576}, {380, 84}, {54, kGold, 4});
-  engine::Image* pill = AddImage(canvas, "collectionPill", "ui/pill", {272, 572}, {148, 60});
-  pill->sliceLeft = pill->sliceRight = 30;
-  return AddText(canvas, "collectionCount", "", {272, 572}, {132, 52}, {28});
+  AddText(canvas, "collectionTitle", Localized("collection"), {-52, 576}, {320, 84}, {54, kGold, 4});
+  engine::Image* pill = AddImage(canvas, "collectionPill", "ui/pill", {176, 572}, {128, 58});
+  pill->sliceLeft = pill->sliceRight = 28;
+  return AddText(canvas, "collectionCount", "", {176, 572}, {112, 50}, {28});
+}
+
+// The settings (language, music, privacy) from a gear beside the count; built last, on top.
+void BuildSettings(engine::GameObject* canvas) {
+  auto* gear = AddButton(canvas, "btnCollectionSettings", "ui/btn_settings", {294, 572}, {100, 104});
+  auto* open = gear->gameObject()->AddComponent<ButtonShowCanvas>();
+  open->btn = gear;
+  open->canvas = BuildSettingsPanel(canvas).canvasSettings;
 }
 
 void BuildLetterButtons(engine::GameObject* canvas, engine::Text* heading, CollectionGrid* grid,
@@ -179,6 +188,7 @@ void BuildCollectionScene(engine::Engine& engine) {
     BuildLetterButtons(canvas, heading, grid, LettersOf(CollectionNames(*boot)));
   }
   manager->card = BuildItemCard(canvas);
+  BuildSettings(canvas);
 }
 
 }  // namespace game

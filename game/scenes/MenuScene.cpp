@@ -1,60 +1,185 @@
 #include "game/scenes/MenuScene.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
+#include "game/menu/MenuButtons.h"
+#include "game/menu/MenuManager.h"
+#include "game/parts/AdLayout.h"
 #include "game/parts/CoinLayout.h"
-#include "game/scenes/SceneKit.h"
-#include "game/scenes/SettingsPanel.h"
+#include "game/parts/LoaderLayout.h"
+#include "game/scenes/MenuSceneParts.h"
 
 namespace game {
+namespace menu_layout {
+
+using engine::Vec2;
+using namespace kit;
+
+engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& key,
+                       Vec2 position, Vec2 size, TextLook look) {
+  return AddText(parent, name, Localized(key), position, size, look);
+}
+
+namespace {
+engine::FadingPanel* AddDimmedPanel(engine::GameObject* parent, const std::string& name) {
+  engine::FadingPanel* panel = AddPanel(parent, name);
+  AddShade(panel->gameObject(), "shade", {0.05f, 0.02f, 0.1f, 0.72f}, true);
+  return panel;
+}
+}  // namespace
+
+engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& name) {
+  engine::FadingPanel* panel = AddDimmedPanel(parent, name);
+  panel->gameObject()->AddComponent<HideCanvasOnBack>();
+  return panel;
+}
+
+engine::FadingPanel* AddClaimDialog(engine::GameObject* parent, const std::string& name) {
+  engine::FadingPanel* panel = AddDimmedPanel(parent, name);
+  panel->gameObject()->AddComponent<ButtonOnBack>();
+  return panel;
+}
+
+engine::Button* AddClaimButton(engine::FadingPanel* dialog, const std::string& name, engine::Vec2 position) {
+  engine::Button* claim =
+      AddWideButton(dialog->gameObject(), name, "green", position, 360, Localized("claim"));
+  claim->gameObject()->AddComponent<ButtonHideCanvas>()->canvas = dialog;
+  dialog->gameObject()->GetComponent<ButtonOnBack>()->btn = claim;
+  return claim;
+}
+
+engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& name,
+                               engine::FadingPanel* panel, Vec2 position) {
+  engine::Button* close = AddButton(dialog, name, "ui/btn_close", position, {96, 99});
+  close->gameObject()->AddComponent<ButtonHideCanvas>()->canvas = panel;
+  return close;
+}
+
 namespace {
 
-// Opens the world's first unfinished level (its last level once all are done).
-void OpenWorld(engine::Engine& engine, int world) {
-  BootScene* boot = BootScene::Instance();
-  if (!boot) return;
-  boot->SetWorld(world);
-  int level = std::min(boot->DBGetCurrentLevel(), boot->DBGetLevelsCount());
-  boot->SetCurrentlevel(std::max(level, 1));
-  engine.scenes.LoadSceneAsync(kSceneLevel);
+constexpr float kCardScale = 0.76f;
+// The bottom row of round buttons and their captions.
+constexpr float kRowY = -468;
+constexpr float kCaptionY = -582;
+constexpr Vec2 kCardSize{600, 240};
+
+// Progress bar of a card: a frame and the fill sprite the controller sizes.
+engine::SpriteRenderer* AddProgressBar(engine::GameObject* card, Vec2 position) {
+  engine::GameObject* frame =
+      AddImage(card, "barFrame", "ui/loaderbar_frame", position, {470, 60})->gameObject();
+  frame->transform().localScale = {0.8f, 0.8f, 1};
+  engine::GameObject* holder = Node(frame, "bar", {-219, 0});
+  auto* fill = holder->AddComponent<engine::SpriteRenderer>(
+      "ui/progress_fill",
+      Vec2{MenuManager::kBarMin, MenuManager::kBarMin} * engine::Canvas::kUnitsPerWorldUnit);
+  fill->pivot = {0, 0.5f};
+  fill->sliceLeft = fill->sliceRight = 18;
+  return fill;
+}
+
+// A card of the world selection with its name, bar and done/count text.
+engine::Button* AddCard(engine::GameObject* parent, MenuManager& menu, const std::string& name,
+                        const std::string& picture, const std::string& titleKey, int statsIndex, float y) {
+  engine::Button* card = AddButton(parent, name, picture, {0, y}, kCardSize);
+  engine::GameObject* c = card->gameObject();
+  c->transform().localScale = {kCardScale, kCardScale, 1};
+  AddLabel(c, "name", titleKey, {0, -20}, {540, 52}, {44, kTextLight, 3});
+  menu.worldBar[statsIndex] = AddProgressBar(c, {-62, -68});
+  menu.worldStats[statsIndex] = AddText(c, "worldStats" + std::to_string(statsIndex), "0/0", {205, -68},
+                                        {150, 46}, {38, kGold, 3, engine::HAlign::Center});
+  return card;
+}
+
+// A round button of the bottom row with its caption below.
+engine::Button* AddRowButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                             float x, const std::string& captionKey, Vec2 size = {120, 124}) {
+  engine::Button* button = AddButton(parent, name, sprite, {x, kRowY}, size);
+  AddLabel(parent, name + "Caption", captionKey, {x, kCaptionY}, {200, 40}, {28});
+  return button;
+}
+
+void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
+  engine::FadingPanel* panel = AddPanel(canvas, "canvasMenu", true);
+  menu.canvasMenu = panel;
+  engine::GameObject* p = panel->gameObject();
+  AddLabel(p, "title", "title", {0, 452}, {640, 76}, {60, kGold, 4});
+
+  for (int w = 0; w < 3; ++w) {
+    engine::Button* card = AddCard(p, menu, "world" + std::to_string(w), "menu/world" + std::to_string(w),
+                                   "world" + std::to_string(w), w, 318 - w * 194.f);
+    card->gameObject()->AddComponent<ButtonWorld>()->world = w;
+  }
+
+  engine::FadingPanel* sandboxGroup = AddPanel(p, "canvasSandbox", true);
+  menu.canvasSandbox = sandboxGroup;
+  engine::Button* sandbox =
+      AddCard(sandboxGroup->gameObject(), menu, "btnSandbox", "menu/sandbox", "sandbox", 3, 318 - 3 * 194.f);
+  sandbox->gameObject()->AddComponent<ButtonMenuSandbox>();
+  engine::Image* lock = AddImage(p, "unlockSandbox", "ui/icon_lock", {196, -232}, {80, 80});
+  menu.unlockSandbox = lock;
+
+  engine::Button* safe = AddRowButton(p, "btnSafe", "safe/icon_safe01", -210, "safe", {124, 124});
+  menu.btnSafe = safe;
+
+  engine::Button* collection = AddRowButton(p, "btnCollection", "ui/btn_book", 0, "collection");
+  auto* openCollection = collection->gameObject()->AddComponent<ButtonLoadScene>();
+  openCollection->btn = collection;
+  openCollection->scene = kSceneCollection;
+
+  engine::Button* ad = BuildWatchAdButton(p, "btnWatchAd", {210, kRowY}, MenuManager::COIN_AD);
+  AddLabel(p, "btnWatchAdCaption", "watchAd", {210, kCaptionY}, {200, 40}, {28});
+  ad->gameObject()->AddComponent<ButtonMenuWatchAd>();
+}
+
+engine::Text* BuildTopBar(engine::GameObject* canvas, MenuManager& menu) {
+  engine::GameObject* top = Node(canvas, "topBar", {}, {720, 1280});
+  engine::Image* band = AddImage(top, "topbarBack", "game/topbar", {0, 568}, {1080, 144});
+  band->raycastTarget = true;  // the map under the bar takes no taps there
+
+  engine::Text* textCoins = BuildCoinPill(top, {0, 588}, {{220, 70}, {140, 60}, 38});
+  menu.textCoins = textCoins;
+
+  engine::Button* back = AddButton(top, "btnBack", "ui/btn_back", {-282, 586}, {108, 111});
+  back->gameObject()->AddComponent<ButtonMenuBack>();
+  back->gameObject()->SetActive(false);
+  menu.btnBack = back;
+  engine::Button* settings = AddButton(top, "btnSettings", "ui/btn_settings", {282, 586}, {108, 111});
+  menu.btnSettings = settings;
+  return textCoins;
 }
 
 }  // namespace
+}  // namespace menu_layout
 
 void BuildMenuScene(engine::Engine& engine) {
-  using namespace kit;
-  BootScene* boot = BootScene::Instance();
+  using namespace menu_layout;
   engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
-  AddImage(canvas, "background", "menu/background", {}, {1080, 1920});
-  AddText(canvas, "titleText", Localized("title"), {0, 500}, {700, 110}, {84, kGold, 5});
-  engine::Text* coins = BuildCoinPill(canvas, {0, 400}, {{220, 72}, {140, 60}, 38});
-  if (boot) coins->text = std::to_string(boot->DBGetCoins());
+  engine::GameObject* controller = canvas->AddChild("MenuManager");
+  MenuManager& menu = *controller->AddComponent<MenuManager>();
+  menu.barScale = engine::Canvas::kUnitsPerWorldUnit;
 
-  for (int w = 0; w < 3; ++w) {
-    float y = 170 - w * 270.f;
-    engine::Button* card =
-        AddButton(canvas, "world" + std::to_string(w), "menu/world" + std::to_string(w), {0, y}, {600, 240});
-    engine::GameObject* c = card->gameObject();
-    AddText(c, "name", Localized("world" + std::to_string(w)), {-60, -46}, {420, 56}, {42});
-    if (boot) {
-      std::string progress =
-          std::to_string(boot->DBGetLevelDoneCount(w)) + " / " + std::to_string(boot->DBGetLevelCount(w));
-      AddText(c, "progress", progress, {200, -46}, {160, 56}, {36, kGold});
-    }
-    card->onClick.AddListener([&engine, w] { OpenWorld(engine, w); });
-  }
-  // Stand-ins until the menu has its own: the collection and the settings.
-  engine::Button* collection =
-      AddWideButton(canvas, "btnCollection", "orange", {0, -560}, 420, Localized("collectionTitle"));
-  auto* load = collection->gameObject()->AddComponent<ButtonLoadScene>();
-  load->btn = collection;
-  load->scene = kSceneCollection;
-  auto* gear = AddButton(canvas, "btnSettings", "ui/btn_settings", {280, 572}, {104, 108});
-  gear->gameObject()->AddComponent<ButtonShowCanvas>()->canvas = BuildSettingsPanel(canvas).canvasSettings;
+  kit::AddImage(canvas, "background", "menu/background", {}, {1080, 1920});
+  // The maps lie under the world selection and the top bar; they are built last, once the
+  // code panel their safe pins open exists.
+  engine::GameObject* maps = kit::Stretched(canvas, "maps");
+  BuildWorldSelection(canvas, menu);
+  engine::Text* textCoins = BuildTopBar(canvas, menu);
+  engine::FadingPanel* codePanel = BuildSafeCodePanel(canvas);
+  BuildKeypad(canvas, menu.btnSafe.get());
+  BuildRewardPanel(canvas, menu);
+  BuildSettingsPanel(canvas, menu, menu.btnSettings.get());
+  menu.coinCounter = AddCoinCounter(controller, textCoins, BuildCoinEffect(canvas, {-60, 520}));
+
+  LoaderOverlay* loader = BuildLoader(canvas);
+  menu.canvasLoader = loader;
+  // The ad offer's loader fills over 2 s and closes after 2.5 s; the ad comes at 2 s.
+  menu.rewardedOffer = AddRewardedOffer(controller, loader, 2, 2.5f, 2);
+  if (engine::GameObject* sandbox = canvas->FindDeep("btnSandbox"))
+    sandbox->GetComponent<ButtonMenuSandbox>()->loader = loader;
+  BuildMaps(maps, menu, codePanel);
 }
 
 }  // namespace game

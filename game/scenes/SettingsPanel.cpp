@@ -63,7 +63,7 @@ void BuildConsentPanel(engine::GameObject* parent, SettingsPanel& parts) {
 
 SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   SettingsPanel parts;
-  parts.canvasSettings = AddDialog(parent, "canvasSettings", "settingsTitle", {620, 900}, -20);
+  parts.canvasSettings = AddDialog(parent, "canvasSettings", "settings", {620, 900}, -20);
   engine::GameObject* root = parts.canvasSettings->gameObject();
   if (shown) {
     root->SetActive(true);

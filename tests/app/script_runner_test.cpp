@@ -90,6 +90,14 @@ TEST_F(ScriptRunnerTest, WaitAndFramesAdvanceWholeFrames) {
   EXPECT_NEAR(engine.time.time, 37 / 60.0, 1e-6);
 }
 
+TEST_F(ScriptRunnerTest, DateMovesTodayForTheRestOfTheRun) {
+  engine.clock.SetToday(engine::LocalDate{2026, 3, 10});
+  EXPECT_EQ(Line("date 2026-03-11"), "");
+  EXPECT_EQ(engine.clock.Today(), (engine::LocalDate{2026, 3, 11}));
+  EXPECT_EQ(Line("frames 3"), "");
+  EXPECT_EQ(engine.clock.Today(), (engine::LocalDate{2026, 3, 11}));
+}
+
 TEST_F(ScriptRunnerTest, TapByNameClicksTheButtonAtItsCentre) {
   AddButton("btnPlay");
   EXPECT_EQ(ScreenCentreOf(*engine.FindActive("btnPlay")), (engine::Vec2{460, 940}));
@@ -208,8 +216,8 @@ TEST_F(ScriptRunnerTest, AFailingLineStopsTheScriptAndNamesItsLine) {
       {"frames 1\nfly away\nframes 1\n", "script:2: unknown command \"fly\"\n", 1},
       {"wait x\n", "script:1: wait wants a number of seconds (0 or more)\n", 0},
       // An endless line is cut at the limit, not read into memory.
-      {"frames 1\n# " + std::string(kMaxScriptLine * 3, 'x'),
-       "script:2: line longer than 65536 characters\n", 1},
+      {"frames 1\n# " + std::string(kMaxScriptLine * 3, 'x'), "script:2: line longer than 65536 characters\n",
+       1},
   };
   for (const Case& c : cases) {
     engine::Engine fresh;

@@ -112,6 +112,16 @@ TEST_F(CollectionTest, AChangedLanguageShowsAtTheNextBuild) {
   EXPECT_EQ(ListedNames(), std::vector<std::string>{"Jabłko"});
 }
 
+TEST_F(CollectionTest, SwitchingTheLanguageInItsSettingsListsTheLetterAgain) {
+  OpenCollection("en", {"apple"});
+  Tap("btnCollectionSettings");
+  Seconds(0.2f);
+  Tap("btnLangPL");
+  EXPECT_EQ(TextOf("letterHeading"), "A");
+  EXPECT_EQ(ListedNames(), std::vector<std::string>{"Awokado"}) << "the Polish names of the same letter";
+  EXPECT_EQ(TextOf("collectionTitle"), "Kolekcja");
+}
+
 TEST_F(CollectionTest, OnlyTheRowsInViewExistAsObjects) {
   // Every English name begins with Z: 17 items, 6 rows, a 640-unit window.
   OpenScene(game::kSceneCollection, [](game::BootScene& b) {

@@ -1,0 +1,96 @@
+#include "game/menu/MenuButtons.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/boot/BootScene.h"
+#include "game/menu/MenuManager.h"
+
+namespace game {
+namespace {
+
+template <class Action>
+void OnTap(engine::Behaviour* owner, engine::Ref<engine::Button>& btn, Action action) {
+  if (!btn) btn = engine::Ref<engine::Button>(owner->gameObject()->GetComponent<engine::Button>());
+  if (btn) btn->onClick.AddListener(owner, action);
+}
+
+template <class Action>
+void OnTapMenu(engine::Behaviour* owner, engine::Ref<engine::Button>& btn, Action action) {
+  OnTap(owner, btn, [action] {
+    if (MenuManager* menu = MenuManager::Instance()) action(*menu);
+  });
+}
+
+}  // namespace
+
+void ButtonWorld::Start() {
+  OnTap(this, btn, [this] { OnClick(); });
+}
+
+void ButtonWorld::OnClick() {
+  MenuManager* menu = MenuManager::Instance();
+  if (!menu) return;
+  BootScene::Instance()->world = world;
+  menu->ShowReward();
+  menu->ShowMap(world);
+  menu->ScrollToCurrentLevel();
+}
+
+void ButtonMenuBack::Start() {
+  OnTapMenu(this, btn, [](MenuManager& menu) { menu.ShowWorldSelection(); });
+}
+
+void ButtonMenu::Start() {
+  OnTap(this, btn, [this] { OnClick(); });
+}
+
+void ButtonMenu::OnClick() {
+  MenuManager* menu = MenuManager::Instance();
+  if (!menu) return;
+  const std::string& name = gameObject()->name;
+  int level = 0;
+  auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), level);
+  if (error != std::errc() || end != name.data() + name.size()) {
+    engine::LogError("level pin \"" + name + "\" is not named with a level number");
+    return;
+  }
+  menu->SetScrollViewPosition();
+  BootScene::Instance()->currentLevel = level;
+  StartCoroutine(LoadLevel());
+}
+
+engine::Routine ButtonMenu::LoadLevel() {
+  std::shared_ptr<engine::SceneLoad> load = engine().scenes.LoadSceneAsync(kSceneLevel);
+  while (!load->isDone) co_await engine::WaitForSeconds(0.1f);
+}
+
+void ButtonMenuSandbox::Start() {
+  OnTap(this, btn, [this] { OnClick(); });
+}
+
+void ButtonMenuSandbox::OnClick() {
+  if (!MenuManager::IsSandboxOpen()) return;
+  if (!engine().scenes.IsRegistered(kSceneSandbox)) {
+    engine::LogInfo("the sandbox is not part of this build yet; the menu stays");
+    return;
+  }
+  if (loader) loader->Show(0.1f);
+  engine().scenes.LoadSceneAsync(kSceneSandbox);
+}
+
+void ButtonMenuWatchAd::Start() {
+  OnTapMenu(this, btn, [](MenuManager& menu) { menu.ShowRewarded(); });
+}
+
+void ButtonClaim::Start() {
+  OnTap(this, btn, [this] { Hide(); });
+}
+
+void ButtonClaim::Hide() {
+  if (MenuManager* menu = MenuManager::Instance()) menu->ShowAnimation();
+}
+
+}  // namespace game

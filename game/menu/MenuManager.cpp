@@ -1,0 +1,202 @@
+// Creation, start and frame loop of the menu; world selection, maps and progress bars.
+#include "game/menu/MenuManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/boot/BootScene.h"
+
+namespace game {
+namespace {
+
+constexpr float kSandboxLockedOpacity = 0.6f;
+constexpr float kSoundOffOpacity = 0.3f;
+constexpr float kMapFadeIn = 0.15f;
+
+void SetShown(engine::Behaviour* component, bool shown) {
+  if (component) component->gameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+void MenuManager::Awake() {
+  if (instance_ && instance_ != this) {
+    engine().Destroy(gameObject());
+    return;
+  }
+  BootScene* boot = BootScene::Instance();
+  if (!boot) {
+    engine::LogError("the menu scene needs the boot scene's application object");
+    return;
+  }
+  instance_ = this;
+  registered_ = true;
+  if (coinCounter) {
+    coinCounter->clearTargetWhenDone = false;  // a second claim counts to the same balance
+    coinCounter->Show(boot->DBGetCoins());
+  }
+  if (canvasLoader) canvasLoader->Hide();
+  if (engine::Image* image = sound ? sound->image() : nullptr)
+    image->color = {1, 1, 1, boot->DBGetSound() ? 1.f : kSoundOffOpacity};
+  bool polish = boot->DBGetLanguage() == "pl";
+  SetShown(selectedPL.get(), polish);
+  SetShown(selectedEN.get(), !polish);
+  boot->LogScreenView("menu");
+  if (IsSandboxOpen()) {
+    SetShown(unlockSandbox.get(), false);
+    if (canvasSandbox) canvasSandbox->SetOpacity(1);
+  } else if (canvasSandbox) {
+    canvasSandbox->SetOpacity(kSandboxLockedOpacity);
+  }
+}
+
+void MenuManager::Start() {
+  if (!registered_) return;
+  BootScene* boot = BootScene::Instance();
+  for (int i = 0; i < 3; ++i)
+    if (scrollRect[i]) scrollRect[i]->SetVerticalNormalizedPosition(boot->GetScrollViewPosition(i));
+  if (boot->world < 0) {
+    SetShown(btnSettings.get(), true);
+    SetShown(btnBack.get(), false);
+  } else {
+    ShowMap(boot->world);
+  }
+  UpdateSafeButton();
+  SetProgresBar();
+}
+
+void MenuManager::Update() {
+  if (!registered_) return;
+  UpdateBackKey();  // the shared counter counts up on its own
+}
+
+void MenuManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+bool MenuManager::IsSandboxOpen() {
+  BootScene* boot = BootScene::Instance();
+  if (!boot) return false;
+  for (int w = 0; w < 3; ++w)
+    if (boot->DBGetLevelDoneCount(w) > kSandboxLevels) return true;
+  return false;
+}
+
+void MenuManager::UpdateSafeButton() {
+  BootScene* boot = BootScene::Instance();
+  if (!btnSafe || boot->DBGetSafeCount() != 0) return;
+  btnSafe->SetInteractable(false);
+  if (auto* image = btnSafe->gameObject()->GetComponentInChildren<engine::Image>(true))
+    image->sprite = "safe/icon_safe02";
+}
+
+void MenuManager::SetProgresBar() {
+  BootScene* boot = BootScene::Instance();
+  for (int k = 0; k < 4; ++k) {
+    int done = k < 3 ? boot->DBGetLevelDoneCount(k) : boot->DBGetSandboxCollectedCount();
+    int count = k < 3 ? boot->DBGetLevelCount(k) : boot->DBGetSandboxCount();
+    float share = count > 0 ? static_cast<float>(done) / static_cast<float>(count) : 0.f;
+    if (worldBar[k])
+      worldBar[k]->size = engine::Vec2{std::max(share * kBarFull, kBarMin), kBarMin} * barScale;
+    if (worldStats[k]) {
+      if (k < 3) {  // read again for the text, as the counts may have moved meanwhile
+        done = boot->DBGetLevelDoneCount(k);
+        count = boot->DBGetLevelCount(k);
+      }
+      worldStats[k]->text = std::to_string(done) + "/" + std::to_string(count);
+    }
+  }
+}
+
+void MenuManager::SetScrollViewPosition() {
+  BootScene* boot = BootScene::Instance();
+  for (int i = 0; i < 3; ++i)
+    if (scrollRect[i]) boot->SetScrollViewPosition(scrollRect[i]->verticalNormalizedPosition(), i);
+}
+
+void MenuManager::ShowMap(int world) {
+  if (canvasMenu) canvasMenu->gameObject()->SetActive(false);
+  SetShown(btnSettings.get(), false);
+  SetShown(btnBack.get(), true);
+  for (auto& map : scrollRect) SetShown(map.get(), false);
+  if (world < 0 || world > 2 || !scrollRect[world]) return;
+  engine::GameObject* map = scrollRect[world]->gameObject();
+  map->opacity = 0;
+  map->SetActive(true);  // builds the map
+  engine().tweens.Kill(map);
+  engine().tweens.Fade(map, 1, kMapFadeIn);
+}
+
+void MenuManager::ScrollToCurrentLevel() {
+  BootScene* boot = BootScene::Instance();
+  int world = boot->world;
+  if (world < 0 || world > 2 || !scrollRect[world]) return;
+  engine::ScrollView* map = scrollRect[world].get();
+  int level = std::min(boot->DBGetCurrentLevel(), boot->DBGetLevelsCount());
+  engine::GameObject* content = map->content();
+  if (engine::GameObject* pin = content ? content->Find(std::to_string(level)) : nullptr)
+    map->ScrollToChild(pin);
+}
+
+void MenuManager::ShowWorldSelection() {
+  BootScene::Instance()->world = -1;
+  for (auto& map : scrollRect) SetShown(map.get(), false);
+  if (canvasMenu) {
+    canvasMenu->gameObject()->SetActive(true);
+    canvasMenu->SetOpacity(1);
+  }
+  SetShown(btnSettings.get(), true);
+  SetShown(btnBack.get(), false);
+}
+
+void MenuManager::UpdateBackKey() {
+  if (!std::exchange(backKeyDown_, false)) return;
+  if (engine().application.platform != engine::Platform::Android) return;
+  if (canvasSettings && canvasSettings->gameObject()->activeSelf()) {
+    canvasSettings->gameObject()->SetActive(false);
+    canvasSettings->SetOpacity(0);
+  } else if (BootScene::Instance()->world < 0) {
+    engine().application.Quit();
+  } else {
+    ShowWorldSelection();
+  }
+}
+
+void MenuManager::ShowAnimation() {
+  if (coinCounter) coinCounter->ShowAnimationCoin();
+}
+
+void MenuManager::HideAnimation() {
+  if (coinCounter) coinCounter->HideAnimationCoin();
+}
+
+void MenuManager::FinishCountUp() {
+  if (!coinCounter || !coinCounter->playCoinsAnim) return;
+  coinCounter->playCoinsAnim = false;
+  coinCounter->Show(coinCounter->newCoins);
+}
+
+void MenuManager::GrantCoins(int amount) {
+  FinishCountUp();
+  if (coinCounter) coinCounter->Grant(amount);
+}
+
+void MenuManager::OnSafeEarned() {
+  if (safesToClaim <= 0) return;  // this safe's coins were claimed already
+  --safesToClaim;
+  GrantCoins(COIN_SAFE);
+}
+
+void MenuManager::ShowRewarded() {
+  if (rewardedOffer) rewardedOffer->Offer();
+}
+
+void MenuManager::ShowLoader() {
+  if (canvasLoader) canvasLoader->Show(2);
+}
+
+void MenuManager::OnRewardedEarned() { GrantCoins(COIN_AD); }
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "game/menu/Safes.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/tween/KeyCurve.h"
+#include "game/boot/BootScene.h"
+#include "game/menu/MenuManager.h"
+#include "game/parts/PanelFade.h"
+
+namespace game {
+namespace {
+
+constexpr int kCodeDigits = 4;
+
+engine::Button* ButtonOf(engine::Behaviour* owner, engine::Ref<engine::Button>& btn) {
+  if (!btn) btn = engine::Ref<engine::Button>(owner->gameObject()->GetComponent<engine::Button>());
+  return btn.get();
+}
+
+// Out to one side by a quarter, past the start to the other side at three quarters, back.
+std::shared_ptr<const engine::KeyCurve> ShakeCurve() {
+  static const auto curve = std::make_shared<const engine::KeyCurve>(
+      std::vector<engine::KeyCurve::Key>{{0, 0}, {0.25f, 1}, {0.75f, -1}, {1, 0}});
+  return curve;
+}
+
+}  // namespace
+
+void CanvasCode::OnEnable() {
+  if (BootScene* boot = BootScene::Instance(); boot && code) code->text = std::to_string(boot->DBGetCode(id));
+}
+
+void ButtonSafePin::Start() {
+  if (engine::Button* b = ButtonOf(this, btn)) b->onClick.AddListener(this, [this] { OnClick(); });
+}
+
+bool ButtonSafePin::IsReached() const {
+  BootScene* boot = BootScene::Instance();
+  if (!boot || boot->world < 0) return false;
+  return boot->DBGetCurrentLevel() - 1 >= boot->DBGetSafeUnlockLevel(id);
+}
+
+void ButtonSafePin::OnEnable() {
+  if (engine::Button* b = ButtonOf(this, btn); b && IsReached())
+    if (engine::Image* image = b->image()) image->sprite = "safe/pinezka_green";
+}
+
+void ButtonSafePin::OnClick() {
+  if (!IsReached() || !canvas) return;
+  // The panel shows the code of the safe whose pin opened it.
+  if (auto* display = canvas->gameObject()->GetComponentInChildren<CanvasCode>(true)) display->id = id;
+  ShowPanel(canvas.get());
+}
+
+void ButtonSafeCode::Start() {
+  if (engine::Button* b = ButtonOf(this, btn)) b->onClick.AddListener(this, [this] { OnClick(); });
+}
+
+void ButtonSafeCode::OnClick() {
+  BootScene* boot = BootScene::Instance();
+  if (!codeText || !boot) return;
+  std::string text = codeText->text;
+  if (text.size() >= kCodeDigits) return;  // a result is pending
+  text += gameObject()->name;
+  codeText->text = text;
+  if (text.size() < kCodeDigits) return;
+  int code = 0;
+  std::from_chars(text.data(), text.data() + text.size(), code);
+  int id = boot->DBCheckCode(code);
+  if (id >= 1) {
+    boot->DBSetCodeDone(id);
+    if (MenuManager* menu = MenuManager::Instance()) menu->OnSafeOpened();
+    StartCoroutine(RightCode());
+  } else {
+    StartCoroutine(WrongCode());
+  }
+  if (MenuManager* menu = MenuManager::Instance()) menu->UpdateSafeButton();
+}
+
+engine::Routine ButtonSafeCode::RightCode() {
+  co_await engine::WaitForSeconds(kRightWait);
+  if (codeText) codeText->text.clear();
+  HidePanel(parentView.get());
+  ShowPanel(canvasClaim.get());
+}
+
+engine::Routine ButtonSafeCode::WrongCode() {
+  co_await engine::WaitForSeconds(kRightWait);
+  if (view) engine().tweens.MoveX(view.get(), 0.1f, 0.1f).SetEase(ShakeCurve());
+  co_await engine::WaitForSeconds(kWrongWait - kRightWait);
+  if (codeText) codeText->text.clear();
+}
+
+void ButtonSafeClaim::Start() {
+  if (engine::Button* b = ButtonOf(this, btn))
+    b->onClick.AddListener(this, [] {
+      if (MenuManager* menu = MenuManager::Instance()) menu->OnSafeEarned();
+    });
+}
+
+void ClaimLight::OnEnable() {
+  if (!lightEffect) return;
+  engine::GameObject* o = lightEffect->gameObject();
+  engine().tweens.Kill(o);
+  engine().tweens.RotateZ(o, 90, 2).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void ClaimLight::OnDisable() {
+  if (lightEffect) engine().tweens.Kill(lightEffect->gameObject());
+}
+
+}  // namespace game

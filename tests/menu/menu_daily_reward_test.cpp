@@ -1,0 +1,162 @@
+// The daily reward as the player meets it: world taps on consecutive days, the panel and
+// the claim's count-up.
+#include "tests/menu/MenuFixture.h"
+
+namespace game_test {
+namespace {
+
+class DailyReward : public MenuTest {
+ protected:
+  void OpenMenuWith(int day, const std::string& date) {
+    OpenMenu(
+        [&](game::BootScene& b) {
+          b.DBSetRewardDays(day);
+          b.DBSetRewardDate(date);
+        },
+        false);
+  }
+  // A world tap on `date`, from the world selection, with the check's 0.5 s wait.
+  void TapWorldOn(engine::LocalDate date) {
+    eng->clock.SetToday(date);
+    if (Shown("btnBack")) Tap("btnBack");
+    Tap("world0");
+    Seconds(0.55f);
+  }
+  std::pair<int, std::string> Stored() { return {boot().DBGetRewardDays(), boot().DBGetRewardDate()}; }
+  static std::string Text(engine::LocalDate d) { return engine::FormatDate(d, game::kRewardDateFormat); }
+  bool PanelShown() { return menu().canvasRewarded->gameObject()->activeSelf(); }
+  void Claim() {
+    Tap("btnRewardClaim");
+    Seconds(0.2f);
+  }
+};
+
+TEST_F(DailyReward, FourDaysInARowGrantFiftyToThreeHundred) {
+  OpenMenuWith(0, "-");
+  const int rewards[] = {50, 100, 150, 300};
+  int balance = 100;
+  for (int d = 0; d < 4; ++d) {
+    SCOPED_TRACE("day " + std::to_string(d + 1));
+    engine::LocalDate today = kToday.AddDays(d);
+    TapWorldOn(today);
+    balance += rewards[d];
+    ASSERT_TRUE(PanelShown());
+    EXPECT_FLOAT_EQ(menu().canvasRewarded->opacity(), 1);
+    EXPECT_EQ(StoredCoins(), balance) << "stored before any claim";
+    EXPECT_EQ(Stored(), std::make_pair(d + 1, Text(today)));
+    EXPECT_EQ(menu().rewardCounter->text, std::to_string(d + 1));
+    for (int i = 0; i < 4; ++i) {
+      bool marked = i <= d;
+      EXPECT_EQ(menu().rewardCheckbox[i]->sprite, marked ? "game/checked" : "game/checkbox") << i;
+      EXPECT_EQ(menu().rewardCoin[i]->color.a == 1, marked) << i;
+      EXPECT_EQ(menu().rewardTextDay[i]->color.a == 1, marked) << i;
+    }
+    EXPECT_EQ(menu().rewardBackground->sprite, d == 3 ? "game/baner_day4_on" : "game/baner_day4_off");
+    EXPECT_EQ(menu().rewardNote->key, d == 3 ? "streakDone" : "comeBack");
+    EXPECT_NE(menu().textCoins->text, std::to_string(balance)) << "the display waits for the claim";
+    Claim();
+    Frames(rewards[d] + 2);
+    EXPECT_EQ(menu().textCoins->text, std::to_string(balance));
+    EXPECT_FALSE(PanelShown());
+  }
+}
+
+TEST_F(DailyReward, AGrantDuringACountUpStartsFromTheLandedBalance) {
+  OpenMenuWith(0, "-");
+  TapWorldOn(kToday);
+  Claim();  // counts up from 100 to 150
+  TapWorldOn(kToday.AddDays(1));
+  EXPECT_EQ(menu().textCoins->text, "150")
+      << "the running count-up landed; the new grant waits for its claim";
+  Frames(10);
+  EXPECT_EQ(menu().textCoins->text, "150");
+  Claim();
+  Frames(110);
+  EXPECT_EQ(menu().textCoins->text, "250");
+}
+
+TEST_F(DailyReward, ASecondTapTheSameDayGrantsNothing) {
+  OpenMenuWith(0, "-");
+  TapWorldOn(kToday);
+  Claim();
+  TapWorldOn(kToday);
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(StoredCoins(), 150);
+  EXPECT_EQ(Stored(), std::make_pair(1, Text(kToday)));
+}
+
+TEST_F(DailyReward, AMissedDayResetsWithoutAPanelThenTheNextTapGrantsDayOne) {
+  OpenMenuWith(2, Text(kToday.AddDays(-2)));
+  TapWorldOn(kToday);
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(Stored(), std::make_pair(0, std::string("-")));
+  EXPECT_EQ(StoredCoins(), 100);
+  TapWorldOn(kToday);
+  EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(StoredCoins(), 150);
+  EXPECT_EQ(Stored(), std::make_pair(1, Text(kToday)));
+}
+
+TEST_F(DailyReward, ACompleteStreakWaitsADayThenResets) {
+  OpenMenuWith(4, Text(kToday));
+  TapWorldOn(kToday.AddDays(1));
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(Stored(), std::make_pair(4, Text(kToday)));
+  TapWorldOn(kToday.AddDays(2));
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(Stored(), std::make_pair(0, std::string("-")));
+  TapWorldOn(kToday.AddDays(2));
+  EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(StoredCoins(), 150);
+}
+
+TEST_F(DailyReward, AClockSetBackResetsTheStreak) {
+  OpenMenuWith(2, Text(kToday));
+  TapWorldOn(kToday.AddDays(-1));
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(Stored(), std::make_pair(0, std::string("-")));
+  EXPECT_EQ(StoredCoins(), 100);
+}
+
+TEST_F(DailyReward, AnUnreadableDateResetsTheStreakAndSaysSo) {
+  OpenMenuWith(2, "10/03/2026");
+  errors.clear();
+  TapWorldOn(kToday);
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(Stored(), std::make_pair(0, std::string("-")));
+  bool said = false;
+  for (const std::string& e : errors) said = said || e.find("10/03/2026") != std::string::npos;
+  EXPECT_TRUE(said) << "a log line names the stored text";
+}
+
+TEST_F(DailyReward, TheCheckWaitsHalfASecondAndComingBackFromALevelChecksNothing) {
+  OpenMenuWith(0, "-");
+  Tap("world1");
+  Seconds(0.4f);
+  EXPECT_FALSE(PanelShown());
+  Seconds(0.15f);
+  EXPECT_TRUE(PanelShown());
+  Claim();
+  // The level returns to the map of world 1 the next day: no check.
+  eng->clock.SetToday(kToday.AddDays(1));
+  eng->scenes.LoadScene(game::kSceneMenu);
+  Frames(2);
+  Seconds(1);
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(Stored().first, 1);
+}
+
+TEST_F(DailyReward, ClaimingTwiceCountsUpOnlyToTheGrantedBalance) {
+  OpenMenuWith(0, "-");
+  TapWorldOn(kToday);
+  auto* claim = eng->FindActive("btnRewardClaim")->GetComponent<engine::Button>();
+  claim->Click();
+  Frames(10);
+  claim->Click();
+  Frames(120);
+  EXPECT_EQ(menu().textCoins->text, "150");
+  EXPECT_EQ(StoredCoins(), 150);
+}
+
+}  // namespace
+}  // namespace game_test

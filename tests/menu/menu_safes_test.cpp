@@ -1,0 +1,239 @@
+// Safes: pins that turn green at their level, the code panel, the keypad and the claim.
+// Fixture safes: 1 (world 0, level 1), 2 (1, 1), 3 (2, 2), 4 (0, 3), 5 (1, 2), 6 (2, 3).
+#include "engine/tween/TweenManager.h"
+#include "game/menu/Safes.h"
+#include "tests/menu/MenuFixture.h"
+
+namespace game_test {
+namespace {
+
+class Safes : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    eng->application.platform = engine::Platform::Android;
+  }
+  int Code(int id) { return boot().DBGetCode(id); }
+  bool IsOpen(int id) {
+    auto rows = boot().dbManager.Query<game::Safe>("SELECT * FROM Safe WHERE Id = " + std::to_string(id));
+    return !rows.empty() && rows[0].Done == 1;
+  }
+  std::string Typed() { return eng->FindAnywhere("codeText")->GetComponent<engine::Text>()->text; }
+  void OpenKeypad() {
+    Tap("btnSafe");
+    Seconds(0.2f);
+    ASSERT_TRUE(Shown("canvasKeypad"));
+  }
+  void Type(int code) {
+    for (char digit : std::to_string(code)) Tap(std::string(1, digit));
+  }
+  void TypeDigits(const std::string& digits) {
+    for (char digit : digits) Tap(std::string(1, digit));
+  }
+};
+
+TEST_F(Safes, APinTurnsGreenOnceItsLevelIsDoneAndShowsItsOwnSafesCode) {
+  OpenMenu([](game::BootScene& b) { Done(b, 0, {1, 2}); });
+  Tap("world0");
+  EXPECT_EQ(PinPicture("safe1"), "safe/pinezka_green") << "level 1 done";
+  EXPECT_EQ(PinPicture("safe4"), "safe/pinezka_grey") << "level 3 not done yet";
+  TapOnMap("safe4");
+  Seconds(0.2f);
+  EXPECT_FALSE(Shown("canvasCode")) << "out of reach: nothing";
+
+  TapOnMap("safe1");
+  Seconds(0.2f);
+  ASSERT_TRUE(Shown("canvasCode"));
+  EXPECT_EQ(eng->FindActive("canvasCode/display/code")->GetComponent<engine::Text>()->text,
+            std::to_string(Code(1)));
+  Tap("btnCodeClose");
+  Seconds(0.2f);
+  EXPECT_FALSE(Shown("canvasCode"));
+
+  // Finishing exactly the safe's level reaches it at the next showing of the map.
+  Done(boot(), 0, {3});
+  Tap("btnBack");
+  Tap("world0");
+  EXPECT_EQ(PinPicture("safe4"), "safe/pinezka_green");
+  TapOnMap("safe4");
+  Seconds(0.2f);
+  EXPECT_EQ(eng->FindActive("canvasCode/display/code")->GetComponent<engine::Text>()->text,
+            std::to_string(Code(4)))
+      << "the panel shows the code of the safe whose pin opened it";
+}
+
+TEST_F(Safes, FinishingOnlyEarlierLevelsLeavesThePinOutOfReach) {
+  OpenMenu([](game::BootScene& b) { Done(b, 2, {1, 3}); });
+  Tap("world2");
+  EXPECT_EQ(PinPicture("safe3"), "safe/pinezka_grey") << "level 2 is still to do";
+}
+
+TEST_F(Safes, TheKeypadOpensAnyUnopenedSafeAndShowsTheClaim) {
+  OpenMenu();
+  OpenKeypad();
+  Type(Code(6));  // world 2, not reached
+  EXPECT_TRUE(IsOpen(6));
+  EXPECT_EQ(Typed().size(), 4u);
+  Seconds(0.5f);
+  EXPECT_FALSE(Shown("canvasClaim")) << "the claim waits 0.6 s";
+  Seconds(0.3f);
+  EXPECT_TRUE(Shown("canvasClaim"));
+  EXPECT_FALSE(Shown("canvasKeypad"));
+  EXPECT_EQ(Typed(), "");
+  EXPECT_EQ(boot().DBGetSafeCount(), 5);
+}
+
+TEST_F(Safes, TheClaimGrantsOncePerOpenedSafe) {
+  OpenMenu();
+  OpenKeypad();
+  Type(Code(2));
+  Seconds(0.8f);
+  auto* claim = eng->FindActive("btnSafeClaim")->GetComponent<engine::Button>();
+  claim->Click();
+  claim->Click();
+  EXPECT_EQ(StoredCoins(), 200) << "100 coins, once";
+  Frames(120);
+  EXPECT_EQ(menu().textCoins->text, "200");
+  Seconds(0.2f);
+  EXPECT_FALSE(Shown("canvasClaim")) << "the claim closes its panel";
+}
+
+TEST_F(Safes, AWrongOrOpenedCodeShakesTheKeypadAndClears) {
+  OpenMenu([](game::BootScene& b) { b.DBSetCodeDone(1); });
+  OpenKeypad();
+  engine::GameObject* keypad = eng->FindActive("keypad");
+  float rest = keypad->transform().Position().x;
+  Type(Code(1));  // already open: counts as wrong
+  EXPECT_FALSE(IsOpen(2));
+  Seconds(0.55f);
+  float most = rest, least = rest;
+  for (int i = 0; i < 9; ++i) {  // the 0.1 s shake after 0.6 s
+    EXPECT_EQ(Typed().size(), 4u);
+    Frames(1);
+    most = std::max(most, keypad->transform().Position().x);
+    least = std::min(least, keypad->transform().Position().x);
+  }
+  EXPECT_GT(most, rest + 0.05f);
+  EXPECT_LT(least, rest - 0.05f);
+  Frames(2);
+  EXPECT_EQ(Typed(), "") << "cleared 0.7 s after the fourth digit";
+  EXPECT_NEAR(keypad->transform().Position().x, rest, 1e-3);
+  EXPECT_TRUE(Shown("canvasKeypad"));
+  EXPECT_FALSE(Shown("canvasClaim"));
+  EXPECT_EQ(boot().DBGetSafeCount(), 5);
+  // A leading zero makes a number below every code.
+  TypeDigits("0" + std::to_string(Code(3)).substr(1));
+  Seconds(0.8f);
+  EXPECT_FALSE(IsOpen(3));
+}
+
+TEST_F(Safes, TwoSafesWithOneCodeOpenOneAtATime) {
+  OpenMenu([](game::BootScene& b) {
+    b.DBSetCode(2, 4321);
+    b.DBSetCode(5, 4321);
+  });
+  OpenKeypad();
+  Type(4321);
+  Seconds(0.8f);
+  EXPECT_TRUE(IsOpen(2));
+  EXPECT_FALSE(IsOpen(5));
+  Tap("btnSafeClaim");
+  Seconds(0.2f);
+  OpenKeypad();
+  EXPECT_EQ(Typed(), "") << "the keypad starts empty";
+  Type(4321);
+  Seconds(0.8f);
+  EXPECT_TRUE(IsOpen(5));
+  EXPECT_TRUE(Shown("canvasClaim"));
+}
+
+TEST_F(Safes, AFifthTapDuringTheWaitIsIgnored) {
+  OpenMenu();
+  OpenKeypad();
+  std::string code = std::to_string(Code(4));
+  TypeDigits(code);
+  Seconds(0.2f);
+  Tap("5");
+  EXPECT_EQ(Typed(), code);
+  Seconds(0.5f);
+  EXPECT_EQ(Typed(), "");
+  EXPECT_EQ(boot().DBGetSafeCount(), 5);
+}
+
+TEST_F(Safes, TheLastSafeDisablesTheSafeButtonAtItsFourthDigit) {
+  OpenMenu([](game::BootScene& b) {
+    for (int id = 1; id <= 5; ++id) b.DBSetCodeDone(id);
+  });
+  ASSERT_TRUE(menu().btnSafe->interactable());
+  OpenKeypad();
+  Type(Code(6));
+  EXPECT_FALSE(menu().btnSafe->interactable()) << "before the claim panel";
+  EXPECT_FALSE(Shown("canvasClaim"));
+  EXPECT_EQ(menu().btnSafe->gameObject()->GetComponentInChildren<engine::Image>(true)->sprite,
+            "safe/icon_safe02");
+}
+
+TEST_F(Safes, WithEverySafeOpenTheMenuStartsWithTheSafeButtonDisabled) {
+  OpenMenu([](game::BootScene& b) {
+    for (int id = 1; id <= 6; ++id) b.DBSetCodeDone(id);
+  });
+  EXPECT_FALSE(menu().btnSafe->interactable());
+  EXPECT_EQ(menu().btnSafe->image()->sprite, "safe/icon_safe02");
+  Tap("btnSafe");
+  Seconds(0.2f);
+  EXPECT_FALSE(Shown("canvasKeypad"));
+}
+
+TEST_F(Safes, BackKeyClosesTheKeypadBeforeAnythingElse) {
+  OpenMenu();
+  OpenKeypad();
+  Back();
+  EXPECT_FALSE(Shown("canvasKeypad"));
+  EXPECT_FALSE(eng->application.QuitRequested());
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(Safes, BackKeyOnTheClaimPanelClaimsRatherThanLosesTheCoins) {
+  OpenMenu();
+  OpenKeypad();
+  Type(Code(5));
+  Seconds(0.8f);
+  ASSERT_TRUE(Shown("canvasClaim"));
+  Back();
+  Seconds(0.2f);
+  EXPECT_FALSE(Shown("canvasClaim"));
+  EXPECT_EQ(StoredCoins(), 200);
+  EXPECT_FALSE(eng->application.QuitRequested());
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(Safes, TheClaimLightSwingsWhileItsPanelIsShown) {
+  OpenMenu();
+  OpenKeypad();
+  Type(Code(1));
+  Seconds(0.8f);
+  engine::GameObject* rays = eng->FindActive("lightEffect");
+  ASSERT_NE(rays, nullptr);
+  float start = rays->transform().localRotation;
+  Seconds(1.5f);
+  float out = rays->transform().localRotation;
+  EXPECT_GT(out, start + 30) << "towards a quarter turn over 2 s";
+  Seconds(2);
+  EXPECT_LT(rays->transform().localRotation, out - 30) << "and back";
+  Tap("btnSafeClaim");
+  Seconds(0.2f);
+  EXPECT_FALSE(eng->tweens.IsTweening(rays));
+}
+
+}  // namespace
+}  // namespace game_test

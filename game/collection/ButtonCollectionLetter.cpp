@@ -1,5 +1,8 @@
 #include "game/collection/ButtonCollectionLetter.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "game/boot/BootScene.h"
 #include "game/collection/CollectionManager.h"

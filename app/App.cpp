@@ -106,6 +106,9 @@ int Run::Start() {
   painter_ = std::make_unique<engine::render::SdlPainter>(screen_->renderer(), engine_->resources);
   // A headless run stays silent; the engine still records what it would have played.
   if (!options_.headless) engine_->audio.SetBackend(std::make_unique<engine::render::SdlAudioBackend>());
+  // Links open in the system's browser only from a window; headless runs just log them.
+  if (!options_.headless)
+    engine_->application.SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
   game::InstallGame(*engine_, config_);
   int status = !options_.script.empty() ? RunScript() : options_.headless ? RunHeadless() : RunWindow();

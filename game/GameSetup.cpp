@@ -8,6 +8,7 @@
 #include "game/database/ContentPaths.h"
 #include "game/platform/ServicesCanvas.h"
 #include "game/scenes/BootSceneLayout.h"
+#include "game/scenes/CollectionScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MenuScene.h"
 
@@ -29,6 +30,7 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
   engine.scenes.Register(kSceneBoot, "Boot", [boot](engine::Engine& e) { BuildBootScene(e, boot); });
   engine.scenes.Register(kSceneMenu, "Menu", BuildMenuScene);
   engine.scenes.Register(kSceneLevel, "Level", BuildLevelScene);
+  engine.scenes.Register(kSceneCollection, "Collection", BuildCollectionScene);
   engine.scenes.LoadSceneNow(kSceneBoot);
 
   if (config.startLevel) {

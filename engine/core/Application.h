@@ -1,5 +1,6 @@
 #pragma once
 // What the game asks of the application: quit, open a link, who and where it runs.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,18 @@ class Application {
   // Records a failure (no usable database) without ending the run: a window keeps showing it.
   void SetExitStatus(int status) { exitStatus_ = status; }
 
-  // Opens a store link or web page; a desktop run only logs it.
+  // Opens a store link or web page with the system's opener when one is installed (a run
+  // with a window); every link is logged either way.
   void OpenURL(const std::string& url);
+  // The system's opener: true when it took the link.
+  void SetUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
   const std::vector<std::string>& OpenedUrls() const { return opened_; }
 
  private:
   bool quitRequested_ = false;
   int exitStatus_ = 0;
   std::vector<std::string> opened_;
+  std::function<bool(const std::string&)> opener_;
 };
 
 }  // namespace engine

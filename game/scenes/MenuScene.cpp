@@ -124,9 +124,10 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
   engine::Button* safe = AddRowButton(p, "btnSafe", "safe/icon_safe01", -210, "safe", {124, 124});
   menu.btnSafe = safe;
 
-  // The collection scene comes with a later build: its button waits, disabled.
   engine::Button* collection = AddRowButton(p, "btnCollection", "ui/btn_book", 0, "collection");
-  collection->SetInteractable(false);
+  auto* openCollection = collection->gameObject()->AddComponent<ButtonLoadScene>();
+  openCollection->btn = collection;
+  openCollection->scene = kSceneCollection;
 
   engine::Button* ad = BuildWatchAdButton(p, "btnWatchAd", {210, kRowY}, MenuManager::COIN_AD);
   AddLabel(p, "btnWatchAdCaption", "watchAd", {210, kCaptionY}, {200, 40}, {28});

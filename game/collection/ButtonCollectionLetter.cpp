@@ -1,0 +1,35 @@
+#include "game/collection/ButtonCollectionLetter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/boot/BootScene.h"
+#include "game/collection/CollectionManager.h"
+#include "game/collection/CollectionReads.h"
+
+namespace game {
+
+void ButtonCollectionLetter::Start() {
+  if (!btn) btn = engine::Ref<engine::Button>(gameObject()->GetComponent<engine::Button>());
+  if (btn) btn->onClick.AddListener(this, [this] { OnKey(); });
+  if (key == "A") OnKey();
+}
+
+void ButtonCollectionLetter::OnKey() {
+  BootScene* boot = BootScene::Instance();
+  if (!boot) return;
+  if (letter) letter->text = key;
+  const std::string lang = boot->DBGetLanguage();
+  const std::string column = NameColumn(lang);
+  const std::vector<std::string> collected = boot->DBGetCollection(column, key);
+  std::vector<CollectionEntry> entries;
+  for (const Collection& row : boot->DBGetIconsByLetter(column, key)) {
+    bool found = std::find(collected.begin(), collected.end(), row.Label) != collected.end();
+    entries.push_back({row.Label, lang == "pl" ? row.Label_pl : row.Label_en, found});
+  }
+  if (grid) grid->Show(std::move(entries));
+  if (CollectionManager* manager = CollectionManager::Instance()) manager->ShowChosenLetter(this);
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/collection/CollectionManager.h"
+
+#include "engine/core/Engine.h"
+#include "game/boot/BootScene.h"
+#include "game/collection/ButtonCollectionLetter.h"
+#include "game/collection/CollectionReads.h"
+#include "game/collection/ItemCard.h"
+
+namespace game {
+
+void CollectionManager::Awake() {
+  if (instance_ && instance_ != this) {
+    engine().Destroy(gameObject());
+    return;
+  }
+  instance_ = this;
+}
+
+void CollectionManager::Start() {
+  engine().localization.onLocaleChanged.AddListener(this, [this] {
+    if (ButtonCollectionLetter* letter = chosen_.get()) letter->OnKey();
+  });
+}
+
+void CollectionManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void CollectionManager::ShowChosenLetter(ButtonCollectionLetter* chosen) {
+  chosen_ = chosen;
+  for (engine::Behaviour* b : engine().behaviours()) {
+    auto* button = dynamic_cast<ButtonCollectionLetter*>(b);
+    if (!button || !button->btn) continue;
+    if (engine::Image* image = button->btn->image())
+      image->sprite = button == chosen ? button->chosenSprite : button->idleSprite;
+  }
+  if (emptyText && chosen && chosen->grid)
+    emptyText->gameObject()->SetActive(chosen->grid->entries().empty());
+}
+
+void CollectionManager::OpenCard(const std::string& label) {
+  BootScene* boot = BootScene::Instance();
+  if (!boot || !card) return;
+  ItemCardInfo info = ReadItemCard(*boot, label);
+  if (info.collected) card->Show(info);
+}
+
+void CollectionManager::OnBackKey() {
+  if (engine().application.platform != engine::Platform::Android) return;
+  engine().scenes.LoadSceneAsync(kSceneMenu);
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "game/collection/CollectionReads.h"
+
+#include "game/boot/BootSceneDatabase.h"
+#include "game/database/model/RecipeText.h"
+
+namespace game {
+namespace {
+
+// The row of `label` in Collection (a default record when there is none).
+Collection ItemRow(BootSceneDatabase& db, const std::string& label) {
+  auto rows = db.dbManager.Query<Collection>("select * from Collection where Label = ?", {label});
+  return rows.empty() ? Collection{} : rows.front();
+}
+
+std::string NameIn(const Collection& row, const std::string& lang) {
+  return NameColumn(lang) == "Label_pl" ? row.Label_pl : row.Label_en;
+}
+
+}  // namespace
+
+std::string NameColumn(const std::string& lang) { return lang == "pl" ? "Label_pl" : "Label_en"; }
+
+std::string DescriptionLanguage(const std::string& lang) { return lang == "pl" ? "pl" : "en"; }
+
+std::vector<std::string> CollectionNames(BootSceneDatabase& db) {
+  std::vector<std::string> names;
+  for (const Collection& row : db.dbManager.Query<Collection>("select Label_en, Label_pl from Collection")) {
+    names.push_back(row.Label_en);
+    names.push_back(row.Label_pl);
+  }
+  return names;
+}
+
+CollectionProgress ReadCollectionProgress(BootSceneDatabase& db) {
+  CollectionProgress progress;
+  for (const Collection& row : db.dbManager.Query<Collection>("select IsCollected from Collection")) {
+    ++progress.total;
+    if (row.IsCollected == 1) ++progress.collected;
+  }
+  return progress;
+}
+
+ItemCardInfo ReadItemCard(BootSceneDatabase& db, const std::string& label) {
+  const std::string lang = db.DBGetLanguage();
+  ItemCardInfo card;
+  card.label = label;
+  const Collection row = ItemRow(db, label);
+  card.name = NameIn(row, lang);
+  card.collected = row.IsCollected == 1;
+  auto descriptions =
+      db.dbManager.Query<Dictionary>("select * from Dictionary where Item = ? and Lang = ? order by Id",
+                                     {card.name, DescriptionLanguage(lang)});
+  if (!descriptions.empty()) card.description = descriptions.front().Desc;
+  for (const std::string& table : BootSceneDatabase::TABLE_CONN) {
+    auto recipes = db.dbManager.Query<Connections>(
+        "select * from " + table + " where Result = ? order by Id limit 1", {label});
+    if (recipes.empty()) continue;
+    for (const std::string& ingredient : SplitRecipe(recipes.front().Connection))
+      card.recipe.push_back({ingredient, NameIn(ItemRow(db, ingredient), lang)});
+    break;
+  }
+  return card;
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// What the collection scene reads besides the letter lists: the names its letter buttons
+// come from and what an item card shows.
+#include <string>
+#include <vector>
+
+namespace game {
+
+class BootSceneDatabase;
+
+// The name column of a stored language: "Label_pl" for "pl", "Label_en" for anything else.
+std::string NameColumn(const std::string& lang);
+// The description language of a stored language: "pl" or "en".
+std::string DescriptionLanguage(const std::string& lang);
+
+// Every English and Polish name of the collection.
+std::vector<std::string> CollectionNames(BootSceneDatabase& db);
+
+struct CollectionProgress {
+  int collected = 0;
+  int total = 0;
+};
+// How many items of the collection the player has found, of how many.
+CollectionProgress ReadCollectionProgress(BootSceneDatabase& db);
+
+struct RecipePart {
+  std::string label;
+  std::string name;  // in the stored language
+};
+
+struct ItemCardInfo {
+  std::string label;
+  std::string name;  // in the stored language
+  bool collected = false;
+  std::string description;         // "" when the content has none
+  std::vector<RecipePart> recipe;  // the ingredients of the first recipe making it; empty for a start item
+};
+
+// The card of the item `label` in the stored language. Descriptions are found by the
+// item's name in that language; the recipe is the first one making the item in world 0,
+// then 1, then 2.
+ItemCardInfo ReadItemCard(BootSceneDatabase& db, const std::string& label);
+
+}  // namespace game

@@ -1,0 +1,194 @@
+#include "game/scenes/CollectionScene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
+#include "game/boot/BootScene.h"
+#include "game/boot/GenericButtons.h"
+#include "game/collection/ButtonCollectionLetter.h"
+#include "game/collection/CollectionGrid.h"
+#include "game/collection/CollectionLetters.h"
+#include "game/collection/CollectionManager.h"
+#include "game/collection/CollectionReads.h"
+#include "game/collection/ItemCard.h"
+#include "game/menu/ItemCollection.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/SettingsPanel.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using namespace kit;
+
+constexpr int kLetterColumns = 7;
+constexpr float kLetterPitchX = 94, kLetterPitchY = 84;
+constexpr float kLettersTop = 470;
+constexpr Vec2 kLetterSize{84, 80};
+
+constexpr int kGridColumns = 3;
+constexpr float kGridY = -290;
+constexpr Vec2 kGridView{640, 640};
+constexpr float kCellPitch = 210, kRowLength = 194;
+
+// An item view: a brass plate, the picture on it and the name below.
+ItemCollection* AddItemView(engine::GameObject* parent, float plate, float picture, float nameY,
+                            Vec2 nameSize, float nameFont) {
+  AddImage(parent, "plate", "game/slot", {0, 0}, {plate, plate * 140 / 136});
+  engine::Image* image = AddImage(parent, "picture", "game/blank", {0, 2}, {picture, picture});
+  image->preserveAspect = true;
+  engine::Text* name = AddText(parent, "name", "", {0, nameY}, nameSize, OnParchment(nameFont));
+  auto* view = parent->AddComponent<ItemCollection>();
+  view->SetViews(image, name);
+  return view;
+}
+
+engine::Text* BuildTopBar(engine::GameObject* canvas) {
+  auto* back = AddButton(canvas, "btnCollectionBack", "ui/btn_back", {-290, 572}, {104, 108});
+  auto* load = back->gameObject()->AddComponent<ButtonLoadScene>();
+  load->btn = back;
+  load->scene = kSceneMenu;
+  AddText(canvas, "collectionTitle", Localized("collection"), {-52, 576}, {320, 84}, {54, kGold, 4});
+  engine::Image* pill = AddImage(canvas, "collectionPill", "ui/pill", {176, 572}, {128, 58});
+  pill->sliceLeft = pill->sliceRight = 28;
+  return AddText(canvas, "collectionCount", "", {176, 572}, {112, 50}, {28});
+}
+
+// The settings (language, music, privacy) from a gear beside the count; built last, on top.
+void BuildSettings(engine::GameObject* canvas) {
+  auto* gear = AddButton(canvas, "btnCollectionSettings", "ui/btn_settings", {294, 572}, {100, 104});
+  auto* open = gear->gameObject()->AddComponent<ButtonShowCanvas>();
+  open->btn = gear;
+  open->canvas = BuildSettingsPanel(canvas).canvasSettings;
+}
+
+void BuildLetterButtons(engine::GameObject* canvas, engine::Text* heading, CollectionGrid* grid,
+                        const std::vector<std::string>& letters) {
+  engine::GameObject* board = Node(canvas, "letters");
+  const int count = static_cast<int>(letters.size());
+  for (int i = 0; i < count; ++i) {
+    int row = i / kLetterColumns, column = i % kLetterColumns;
+    int inRow = std::min(kLetterColumns, count - row * kLetterColumns);
+    Vec2 at{(column - (inRow - 1) / 2.f) * kLetterPitchX, kLettersTop - row * kLetterPitchY};
+    const std::string& key = letters[static_cast<size_t>(i)];
+    engine::Button* button = AddButton(board, "letter" + key, "ui/btn_round_blue", at, kLetterSize, key, 40);
+    auto* letter = button->gameObject()->AddComponent<ButtonCollectionLetter>();
+    letter->key = key;
+    letter->btn = button;
+    letter->letter = heading;
+    letter->grid = grid;
+  }
+}
+
+// The grid: a scroll view whose content the recycling list fills with rows of cells.
+CollectionGrid* BuildGrid(engine::GameObject* canvas) {
+  AddParchment(canvas, "gridBack", {0, kGridY}, {kGridView.x + 44, kGridView.y + 44});
+  engine::GameObject* view = Node(canvas, "scrollView", {0, kGridY}, kGridView);
+  view->AddComponent<engine::Mask>();  // rows half out of view are cut at the window's edge
+  auto* scroll = view->AddComponent<engine::ScrollView>();
+  scroll->horizontal = false;
+  engine::GameObject* content = view->AddChild("scrollContent");
+  content->transform().anchorMin = {0, 1};
+  content->transform().anchorMax = {1, 1};
+  content->transform().pivot = {0.5f, 1};
+
+  engine::GameObject* row = Node(content, "itemPrefab", {}, {kGridView.x, kRowLength});
+  auto* rowView = row->AddComponent<CollectionRow>();
+  for (int c = 0; c < kGridColumns; ++c) {
+    engine::GameObject* cell = Node(row, "cell", {(c - 1) * kCellPitch, 0}, {200, 188});
+    auto* tap = cell->AddComponent<engine::Image>();
+    tap->color.a = 0;  // the whole cell takes the tap
+    cell->AddComponent<engine::Button>();
+    AddItemView(cell, 136, 100, -74, {196, 60}, 26);
+    // The view's own children sit 30 units up so the name fits under the plate.
+    for (engine::GameObject* part : cell->children()) part->transform().localPosition.y += 30;
+    cell->AddComponent<CollectionCell>();
+  }
+
+  auto* list = view->AddComponent<engine::RecyclingList>();
+  list->itemLength = kRowLength;
+  list->padding = 6;
+  list->SetScrollView(scroll);
+  list->SetItemTemplate(row);
+  auto* grid = view->AddComponent<CollectionGrid>();
+  grid->columns = kGridColumns;
+  rowView->grid = grid;
+  return grid;
+}
+
+ItemCard* BuildItemCard(engine::GameObject* canvas) {
+  engine::FadingPanel* panel = AddPanel(canvas, "itemCard");
+  engine::GameObject* root = panel->gameObject();
+  auto* card = root->AddComponent<ItemCard>();
+  engine::Image* shade = AddShade(root, "cardShade", engine::Color{0, 0, 0, 0.6f}, true);
+  shade->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(card, [card] { card->Close(); });
+
+  engine::GameObject* body = AddParchment(root, "cardBody", {0, 10}, {600, 780})->gameObject();
+  AddImage(body, "cardRibbon", "ui/ribbon", {0, 352}, {560, 120});
+  AddImage(body, "cardGlow", "game/stroke", {0, 190}, {280, 280});
+  engine::Image* picture = AddImage(body, "cardPicture", "game/blank", {0, 190}, {210, 210});
+  picture->preserveAspect = true;
+  engine::Text* name = AddText(body, "cardName", "", {0, 358}, {460, 72}, {44});
+  auto* item = body->AddComponent<ItemCollection>();
+  item->SetViews(picture, name);
+  card->item = item;
+
+  engine::Text* desc = AddText(body, "cardDesc", "", {0, 10}, {520, 128}, OnParchment(32));
+  card->description = desc;
+  AddImage(body, "cardRule", "ui/progress_fill", {0, -80}, {440, 6})->color.a = 0.35f;
+  AddText(body, "cardRecipeTitle", Localized("cardRecipe"), {0, -112}, {440, 48}, OnParchment(28));
+
+  engine::GameObject* recipe = Node(body, "cardRecipe", {0, -222}, {560, 170});
+  for (size_t i = 0; i < card->ingredients.size(); ++i) {
+    engine::GameObject* slot = Node(recipe, "ingredient" + std::to_string(i + 1), {}, {128, 160});
+    card->ingredients[i] = AddItemView(slot, 104, 76, -70, {136, 44}, 21);
+    for (engine::GameObject* part : slot->children()) part->transform().localPosition.y += 16;
+    if (i + 1 < card->ingredients.size())
+      card->plusSigns[i] =
+          AddImage(recipe, "plus" + std::to_string(i + 1), "ui/icon_plus", {}, {40, 40})->gameObject();
+  }
+  card->equalsSign = AddImage(recipe, "equals", "ui/icon_equals", {}, {40, 40})->gameObject();
+  engine::GameObject* made = Node(recipe, "recipeResult", {}, {128, 160});
+  card->result = AddItemView(made, 104, 76, -70, {136, 44}, 21);
+  for (engine::GameObject* part : made->children()) part->transform().localPosition.y += 16;
+  card->recipe = recipe;
+  card->noRecipe =
+      AddText(body, "cardNoRecipe", Localized("cardNoRecipe"), {0, -210}, {500, 100}, OnParchment(28))
+          ->gameObject();
+
+  engine::Button* close = AddButton(body, "btnCardClose", "ui/btn_close", {262, 372}, {88, 90});
+  close->onClick.AddListener(card, [card] { card->Close(); });
+  return card;
+}
+
+}  // namespace
+
+void BuildCollectionScene(engine::Engine& engine) {
+  BootScene* boot = BootScene::Instance();
+  engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
+  AddImage(canvas, "background", "menu/background", {}, {1080, 1920});
+  auto* manager = Node(canvas, "CollectionManager")->AddComponent<CollectionManager>();
+
+  engine::Text* count = BuildTopBar(canvas);
+  CollectionGrid* grid = BuildGrid(canvas);
+  engine::Image* ribbon = AddImage(canvas, "headingRibbon", "ui/ribbon", {0, 124}, {360, 96});
+  engine::Text* heading = AddText(ribbon->gameObject(), "letterHeading", "", {0, 6}, {200, 80}, {60});
+  manager->emptyText = AddText(canvas, "emptyText", Localized("collectionEmpty"), {0, kGridY + 180},
+                               {520, 140}, OnParchment(32));
+  manager->emptyText->gameObject()->SetActive(false);
+
+  if (boot) {
+    CollectionProgress progress = ReadCollectionProgress(*boot);
+    count->text = std::to_string(progress.collected) + "/" + std::to_string(progress.total);
+    BuildLetterButtons(canvas, heading, grid, LettersOf(CollectionNames(*boot)));
+  }
+  manager->card = BuildItemCard(canvas);
+  BuildSettings(canvas);
+}
+
+}  // namespace game

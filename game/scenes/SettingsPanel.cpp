@@ -1,0 +1,107 @@
+#include "game/scenes/SettingsPanel.h"
+
+#include "game/boot/BootScene.h"
+#include "game/boot/GenericButtons.h"
+#include "game/menu/SettingsButtons.h"
+#include "game/scenes/SceneKit.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using namespace kit;
+
+constexpr engine::Color kShade{0, 0, 0, 0.55f};
+constexpr float kButtonWidth = 460;
+
+// A dimmed layer, a parchment body and a ribbon with the panel's title.
+engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& name, const std::string& title,
+                               Vec2 bodySize, float bodyY) {
+  engine::FadingPanel* panel = AddPanel(parent, name);
+  engine::GameObject* root = panel->gameObject();
+  AddShade(root, name + "Shade", kShade, true);
+  AddParchment(root, name + "Body", {0, bodyY}, bodySize);
+  float top = bodyY + bodySize.y / 2;
+  AddImage(root, name + "Ribbon", "ui/ribbon", {0, top - 10}, {560, 120});
+  AddText(root, name + "Title", Localized(title), {0, top - 4}, {440, 72}, {44});
+  root->AddComponent<BackKeyClosesPanel>();
+  return panel;
+}
+
+template <class T>
+T* On(engine::Button* button) {
+  T* control = button->gameObject()->AddComponent<T>();
+  control->btn = button;
+  return control;
+}
+
+ButtonLang* AddLanguageButton(engine::GameObject* root, const std::string& lang, float x,
+                              engine::Image*& mark) {
+  const std::string code = lang == "pl" ? "PL" : "EN";
+  engine::Button* button = AddButton(root, "btnLang" + code, "ui/flag_" + lang, {x, 280}, {150, 110});
+  mark = AddImage(button->gameObject(), "selected" + code, "ui/icon_check", {62, -42}, {64, 64});
+  mark->color = engine::Color::Hex(0x2e9e3f);  // a green tick reads on the parchment
+  AddText(root, "lang" + code, Localized("lang" + code), {x, 196}, {220, 52}, OnParchment(32));
+  auto* control = On<ButtonLang>(button);
+  control->lang = lang;
+  return control;
+}
+
+void BuildConsentPanel(engine::GameObject* parent, SettingsPanel& parts) {
+  parts.panelRODO = AddDialog(parent, "panelRODO", "rodoTitle", {600, 720}, 0);
+  engine::GameObject* root = parts.panelRODO->gameObject();
+  AddText(root, "rodoText", Localized("rodoText"), {0, 190}, {520, 200}, OnParchment(32));
+  On<RODOYes>(AddWideButton(root, "btnRODOYes", "green", {0, 6}, kButtonWidth, Localized("rodoYes")))
+      ->panelRODO = root;
+  On<RODONo>(AddWideButton(root, "btnRODONo", "red", {0, -124}, kButtonWidth, Localized("rodoNo")))
+      ->panelRODO = root;
+  On<RODOPrivacy>(AddWideButton(root, "btnRODOPrivacy", "blue", {0, -254}, kButtonWidth,
+                                Localized("settingsPrivacyPolicy")));
+}
+
+}  // namespace
+
+SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
+  SettingsPanel parts;
+  parts.canvasSettings = AddDialog(parent, "canvasSettings", "settings", {620, 900}, -20);
+  engine::GameObject* root = parts.canvasSettings->gameObject();
+  if (shown) {
+    root->SetActive(true);
+    root->opacity = 1;
+  }
+
+  ButtonLang* en = AddLanguageButton(root, "en", -120, parts.selectedEN);
+  ButtonLang* pl = AddLanguageButton(root, "pl", 120, parts.selectedPL);
+  for (ButtonLang* control : {en, pl}) {
+    control->selectedEN = parts.selectedEN;
+    control->selectedPL = parts.selectedPL;
+  }
+
+  parts.sound = AddButton(root, "sound", "ui/btn_music_on", {-150, 70}, {112, 116});
+  On<ButtonSound>(parts.sound);
+  AddText(root, "soundCaption", Localized("settingsMusic"), {70, 70}, {280, 64},
+          {36, kTextDark, 0, engine::HAlign::Left});
+
+  On<ButtonPrivacy>(
+      AddWideButton(root, "btnPrivacy", "blue", {0, -70}, kButtonWidth, Localized("settingsPrivacyPolicy")));
+  On<ButtonRODO>(
+      AddWideButton(root, "btnRODO", "purple", {0, -200}, kButtonWidth, Localized("settingsPrivacyOptions")))
+      ->panelSettings = root;
+
+  BuildConsentPanel(parent, parts);
+  engine::Button* consent =
+      AddWideButton(root, "btnConsent", "orange", {0, -330}, kButtonWidth, Localized("settingsConsent"));
+  On<ButtonHideCanvas>(consent)->canvas = parts.canvasSettings;
+  On<ButtonShowCanvas>(consent)->canvas = parts.panelRODO;
+
+  engine::Button* close = AddButton(root, "btnSettingsClose", "ui/btn_close", {270, 414}, {88, 90});
+  On<ButtonHideCanvas>(close)->canvas = parts.canvasSettings;
+
+  if (BootScene* boot = BootScene::Instance()) {
+    ShowStoredLanguage(parts.selectedEN, parts.selectedPL, boot->DBGetLanguage());
+    ShowStoredSound(parts.sound, boot->DBGetSound());
+  }
+  return parts;
+}
+
+}  // namespace game

@@ -10,6 +10,7 @@
 #include "game/scenes/BootSceneLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MenuScene.h"
+#include "game/scenes/SandboxScene.h"
 
 namespace game {
 void InstallGame(engine::Engine& engine, const GameConfig& config) {
@@ -29,8 +30,13 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
   engine.scenes.Register(kSceneBoot, "Boot", [boot](engine::Engine& e) { BuildBootScene(e, boot); });
   engine.scenes.Register(kSceneMenu, "Menu", BuildMenuScene);
   engine.scenes.Register(kSceneLevel, "Level", BuildLevelScene);
+  engine.scenes.Register(kSceneSandbox, "Sandbox", BuildSandboxScene);
   engine.scenes.LoadSceneNow(kSceneBoot);
 
+  if (config.startSandbox) {
+    if (BootScene* bootScene = BootScene::Instance())
+      bootScene->afterBoot = [](BootScene& b) { b.engine().scenes.LoadScene(kSceneSandbox); };
+  }
   if (config.startLevel) {
     auto [world, level] = *config.startLevel;
     if (BootScene* bootScene = BootScene::Instance()) {

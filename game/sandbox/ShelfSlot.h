@@ -1,0 +1,16 @@
+#pragma once
+// A shelf slot's hand-off: a drag that starts mostly up or down lifts a copy of the item
+// onto the board; a sideways one is left to the shelf, which scrolls.
+#include "engine/core/Behaviour.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace game {
+
+class ShelfSlot : public engine::Behaviour, public engine::DragClaimHandler, public engine::BeginDragHandler {
+ public:
+  bool ClaimsDrag(const engine::PointerEvent& e) override { return e.MostlyVertical(); }
+  // Puts a new board icon under the pointer; the board's drag follows it from here.
+  void OnBeginDrag(const engine::PointerEvent& e) override;
+};
+
+}  // namespace game

@@ -32,6 +32,7 @@ void SandboxItemHorizontal::onUpdateItem(int index) {
   if (bottom) ShowSlot(icon_bottom(), title_bottom(), *manager, t + 1);
   if (engine::Text* title = title_bottom()) title->gameObject()->SetActive(bottom);
   if (engine::Image* icon = icon_bottom()) icon->gameObject()->SetActive(bottom);
+  if (engine::Image* plate = plateBottom_.Get(gameObject())) plate->gameObject()->SetActive(bottom);
 }
 
 }  // namespace game

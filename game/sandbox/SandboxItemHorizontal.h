@@ -19,12 +19,14 @@ class SandboxItemHorizontal : public engine::Behaviour, public engine::Recycling
   // The slot views; they follow copies of the column template.
   void SetViews(engine::Image* iconTop, engine::Text* titleTop, engine::Image* iconBottom,
                 engine::Text* titleBottom);
+  // The plate under the bottom slot, hidden with it.
+  void SetBottomPlate(engine::Image* plate) { plateBottom_.Set(plate, gameObject()); }
 
   // Shows discovered items 2 x index (top) and 2 x index + 1 (bottom, hidden past the end).
   void onUpdateItem(int index) override;
 
  private:
-  engine::SubtreeRef<engine::Image> iconTop_, iconBottom_;
+  engine::SubtreeRef<engine::Image> iconTop_, iconBottom_, plateBottom_;
   engine::SubtreeRef<engine::Text> titleTop_, titleBottom_;
 };
 

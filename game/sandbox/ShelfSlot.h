@@ -6,11 +6,16 @@
 
 namespace game {
 
-class ShelfSlot : public engine::Behaviour, public engine::DragClaimHandler, public engine::BeginDragHandler {
+class ShelfSlot : public engine::Behaviour,
+                  public engine::DragClaimHandler,
+                  public engine::BeginDragHandler,
+                  public engine::DragHandler {
  public:
   bool ClaimsDrag(const engine::PointerEvent& e) override { return e.MostlyVertical(); }
   // Puts a new board icon under the pointer; the board's drag follows it from here.
   void OnBeginDrag(const engine::PointerEvent& e) override;
+  // The board's drag moves the icon; the slot itself stays on the shelf.
+  void OnDrag(const engine::PointerEvent&) override {}
 };
 
 }  // namespace game

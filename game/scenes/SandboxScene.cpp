@@ -1,5 +1,7 @@
 #include "game/scenes/SandboxScene.h"
 
+#include <tuple>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -64,11 +66,13 @@ engine::GameObject* BuildColumnTemplate(engine::GameObject* content) {
     icon->raycastTarget = true;
     icon->gameObject()->AddComponent<ShelfSlot>();
     engine::Text* title = AddText(column, "title_" + which, "", {0, y - 66}, {146, 32}, {22});
-    return std::pair{icon, title};
+    return std::tuple{icon, title, plate};
   };
-  auto [iconTop, titleTop] = slot("top", kTopRowY - kViewMid);
-  auto [iconBottom, titleBottom] = slot("bottom", kBottomRowY - kViewMid);
-  column->AddComponent<SandboxItemHorizontal>()->SetViews(iconTop, titleTop, iconBottom, titleBottom);
+  auto [iconTop, titleTop, plateTop] = slot("top", kTopRowY - kViewMid);
+  auto [iconBottom, titleBottom, plateBottom] = slot("bottom", kBottomRowY - kViewMid);
+  auto* view = column->AddComponent<SandboxItemHorizontal>();
+  view->SetViews(iconTop, titleTop, iconBottom, titleBottom);
+  view->SetBottomPlate(plateBottom);
   return column;
 }
 

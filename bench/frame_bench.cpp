@@ -25,16 +25,6 @@
 
 namespace {
 
-
-std::vector<std::string> IconPaths(const std::string& content) {
-  std::vector<std::string> icons;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(content) / "icons", ec))
-    if (entry.path().extension() == ".png") icons.push_back("icons/" + entry.path().stem().string());
-  if (icons.empty()) icons.push_back("icons/water");
-  return icons;
-}
-
 engine::GameObject* AddImage(engine::GameObject* parent, const char* name, const std::string& sprite,
                              engine::Vec2 size, engine::Vec2 at) {
   engine::GameObject* o = parent->AddChild(name);
@@ -69,7 +59,7 @@ struct Scene {
       auto tween = fades ? e.tweens.Fade(slot, 0.5f, 1.3f) : e.tweens.LocalMoveX(slot, 30, 1.3f).SetRelative();
       tween.SetLoops(-1, engine::LoopType::Yoyo);  // 25 tweens
     }
-    std::vector<std::string> icons = IconPaths(e.resources.ContentDir());
+    std::vector<std::string> icons = bench::IconPaths(e.resources.ContentDir());
     for (int i = 0; i < 50; ++i) {                                                       // 150
       engine::GameObject* icon = AddImage(canvas, "icon", icons[i % icons.size()], {100, 100},
                                           {-300.f + (i % 6) * 120.f, 540.f - (i / 6) * 130.f});

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Mask.h"
 
 namespace engine {
 namespace {
@@ -359,9 +360,12 @@ void Engine::RenderObject(GameObject* object, Painter& painter, const Affine& pa
   float op = opacity * object->opacity;
   if (op <= 0.002f) return;
   DrawState state{parentToScreen * object->transform().LocalToParent(), op};
+  Mask* mask = EnabledMask(*object);
+  if (mask) painter.PushClip(mask->ClipRect(), state);
   for (auto& c : object->components_)
     if (c->IsDrawable() && c->enabled_ && !c->destroyed_) c->Draw(painter, state);
   for (GameObject* child : object->children_) RenderObject(child, painter, state.toScreen, op);
+  if (mask) painter.PopClip();
 }
 
 GameObject* Engine::FindActive(std::string_view nameOrPath) const {

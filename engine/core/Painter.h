@@ -52,6 +52,11 @@ class Painter {
   // Width and height the text takes when drawn in a rectangle `width` wide at the style's
   // full size: its wrapped lines with the style's line spacing, outline included.
   virtual Vec2 MeasureWrappedText(const std::string& utf8, float width, const TextStyle& style) = 0;
+  // Until the matching PopClip, draws show only inside `rect` (its screen bounding box when
+  // `state` turns it) and inside every clip pushed before.
+  virtual void PushClip(const Rect& rect, const DrawState& state) = 0;
+  // Drops the clip pushed last.
+  virtual void PopClip() = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@
 
 namespace engine::render {
 
-// One blit as SoftBlit takes it. `picture` names what src holds (file and size) so the
-// same drawing can be recognised in a later frame; blits without a name are never kept.
+// One blit as SoftBlit takes it, shown only inside `clip` (the whole surface when unset).
+// `picture` names what src holds (file and size) so the same drawing can be recognised in
+// a later frame; blits without a name are never kept.
 struct BlitOp {
   std::string picture;
   SDL_Surface* src = nullptr;
@@ -27,6 +29,7 @@ struct BlitOp {
   SDL_Color mod{255, 255, 255, 255};
   bool blend = true;
   std::shared_ptr<const AlphaRuns> runs;
+  std::optional<SDL_Rect> clip;
 };
 
 class Backdrop {
@@ -47,11 +50,13 @@ class Backdrop {
     int fx, fy, fw, fh, x, y;
     uint32_t mod;
     bool blend;
+    int cx = 0, cy = 0, cw = 0, ch = 0;  // the clip, cut to the surface
     bool operator==(const Key&) const = default;
   };
-  static Key KeyOf(const BlitOp& op);
-  bool Covers(const BlitOp& op) const;  // the result does not depend on what was there
-  bool Large(const BlitOp& op) const;   // a quarter of the surface or more
+  Key KeyOf(const BlitOp& op) const;
+  SDL_Rect ClipOf(const BlitOp& op) const;  // where the blit may draw
+  bool Covers(const BlitOp& op) const;      // the result does not depend on what was there
+  bool Large(const BlitOp& op) const;       // a quarter of the surface or more
   void Draw(const BlitOp& op);
   void DrawHeld();
   void MaybeKeep(size_t drawn);  // after drawing the first `drawn` blits of the chain

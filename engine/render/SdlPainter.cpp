@@ -6,6 +6,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectLayout.h"
 
 namespace engine::render {
 namespace {
@@ -65,7 +66,8 @@ SdlPainter::~SdlPainter() {
 }
 
 bool SdlPainter::CanBlit() const {
-  if (!offscreen_ || SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return false;
+  // The renderer's clip is ours (ApplyClip) and goes with every blit, so it allows blits.
+  if (!offscreen_ || SDL_GetRenderTarget(renderer_)) return false;
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   SDL_Rect view{};
@@ -80,8 +82,33 @@ void SdlPainter::BeforeSdl() {
   if (backdrop_) backdrop_->Settle();
 }
 
+void SdlPainter::PushClip(const Rect& rect, const DrawState& state) {
+  clips_.Push(rect, state.toScreen);
+  ApplyClip();
+}
+
+void SdlPainter::PopClip() {
+  clips_.Pop();
+  ApplyClip();
+}
+
+void SdlPainter::ApplyClip() {
+  std::optional<SDL_Rect> wanted;
+  if (clips_.active()) {
+    const Rect& c = clips_.top();
+    clip_ = {static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
+    // Nothing is drawn under an empty clip, so SDL keeps the one it has.
+    if (clip_.w <= 0 || clip_.h <= 0) return;
+    wanted = clip_;
+  }
+  if (wanted.has_value() == sdlClip_.has_value() && (!wanted || SDL_RectEquals(&*wanted, &*sdlClip_))) return;
+  SDL_RenderSetClipRect(renderer_, wanted ? &*wanted : nullptr);
+  sdlClip_ = wanted;
+}
+
 void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m, Color mod) {
   if (p.dst.w <= 0 || p.dst.h <= 0 || p.sw <= 0 || p.sh <= 0) return;
+  if (clips_.active() && !clips_.Shows(MapRect(m, p.dst))) return;
   SDL_Texture* texture = source.texture;
   Vec2 u = m.ApplyVector({1, 0}), v = m.ApplyVector({0, 1});
   SDL_Color c = ToSdl(mod);
@@ -103,7 +130,8 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
     bool direct = upright && CanBlit();
     auto blit = [&](std::string picture, SDL_Surface* pixels, std::shared_ptr<const AlphaRuns> runs,
                     SDL_Rect from, int x, int y) {
-      BlitOp op{std::move(picture), pixels, from, x, y, c, blend != SDL_BLENDMODE_NONE, std::move(runs)};
+      BlitOp op{std::move(picture), pixels, from, x, y, c, blend != SDL_BLENDMODE_NONE, std::move(runs), {}};
+      if (clips_.active()) op.clip = clip_;
       backdrop_->Blit(op);
     };
     if (upright && whole && source.file) {
@@ -175,6 +203,9 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
 
 void SdlPainter::DrawImage(const std::string& path, const Rect& rect, const ImageStyle& style,
                            const DrawState& state) {
+  // Pieces stay inside the rectangle, so one outside the clip (a scrolled-away row) costs
+  // nothing more.
+  if (clips_.active() && !clips_.Shows(MapRect(state.toScreen, rect))) return;
   const std::string& file = resources_.ImageFile(path);
   if (file.empty()) return;
   const TextureCache::Entry& tex = textures_.Get(file);
@@ -232,6 +263,7 @@ void SdlPainter::DrawImage(const std::string& path, const Rect& rect, const Imag
 void SdlPainter::FillRect(const Rect& rect, Color color, const DrawState& state) {
   color.a *= state.opacity;
   if (color.a <= 0.002f || rect.w <= 0 || rect.h <= 0) return;
+  if (clips_.active() && !clips_.Shows(MapRect(state.toScreen, rect))) return;
   const Affine& m = state.toScreen;
   SDL_Color c = ToSdl(color);
   BeforeSdl();

@@ -1,12 +1,15 @@
 #pragma once
 // The Painter of an SDL renderer (window or offscreen): pictures with tint, nine-slice,
-// fill and rotation; filled rectangles; UTF-8 text through SDL_ttf.
+// fill and rotation; filled rectangles; UTF-8 text through SDL_ttf; nested clips. It owns
+// the renderer's clip rectangle while it lives.
 #include <memory>
+#include <optional>
 
 #include "engine/core/Painter.h"
 #include "engine/render/Backdrop.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/ClipStack.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -31,6 +34,8 @@ class SdlPainter : public Painter {
                 const DrawState& state) override;
   Vec2 MeasureText(const std::string& utf8, const TextStyle& style) override;
   Vec2 MeasureWrappedText(const std::string& utf8, float width, const TextStyle& style) override;
+  void PushClip(const Rect& rect, const DrawState& state) override;
+  void PopClip() override;
 
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }
@@ -58,6 +63,8 @@ class SdlPainter : public Painter {
   void BeforeSdl();
   // The text block for a box of `box` object units drawn at `scale` pixels per unit.
   TextRequest RequestOf(const std::string& utf8, Vec2 box, const TextStyle& style, float scale);
+  // After a push or pop: the clip in whole pixels, handed to SDL when it changed.
+  void ApplyClip();
 
   SDL_Renderer* renderer_;
   SDL_Surface* offscreen_;  // the renderer's memory surface, if it draws on one
@@ -65,6 +72,9 @@ class SdlPainter : public Painter {
   TextureCache textures_;
   TextCache texts_;
   std::unique_ptr<Backdrop> backdrop_;  // with offscreen_: every blit onto it
+  ClipStack clips_;
+  SDL_Rect clip_{};                  // clips_.top() in whole pixels, while clips_ is active
+  std::optional<SDL_Rect> sdlClip_;  // what SDL was last given
 };
 
 }  // namespace engine::render

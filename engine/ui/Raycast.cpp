@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadingPanel.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
@@ -19,11 +20,21 @@ bool Hits(const GameObject* o, Vec2 local) {
   return false;
 }
 
+// True when `o` carries a mask that the point lies outside of (or that has collapsed).
+bool OutsideMask(const GameObject* o, const Affine& toWorld, Vec2 world) {
+  const Mask* mask = EnabledMask(*o);
+  if (!mask) return false;
+  return std::fabs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) <= 1e-12f ||
+         !mask->Contains(toWorld.Inverse().Apply(world));
+}
+
 void Walk(GameObject* o, const Affine& parentToWorld, Vec2 world, GameObject*& top) {
   if (!o->activeSelf() || o->IsDestroyPending()) return;
   for (auto& c : o->components())
     if (auto* p = dynamic_cast<FadingPanel*>(c.get()); p && p->enabled() && !p->blocksRaycasts) return;
   Affine toWorld = parentToWorld * o->transform().LocalToParent();
+  // A masked subtree shows nothing outside its mask, so nothing there can be hit.
+  if (OutsideMask(o, toWorld, world)) return;
   if (!o->components().empty() && std::fabs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) > 1e-12f &&
       Hits(o, toWorld.Inverse().Apply(world)))
     top = o;

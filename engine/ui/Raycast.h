@@ -1,8 +1,8 @@
 #pragma once
 // What the pointer hits: the topmost object (last in draw order) with a component that
 // takes the pointer there (a PointerTarget: graphics with raycastTarget, buttons, sliders,
-// scroll views); inactive objects and everything below a panel that lets the pointer
-// through do not.
+// scroll views); inactive objects, everything below a panel that lets the pointer through
+// and everything outside a mask on the object or above it do not.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 

@@ -6,13 +6,20 @@
 #include "engine/ui/RectLayout.h"
 
 namespace engine {
-namespace {
-DrawCall Record(DrawCall::Kind kind, std::string what, const Rect& rect, const DrawState& state,
-                Color color) {
-  Rect screen = MapRect(state.toScreen, rect);
-  return {kind, std::move(what), rect, screen, state.opacity, color, {}, {}};
+
+bool DrawCall::Shows() const {
+  if (!clip) return true;
+  Rect in = Intersect(*clip, screen);
+  return in.w > 0 && in.h > 0;
 }
-}  // namespace
+
+DrawCall RecordingPainter::Record(DrawCall::Kind kind, std::string what, const Rect& rect,
+                                  const DrawState& state, Color color) const {
+  Rect screen = MapRect(state.toScreen, rect);
+  DrawCall call{kind, std::move(what), rect, screen, state.opacity, color, {}, {}, std::nullopt};
+  if (clips_.active()) call.clip = clips_.top();
+  return call;
+}
 
 void RecordingPainter::DrawImage(const std::string& path, const Rect& rect, const ImageStyle& style,
                                  const DrawState& state) {
@@ -55,6 +62,12 @@ Vec2 RecordingPainter::MeasureWrappedText(const std::string& utf8, float width, 
   float height = (lines - 1) * style.size * style.lineSpacing + style.size;
   return {widest + 2 * style.outlineWidth, height + 2 * style.outlineWidth};
 }
+
+void RecordingPainter::PushClip(const Rect& rect, const DrawState& state) {
+  clips_.Push(rect, state.toScreen);
+}
+
+void RecordingPainter::PopClip() { clips_.Pop(); }
 
 const DrawCall* RecordingPainter::Find(const std::string& what) const {
   for (auto it = calls.rbegin(); it != calls.rend(); ++it)

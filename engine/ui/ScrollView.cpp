@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectLayout.h"
 
 namespace engine {
@@ -49,6 +50,16 @@ GameObject* ScrollView::content() const {
 GameObject* ScrollView::viewport() const {
   if (GameObject* v = viewport_.Get(gameObject())) return v;
   return gameObject();
+}
+
+void ScrollView::SetViewport(GameObject* v) {
+  viewport_.Set(v, gameObject());
+  if (isActiveAndEnabled()) MaskViewport();
+}
+
+void ScrollView::MaskViewport() {
+  GameObject* v = viewport();
+  if (v && !v->GetComponent<Mask>()) v->AddComponent<Mask>();
 }
 
 Rect ScrollView::ContentBounds() const {
@@ -192,6 +203,9 @@ void ScrollView::OnEnable() {
     notified_ = true;
   }
 }
+
+// Not at creation: a scene builder sets the viewport after adding the scroll view.
+void ScrollView::Start() { MaskViewport(); }
 
 void ScrollView::OnDisable() {
   dragging_ = false;

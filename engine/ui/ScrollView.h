@@ -34,9 +34,10 @@ class ScrollView : public Behaviour,
   // The moving child; when unset, the viewport's first child.
   GameObject* content() const;
   void SetContent(GameObject* c) { content_.Set(c, gameObject()); }
-  // The visible window; when unset, the scroll view's own object.
+  // The visible window; when unset, the scroll view's own object. The content is clipped
+  // to it: the viewport gets a Mask unless it has one (disable that mask to let it show).
   GameObject* viewport() const;
-  void SetViewport(GameObject* v) { viewport_.Set(v, gameObject()); }
+  void SetViewport(GameObject* v);
 
   Vec2 normalizedPosition() const { return {NormalizedAxis(0), NormalizedAxis(1)}; }
   void SetNormalizedPosition(Vec2 p);
@@ -65,6 +66,7 @@ class ScrollView : public Behaviour,
   void OnEndDrag(const PointerEvent&) override { dragging_ = false; }
 
   void OnEnable() override;
+  void Start() override;
   void Update() override;
   void OnDisable() override;
 
@@ -78,6 +80,7 @@ class ScrollView : public Behaviour,
   // How far content whose lower-left corner sits at `min` must move to be in bounds.
   Vec2 OffsetFor(Vec2 min) const;
   void MoveContentBy(Vec2 viewportDelta);
+  void MaskViewport();
   Vec2 ViewportPoint(Vec2 world) const;
 
   SubtreeRef<GameObject> content_, viewport_;

@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "engine/core/Engine.h"
@@ -11,6 +13,7 @@
 #include "engine/render/SdlPainter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 
 namespace engine::render {
@@ -30,7 +33,7 @@ class RenderTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(sdl.ok()) << sdl.error();
     content = fs::temp_directory_path() /
-              ("ta_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("ta_render_" + std::to_string(getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(content);
     fs::create_directories(content / "font");
     fs::create_directories(content / "test");
@@ -44,6 +47,8 @@ class RenderTest : public ::testing::Test {
     });
     SavePicture("framed",
                 [](int x, int y) { return x < 2 || y < 2 || x >= 6 || y >= 6 ? 0xffff0000u : 0xff0000ffu; });
+    auto white = [](int, int) { return 0xffffffffu; };
+    SavePicture("big", white, 400);  // drawn at its own size, so never scaled
     EngineOptions options;
     options.contentDir = content.string();
     engine = std::make_unique<Engine>(options);
@@ -61,10 +66,10 @@ class RenderTest : public ::testing::Test {
   }
 
   template <class F>
-  void SavePicture(const std::string& name, F pixel) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x) static_cast<Uint32*>(s->pixels)[y * 8 + x] = pixel(x, y);
+  void SavePicture(const std::string& name, F pixel, int size = 8) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = pixel(x, y);
     IMG_SavePNG(s, (content / "test" / (name + ".png")).string().c_str());
     SDL_FreeSurface(s);
   }
@@ -204,6 +209,106 @@ TEST_F(RenderTest, RotatedRectangleKeepsItsShape) {
   Draw();
   EXPECT_TRUE(Lit(360, 720));
   EXPECT_FALSE(Lit(440, 640));
+}
+
+// A masked 200x200 window at the centre (screen x 260..460, y 540..740) over a black frame,
+// holding something larger than itself, and a picture beside it drawn after it.
+struct ClipCase {
+  const char* what;
+  const char* sprite;  // "" for a plain fill, "text" for a text
+  float rotation;
+  float slices;
+  bool solid;  // covers the whole window
+};
+
+class RenderClip : public RenderTest, public ::testing::WithParamInterface<ClipCase> {};
+
+TEST_P(RenderClip, DrawsNothingOutsideTheMask) {
+  const ClipCase& c = GetParam();
+  GameObject* window = Add("window", {200, 200});
+  window->AddComponent<Mask>();
+  if (std::string(c.sprite) == "text") {
+    auto* text = Add("label", {600, 300}, {0, 0}, window)->AddComponent<Text>("WWWWWW");
+    text->fontSize = 250;
+    text->wrap = false;
+    text->overflow = TextOverflow::Overflow;
+    text->transform().localRotation = c.rotation;
+  } else {
+    Image* inside = AddImage(c.sprite, {400, 400}, {0, 0}, window);
+    inside->SetSlices(c.slices);
+    inside->transform().localRotation = c.rotation;
+  }
+  AddImage("test/big", {100, 100}, {0, 300});  // screen x 310..410, y 290..390
+  for (int frame = 1; frame <= 2; ++frame) {   // a repeated scaled picture takes the fast path
+    Draw();
+    int outside = 0, inside = 0;
+    for (int y = 0; y < 1280; ++y)
+      for (int x = 0; x < 720; ++x) {
+        bool beside = x >= 310 && x < 410 && y >= 290 && y < 390;
+        if (beside || !Lit(x, y)) continue;
+        (x >= 260 && x < 460 && y >= 540 && y < 740 ? inside : outside)++;
+      }
+    EXPECT_EQ(outside, 0) << c.what << ", frame " << frame;
+    EXPECT_GT(inside, 2000) << c.what << ", frame " << frame;
+    if (c.solid) {
+      for (auto [x, y] : {std::pair{260, 540}, {459, 540}, {260, 739}, {459, 739}})
+        EXPECT_TRUE(Lit(x, y)) << c.what << ": window corner " << x << "," << y;
+    }
+    EXPECT_TRUE(Lit(311, 291) && Lit(409, 389)) << c.what << ": a draw after the window is not clipped";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothPaths, RenderClip,
+    ::testing::Values(ClipCase{"picture blitted at its own size", "test/big", 0, 0, true},
+                      ClipCase{"picture scaled", "test/white", 0, 0, true},
+                      ClipCase{"picture turned through SDL", "test/white", 30, 0, true},
+                      ClipCase{"nine-slice", "test/framed", 0, 2, true}, ClipCase{"fill", "", 0, 0, true},
+                      ClipCase{"turned fill", "", 30, 0, true}, ClipCase{"text blitted", "text", 0, 0, false},
+                      ClipCase{"text turned through SDL", "text", 90, 0, false}),
+    [](const ::testing::TestParamInfo<ClipCase>& info) {
+      std::string name;
+      for (const char* p = info.param.what; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+      return name;
+    });
+
+TEST_F(RenderTest, NestedMasksShowOnlyWhatBothContainOnBothPaths) {
+  // Outer 300x300 at the centre (x 210..510, y 490..790); inner 300x300 moved 200 right and
+  // 100 down (x 410..710, y 590..890): both hold x 410..510, y 590..790.
+  GameObject* outer = Add("outer", {300, 300});
+  outer->AddComponent<Mask>();
+  GameObject* inner = Add("inner", {300, 300}, {200, -100}, outer);
+  inner->AddComponent<Mask>();
+  Image* picture = AddImage("test/white", {1000, 1000}, {-200, 100}, inner);
+  for (float rotation : {0.f, 30.f}) {
+    picture->transform().localRotation = rotation;
+    Draw();
+    Draw();
+    auto [in, out] = LitInside(410, 590, 510, 790);
+    EXPECT_EQ(in, 100 * 200) << "turned by " << rotation;
+    EXPECT_EQ(out, 0) << "turned by " << rotation;
+  }
+}
+
+TEST_F(RenderTest, AKeptFrameStartIsNotReusedUnderAnotherClip) {
+  // A covering background and a large masked overlay start every frame alike, so the start
+  // gets kept and copied; shrinking the mask must show the background again around it.
+  AddImage("test/white", {720, 1280})->color = Color{0, 0, 1, 1};
+  GameObject* window = Add("window", {600, 1000});
+  window->AddComponent<Mask>();
+  AddImage("test/white", {700, 1200}, {0, 0}, window)->color = Color{1, 0, 0, 1};
+  for (int i = 0; i < 8; ++i) Draw();
+  ExpectColour(At(70, 150), {255, 0, 0}, "inside the large window");
+  window->transform().SetSize({500, 900});  // still large enough to be kept
+  for (int i = 0; i < 8; ++i) {
+    Draw();
+    ExpectColour(At(70, 150), {0, 0, 255}, "between the two windows");
+    ExpectColour(At(360, 640), {255, 0, 0}, "inside the smaller window");
+  }
+  window->transform().SetSize({600, 1000});
+  Draw();
+  ExpectColour(At(70, 150), {255, 0, 0}, "the large window again");
 }
 
 TEST_F(RenderTest, ShearedPictureCoversItsParallelogram) {

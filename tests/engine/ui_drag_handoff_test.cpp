@@ -91,35 +91,35 @@ TEST_F(Shelf, TheFirstDirectionOfAMoveDecidesBetweenLiftingAndScrolling) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    scroll->SetHorizontalNormalizedPosition(0.5f);
+    scroll->SetHorizontalNormalizedPosition(0.5f);  // item 8 in view: the viewport is masked
     scroll->StopMovement();
     engine.Step();
-    items[5]->log.clear();
+    items[8]->log.clear();
     taps = 0;
     float before = ContentX();
-    Vec2 from = ItemScreen(5), to{from.x + c.move.x, from.y + c.move.y};
+    Vec2 from = ItemScreen(8), to{from.x + c.move.x, from.y + c.move.y};
     Drag(engine, from, to, 6, false);
     scroll->StopMovement();  // no coasting after the release: the shelf shows the drag alone
     engine.input.PointerUp(to);
     engine.Step();
     EXPECT_EQ(taps, c.tapped ? 1 : 0);
     if (c.lifted) {
-      ASSERT_GE(items[5]->log.size(), 3u);
-      EXPECT_EQ(items[5]->log.front(), "begin");
-      EXPECT_EQ(items[5]->log.back(), "end");
+      ASSERT_GE(items[8]->log.size(), 3u);
+      EXPECT_EQ(items[8]->log.front(), "begin");
+      EXPECT_EQ(items[8]->log.back(), "end");
       Vec2 end = engine.ScreenToWorld(to);
-      EXPECT_NEAR(items[5]->lastAt.x, end.x, 1e-4f) << "the item follows the finger to the release";
-      EXPECT_NEAR(items[5]->lastAt.y, end.y, 1e-4f);
-      EXPECT_NEAR(items[5]->startedAt.y, engine.ScreenToWorld(from).y, 1e-4f);
+      EXPECT_NEAR(items[8]->lastAt.x, end.x, 1e-4f) << "the item follows the finger to the release";
+      EXPECT_NEAR(items[8]->lastAt.y, end.y, 1e-4f);
+      EXPECT_NEAR(items[8]->startedAt.y, engine.ScreenToWorld(from).y, 1e-4f);
     } else {
-      EXPECT_TRUE(items[5]->log.empty());
+      EXPECT_TRUE(items[8]->log.empty());
     }
     if (c.scrolled)
       EXPECT_NEAR(ContentX() - before, c.move.x, 1) << "the shelf moved with the finger";
     else
       EXPECT_FLOAT_EQ(ContentX(), before) << "the shelf stays put";
     for (int i = 0; i < 16; ++i) {
-      if (i == 5) continue;
+      if (i == 8) continue;
       EXPECT_TRUE(items[i]->log.empty()) << "item " << i;
     }
   }

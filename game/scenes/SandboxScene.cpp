@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -81,6 +82,7 @@ void BuildShelf(engine::GameObject* canvas, SandboxManager& sm, SandboxMove& mov
                                  {1080, 640 + kShelfTop + 12});
   back->raycastTarget = true;  // a press on the shelf never reaches the board
   engine::GameObject* viewport = Node(canvas, "scrollViewBottom", {0, kViewMid}, {720, kViewTop - kViewBottom});
+  viewport->AddComponent<engine::Mask>();  // columns scrolled out of the window neither show nor take taps
   auto* scroll = viewport->AddComponent<engine::ScrollView>();
   scroll->horizontal = true;
   scroll->vertical = false;

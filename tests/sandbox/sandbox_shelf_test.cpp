@@ -134,6 +134,36 @@ TEST_F(Shelf, LiftingASlotPutsANewIconUnderThePointerAndTheShelfKeepsIt) {
   EXPECT_NE(ShelfSlot("water"), nullptr);
 }
 
+TEST_F(Shelf, TheFirstDirectionOfADragDecidesBetweenLiftingAndScrolling) {
+  struct Case {
+    const char* name;
+    engine::Vec2 step;  // screen pixels per frame (y down)
+    bool lifted;
+  };
+  const Case cases[] = {
+      {"straight up", {0, -40}, true},         {"down", {0, 30}, true},
+      {"up at a slant", {35, -20}, true},      {"flat to the left", {-40, -5}, false},
+      {"down at a slant", {-40, 15}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    OpenSandbox([&](game::BootScene&) { Discover(26); });
+    engine::Vec2 from = ScreenOf(ShelfSlot("air"));
+    eng->input.PointerDown(from);
+    Frames(1);
+    for (int i = 1; i <= 6; ++i) {
+      eng->input.PointerMove({from.x + c.step.x * i, from.y + c.step.y * i});
+      Frames(1);
+    }
+    EXPECT_EQ(OnBoard("air").size(), c.lifted ? 1u : 0u);
+    EXPECT_EQ(sm().scrollViewBottom->scrollView()->IsDragging(), !c.lifted);
+    eng->input.PointerUp({from.x + c.step.x * 6, from.y + c.step.y * 6});
+    Frames(1);
+  }
+}
+
 TEST_F(Shelf, ASidewaysDragScrollsTheShelfAndTheSliderFollows) {
   OpenSandbox([&](game::BootScene&) {
     SetLanguage("en");

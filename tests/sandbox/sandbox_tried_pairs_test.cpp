@@ -73,6 +73,18 @@ TEST_F(TriedPairs, TriedPairsSurviveARestart) {
   EXPECT_TRUE(MarkShown()) << "remembered from the last run";
 }
 
+TEST_F(TriedPairs, TheRefreshToNewerShippedDataKeepsThem) {
+  OpenSandbox();
+  Drop("earth", "air");
+  ASSERT_EQ(Stored(), 1);
+  Sql("UPDATE Settings SET Version = 10");  // older than the shipped data: the next start refreshes
+  Restart();
+  OpenSandbox();
+  ASSERT_EQ(boot().DBGetVersion(), 11) << "the working copy was refreshed";
+  EXPECT_EQ(Stored(), 1);
+  EXPECT_TRUE(game::IsPairTried(boot(), "earth", "air"));
+}
+
 TEST(TriedPairKey, OneKeyForBothOrders) {
   EXPECT_EQ(game::TriedPairKey("water", "air"), "air,water");
   EXPECT_EQ(game::TriedPairKey("air", "water"), "air,water");

@@ -17,7 +17,8 @@ void ButtonClear::Clear() {
   int n = static_cast<int>(icons.size());
   for (int i = 0; i < n; ++i) {
     engine::GameObject* icon = icons[static_cast<size_t>(i)];
-    if (!icon->GetComponent<engine::FadingPanel>()) icon->AddComponent<engine::FadingPanel>()->blocksRaycasts = false;
+    if (!icon->GetComponent<engine::FadingPanel>())
+      icon->AddComponent<engine::FadingPanel>()->blocksRaycasts = false;
     float delay = static_cast<float>(i) * 0.05f;
     engine().tweens.Fade(icon, 0, 0.1f).SetDelay(delay);
     engine().tweens.Scale(icon, 0.5f, 0.1f).SetDelay(delay);

@@ -16,7 +16,8 @@ void SandboxIcon::Update() {
 
 void SandboxIcon::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!isSelected || !other) return;
-  if (SandboxManager* manager = SandboxManager::Instance()) manager->CheckConnection(gameObject(), other->gameObject());
+  if (SandboxManager* manager = SandboxManager::Instance())
+    manager->CheckConnection(gameObject(), other->gameObject());
 }
 
 }  // namespace game

@@ -15,8 +15,8 @@ void ShowSlot(engine::Image* icon, engine::Text* title, const SandboxManager& ma
 }
 }  // namespace
 
-void SandboxItemHorizontal::SetViews(engine::Image* iconTop, engine::Text* titleTop, engine::Image* iconBottom,
-                                     engine::Text* titleBottom) {
+void SandboxItemHorizontal::SetViews(engine::Image* iconTop, engine::Text* titleTop,
+                                     engine::Image* iconBottom, engine::Text* titleBottom) {
   iconTop_.Set(iconTop, gameObject());
   titleTop_.Set(titleTop, gameObject());
   iconBottom_.Set(iconBottom, gameObject());

@@ -3,8 +3,8 @@
 // "scroll_" + the item's label with the item's name under it.
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/SubtreeRef.h"
 #include "engine/ui/Text.h"
 

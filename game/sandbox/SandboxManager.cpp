@@ -22,7 +22,8 @@ namespace {
 const std::string kNone;
 
 void RemoveAll(std::string& text, const std::string& part) {
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part))
+    text.erase(at, part.size());
 }
 }  // namespace
 
@@ -38,6 +39,7 @@ void SandboxManager::Awake() {
   }
   instance_ = this;
   lang = boot->DBGetLanguage();
+  isSound = boot->DBGetSound();
   EnsureTriedPairsTable(*boot);
   for (const ConnectionsSandbox& c : boot->DBGetConnectionsSandbox()) {
     dbConnections.push_back(c.Connection);
@@ -129,6 +131,10 @@ engine::GameObject* SandboxManager::CreateIcon(const std::string& name, engine::
     view->ShowName(DisplayName(label));
   }
   return icon;
+}
+
+void SandboxManager::PlaySound(const std::string& clip) {
+  if (isSound) engine().audio.PlayOneShot(clip);
 }
 
 void SandboxManager::UpdateCoins() {

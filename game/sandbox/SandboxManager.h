@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FadingPanel.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/boot/RewardReceiver.h"
@@ -39,6 +39,7 @@ class SandboxManager : public engine::Behaviour, public RewardReceiver, public e
   // Below this world y an icon released over the shelf leaves the board.
   static constexpr float kShelfLine = -1.9f;
   std::string lang = "pl";
+  bool isSound = true;  // the player's sound setting, read at creation
   std::string currentHint;
   std::vector<std::string> dbConnections, dbResult;
   std::vector<std::string> dbLabel, dbLabelLang;
@@ -99,6 +100,9 @@ class SandboxManager : public engine::Behaviour, public RewardReceiver, public e
                                    engine::Ref<engine::GameObject> object2);
   void ShowAnimationDiscovery();
   void ShowFinal();
+
+  // Plays a one-shot sound when the player has sound on.
+  void PlaySound(const std::string& clip);
 
   // Coin balance as displayed.
   int coins() const { return coinCounter ? coinCounter->coins : 0; }

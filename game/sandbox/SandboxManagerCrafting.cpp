@@ -42,11 +42,13 @@ void SandboxManager::CheckConnection(engine::GameObject* object1, engine::GameOb
     UpdateButtons();
   }
   const std::string result = dbResult[static_cast<size_t>(index)];
+  PlaySound("sounds/craft");
   StartCoroutine(CreateResultIcon(result, object1, object2));
   ShowResult(result, a, b);
 }
 
-void SandboxManager::ShowResult(const std::string& result, const std::string& object1, const std::string& object2) {
+void SandboxManager::ShowResult(const std::string& result, const std::string& object1,
+                                const std::string& object2) {
   bool isNew = std::find(dbCollectedLabel.begin(), dbCollectedLabel.end(), result) == dbCollectedLabel.end();
   if (isNew) ++connected;
   DropPanelIn(canvasResult.get(), 4.f, [this, isNew] {
@@ -98,8 +100,8 @@ void SandboxManager::ShowFinal() { ShowPanel(canvasFinal.get()); }
 void SandboxManager::OnMissedPair(engine::GameObject* object1, engine::GameObject* object2) {
   // Both icons of one contact may report it in the same frame: the pair counts once.
   long long frame = engine().time.frameCount;
-  bool sameContact = frame == missFrame_ && ((missA_ == object1 && missB_ == object2) ||
-                                             (missA_ == object2 && missB_ == object1));
+  bool sameContact = frame == missFrame_ &&
+                     ((missA_ == object1 && missB_ == object2) || (missA_ == object2 && missB_ == object1));
   if (sameContact) return;
   missA_ = object1;
   missB_ = object2;

@@ -19,6 +19,7 @@ void SandboxMove::TakeFromShelf(const std::string& slotName, engine::Vec2 at) {
   }
   mousePos = at;
   icon = manager->CreateIcon(slotName, at);
+  manager->PlaySound("sounds/pickup");
   Hold();
 }
 
@@ -32,8 +33,10 @@ void SandboxMove::Update() {
       col = under;
       // Shelf slots come out of the shelf by their own drag; "blank" is scenery.
       if (under && under->gameObject()->name != "blank" &&
-          under->gameObject()->name.find("scroll_") == std::string::npos)
+          under->gameObject()->name.find("scroll_") == std::string::npos) {
         icon = under->gameObject();
+        if (SandboxManager* manager = SandboxManager::Instance()) manager->PlaySound("sounds/pickup");
+      }
     }
     if (icon) Hold();
   }

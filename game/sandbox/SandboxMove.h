@@ -14,8 +14,8 @@ namespace game {
 
 class SandboxMove : public engine::Behaviour {
  public:
-  engine::Ref<engine::Collider2D> col;  // the collider under the pointer
-  engine::Vec2 mousePos{0, 0};          // pointer in world units, while held
+  engine::Ref<engine::Collider2D> col;   // the collider under the pointer
+  engine::Vec2 mousePos{0, 0};           // pointer in world units, while held
   engine::Ref<engine::GameObject> icon;  // the board icon being dragged
   engine::Ref<engine::ScrollView> scrollRect;
 

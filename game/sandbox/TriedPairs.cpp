@@ -21,14 +21,17 @@ struct TriedPairRow {
 };
 }  // namespace
 
-std::string TriedPairKey(const std::string& a, const std::string& b) { return a < b ? a + "," + b : b + "," + a; }
+std::string TriedPairKey(const std::string& a, const std::string& b) {
+  return a < b ? a + "," + b : b + "," + a;
+}
 
 void EnsureTriedPairsTable(BootScene& boot) {
   boot.dbManager.Execute("CREATE TABLE IF NOT EXISTS SandboxTried (Pair TEXT PRIMARY KEY NOT NULL)");
 }
 
 bool IsPairTried(BootScene& boot, const std::string& a, const std::string& b) {
-  return !boot.dbManager.Query<TriedPairRow>("SELECT Pair FROM SandboxTried WHERE Pair = ?", {TriedPairKey(a, b)})
+  return !boot.dbManager
+              .Query<TriedPairRow>("SELECT Pair FROM SandboxTried WHERE Pair = ?", {TriedPairKey(a, b)})
               .empty();
 }
 

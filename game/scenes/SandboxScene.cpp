@@ -81,7 +81,8 @@ void BuildShelf(engine::GameObject* canvas, SandboxManager& sm, SandboxMove& mov
   engine::Image* back = AddImage(canvas, "shelfBack", "sandbox/shelf", {0, (kShelfTop - 640) / 2 - 6},
                                  {1080, 640 + kShelfTop + 12});
   back->raycastTarget = true;  // a press on the shelf never reaches the board
-  engine::GameObject* viewport = Node(canvas, "scrollViewBottom", {0, kViewMid}, {720, kViewTop - kViewBottom});
+  engine::GameObject* viewport =
+      Node(canvas, "scrollViewBottom", {0, kViewMid}, {720, kViewTop - kViewBottom});
   viewport->AddComponent<engine::Mask>();  // columns scrolled out of the window neither show nor take taps
   auto* scroll = viewport->AddComponent<engine::ScrollView>();
   scroll->horizontal = true;
@@ -124,9 +125,11 @@ engine::Button* BuildTopBar(engine::GameObject* canvas, SandboxManager& sm, engi
   engine::Image* pill = AddImage(canvas, "counterPill", "ui/pill", {30, 588}, {230, 64});
   pill->sliceLeft = pill->sliceRight = 36;
   AddImage(canvas, "counterIcon", "ui/icon_hammer", {-55, 590}, {44, 44});
-  sm.txtDone = AddText(canvas, "txtDone", "0", {0, 588}, {70, 56}, {34, kTextLight, 2.5f, engine::HAlign::Right});
+  sm.txtDone =
+      AddText(canvas, "txtDone", "0", {0, 588}, {70, 56}, {34, kTextLight, 2.5f, engine::HAlign::Right});
   AddText(canvas, "counterSlash", "/", {47, 588}, {20, 56}, {34});
-  sm.txtAll = AddText(canvas, "txtAll", "0", {95, 588}, {70, 56}, {34, kTextLight, 2.5f, engine::HAlign::Left});
+  sm.txtAll =
+      AddText(canvas, "txtAll", "0", {95, 588}, {70, 56}, {34, kTextLight, 2.5f, engine::HAlign::Left});
   engine::Button* exit = AddButton(canvas, "btnExit", "ui/btn_back", {282, 588}, {100, 103});
   exit->gameObject()->AddComponent<ButtonShowCanvas>()->btn = exit;
   return exit;
@@ -174,7 +177,8 @@ void BuildToolRow(engine::GameObject* canvas, SandboxManager& sm) {
 }
 
 // A panel that drops in from local y 900 to 540: its body hangs `below` units under that.
-engine::FadingPanel* BuildDropPanel(engine::GameObject* canvas, const std::string& name, Vec2 size, float below) {
+engine::FadingPanel* BuildDropPanel(engine::GameObject* canvas, const std::string& name, Vec2 size,
+                                    float below) {
   engine::GameObject* p = Node(canvas, name, {0, 900}, {size.x, 0});
   auto* panel = p->AddComponent<engine::FadingPanel>();
   panel->blocksRaycasts = false;
@@ -191,7 +195,8 @@ void BuildResultPanel(engine::GameObject* canvas, SandboxManager& sm) {
   auto slot = [&](int k, float x, float size) {
     AddImage(p, "crPlate" + std::to_string(k), "game/slot", {x, -kBelow + 16}, {size * 1.18f, size * 1.21f})
         ->raycastTarget = false;
-    engine::Image* img = AddImage(p, "crItem" + std::to_string(k), "game/blank", {x, -kBelow + 20}, {size, size});
+    engine::Image* img =
+        AddImage(p, "crItem" + std::to_string(k), "game/blank", {x, -kBelow + 20}, {size, size});
     img->raycastTarget = false;
     engine::Text* txt =
         AddText(p, "crTxt" + std::to_string(k), "", {x, -kBelow - 78}, {190, 36}, OnParchment(26));
@@ -201,17 +206,18 @@ void BuildResultPanel(engine::GameObject* canvas, SandboxManager& sm) {
   AddImage(p, "plus", "ui/icon_plus", {-110, -kBelow + 20}, {46, 46})->color = kTextDark;
   std::tie(sm.crItem2, sm.crTxt2) = slot(2, 0, 96);
   AddImage(p, "equals", "ui/icon_equals", {110, -kBelow + 20}, {46, 46})->color = kTextDark;
-  std::tie(sm.crItem3, sm.crTxt3) = slot(3, 220, 112);
+  std::tie(sm.crItem3, sm.crTxt3) = slot(3, 220, 104);
   sm.canvasResult = panel;
 }
 
 void BuildTipPanel(engine::GameObject* canvas, SandboxManager& sm) {
   constexpr float kBelow = 200;
-  engine::FadingPanel* panel = BuildDropPanel(canvas, "canvasTip", {620, 250}, kBelow);
+  engine::FadingPanel* panel = BuildDropPanel(canvas, "canvasTip", {620, 280}, kBelow);
   engine::GameObject* p = panel->gameObject();
-  AddImage(p, "tipIcon", "ui/icon_hint", {-235, -kBelow + 50}, {70, 70})->color = kTextDark;
-  AddText(p, "title", Localized("sandboxTipTitle"), {0, -kBelow + 82}, {400, 50}, OnParchment(38));
-  AddText(p, "text", Localized("sandboxTipText"), {20, -kBelow - 22}, {520, 140}, OnParchment(28));
+  AddImage(p, "tipIcon", "ui/icon_hint", {-80, -kBelow + 92}, {56, 56})->color = kTextDark;
+  AddText(p, "title", Localized("sandboxTipTitle"), {110, -kBelow + 92}, {300, 50},
+          {38, kTextDark, 0, engine::HAlign::Left});
+  AddText(p, "text", Localized("sandboxTipText"), {0, -kBelow - 28}, {540, 150}, OnParchment(29));
   sm.canvasTip = panel;
 }
 
@@ -245,7 +251,8 @@ engine::FadingPanel* BuildFinalPanel(engine::GameObject* canvas, SandboxManager&
   return panel;
 }
 
-void BuildExitPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Button* opener, engine::Text*& coins) {
+void BuildExitPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Button* opener,
+                    engine::Text*& coins) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasExit");
   sm.canvasExit = panel;
   engine::GameObject* p = panel->gameObject();
@@ -254,8 +261,8 @@ void BuildExitPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Butt
   AddText(p, "title", Localized("sandboxLeaveTitle"), {0, 180}, {520, 80}, OnParchment(44));
   AddText(p, "text", Localized("sandboxLeaveText"), {0, 100}, {500, 70}, OnParchment(28));
   // The balance the player leaves with.
-  AddImage(p, "coin", "game/coin", {-40, 30}, {48, 50});
-  coins = AddText(p, "txtCoinsWhite", "0", {30, 28}, {120, 56}, {38, kGold, 2.5f, engine::HAlign::Left});
+  AddImage(p, "coin", "game/coin", {-45, 30}, {48, 50});
+  coins = AddText(p, "txtCoinsWhite", "0", {50, 28}, {120, 56}, {38, kGold, 2.5f, engine::HAlign::Left});
   engine::Button* stay = AddWideButton(p, "btnContinue", "green", {0, -75}, 380, Localized("continue"));
   auto* hide = stay->gameObject()->AddComponent<ButtonHideCanvas>();
   hide->btn = stay;

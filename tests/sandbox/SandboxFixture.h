@@ -50,7 +50,8 @@ class SandboxTest : public game_test::GameTest {
   void Sql(const std::string& statement) { ASSERT_TRUE(boot().dbManager.Execute(statement)) << statement; }
   // The first `n` items by Id discovered, the others not.
   void Discover(int n) {
-    Sql("UPDATE StartIconsSandbox SET IsCollected = CASE WHEN Id <= " + std::to_string(n) + " THEN 1 ELSE 0 END");
+    Sql("UPDATE StartIconsSandbox SET IsCollected = CASE WHEN Id <= " + std::to_string(n) +
+        " THEN 1 ELSE 0 END");
   }
   void SetCoins(int coins) { Sql("UPDATE Settings SET Coins = " + std::to_string(coins)); }
   void SetLanguage(const std::string& lang) { Sql("UPDATE Settings SET Lang = '" + lang + "'"); }
@@ -58,8 +59,8 @@ class SandboxTest : public game_test::GameTest {
     Sql("INSERT INTO ConnectionsSandbox (Connection, Result) VALUES ('" + pair + "', '" + result + "')");
   }
   bool IsDiscovered(const std::string& label) {
-    auto rows = boot().dbManager.Query<game::StartIconsSandbox>("SELECT * FROM StartIconsSandbox WHERE Label = '" +
-                                                                 label + "'");
+    auto rows = boot().dbManager.Query<game::StartIconsSandbox>(
+        "SELECT * FROM StartIconsSandbox WHERE Label = '" + label + "'");
     return !rows.empty() && rows.front().IsCollected > 0;
   }
 

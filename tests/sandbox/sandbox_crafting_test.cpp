@@ -31,6 +31,8 @@ TEST_F(Crafting, ARecipeStoredOnceCraftsInBothDropOrders) {
       Drop("fire", "water");
     EXPECT_TRUE(sm().isConnecting);
     EXPECT_TRUE(sm().canvasResult->gameObject()->activeSelf());
+    EXPECT_EQ(Count(eng->audio.PlayedSounds(), "sounds/craft"), 1)
+        << "both icons report the contact; one craft";
     Seconds(0.2f);
     EXPECT_FALSE(sm().isConnecting);
     EXPECT_EQ(OnBoard("steam").size(), 1u);

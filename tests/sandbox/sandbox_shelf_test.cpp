@@ -74,7 +74,8 @@ TEST_F(Shelf, CaptionsAndOrderFollowTheStoredLanguage) {
     }
     engine::GameObject* icon = sm().CreateIcon("scroll_fire", {0, 1});
     EXPECT_EQ(icon->name, "fire");
-    EXPECT_EQ(icon->Find("label")->GetComponent<engine::Text>()->text, c.names[std::string(c.lang) == "pl" ? 0 : 2]);
+    EXPECT_EQ(icon->Find("label")->GetComponent<engine::Text>()->text,
+              c.names[std::string(c.lang) == "pl" ? 0 : 2]);
   }
 }
 
@@ -113,6 +114,7 @@ TEST_F(Shelf, LiftingASlotPutsANewIconUnderThePointerAndTheShelfKeepsIt) {
   eng->input.PointerMove({slot.x, slot.y - 60});
   Frames(1);
   ASSERT_EQ(OnBoard("water").size(), 1u) << "the lift made an icon";
+  EXPECT_EQ(Count(eng->audio.PlayedSounds(), "sounds/pickup"), 1);
   EXPECT_FALSE(sm().scrollViewBottom->scrollView()->enabled()) << "the shelf holds still";
   eng->input.PointerMove(to);
   Frames(1);
@@ -141,8 +143,8 @@ TEST_F(Shelf, TheFirstDirectionOfADragDecidesBetweenLiftingAndScrolling) {
     bool lifted;
   };
   const Case cases[] = {
-      {"straight up", {0, -40}, true},         {"down", {0, 30}, true},
-      {"up at a slant", {35, -20}, true},      {"flat to the left", {-40, -5}, false},
+      {"straight up", {0, -40}, true},       {"down", {0, 30}, true},
+      {"up at a slant", {35, -20}, true},    {"flat to the left", {-40, -5}, false},
       {"down at a slant", {-40, 15}, false},
   };
   for (const Case& c : cases) {

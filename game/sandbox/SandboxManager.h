@@ -1,6 +1,7 @@
 #pragma once
 // The controller of the sandbox: the shelf of discovered items, the board, the coin display,
 // the paid buttons' state, crafting two board icons into a third, and the scene's panels.
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -61,6 +61,7 @@ class SandboxManager : public engine::Behaviour, public RewardReceiver, public e
   // Result panel slots: 1 the icon dropped on, 2 the icon dropped, 3 the result.
   engine::Ref<engine::Image> crItem1, crItem2, crItem3;
   engine::Ref<engine::Text> crTxt1, crTxt2, crTxt3;
+  engine::Ref<engine::GameObject> crNew;  // the result panel's "new discovery" ribbon
   // The short mark shown where a pair already tried without a recipe is dropped again.
   engine::Ref<engine::FadingPanel> triedMark;
   // The shared parts: balance (txtCoins, txtCoinsWhite) and count-up, watch-an-ad offer.

@@ -51,6 +51,7 @@ void SandboxManager::ShowResult(const std::string& result, const std::string& ob
                                 const std::string& object2) {
   bool isNew = std::find(dbCollectedLabel.begin(), dbCollectedLabel.end(), result) == dbCollectedLabel.end();
   if (isNew) ++connected;
+  if (crNew) crNew->SetActive(isNew);
   DropPanelIn(canvasResult.get(), 4.f, [this, isNew] {
     if (!isNew) return;
     ShowAnimationDiscovery();

@@ -207,6 +207,13 @@ void BuildResultPanel(engine::GameObject* canvas, SandboxManager& sm) {
   std::tie(sm.crItem2, sm.crTxt2) = slot(2, 0, 96);
   AddImage(p, "equals", "ui/icon_equals", {110, -kBelow + 20}, {46, 46})->color = kTextDark;
   std::tie(sm.crItem3, sm.crTxt3) = slot(3, 220, 104);
+  // Over the panel's top edge while the result is a new discovery.
+  engine::Image* ribbon = AddImage(p, "crNew", "ui/ribbon", {0, -kBelow + 122}, {340, 74});
+  ribbon->raycastTarget = false;
+  AddText(ribbon->gameObject(), "text", Localized("sandboxNewDiscovery"), {0, 4}, {280, 48},
+          {30, kTextLight, 2.5f});
+  ribbon->gameObject()->SetActive(false);
+  sm.crNew = ribbon->gameObject();
   sm.canvasResult = panel;
 }
 

@@ -49,6 +49,7 @@ TEST_F(Crafting, ARecipeStoredOnceCraftsInBothDropOrders) {
     EXPECT_EQ(sm().crItem3->sprite, "icons/steam");
     EXPECT_EQ(sm().crTxt3->text, "Steam");
     EXPECT_EQ(sm().crTxt1->text, waterFirst ? "Fire" : "Water");
+    EXPECT_TRUE(sm().crNew->activeSelf()) << "a new discovery";
   }
 }
 
@@ -121,6 +122,7 @@ TEST_F(Crafting, AnAlreadyDiscoveredResultShowsThePanelButCountsNothing) {
   ASSERT_TRUE(IsDiscovered("steam"));
   Drop("water", "fire");
   EXPECT_TRUE(sm().canvasResult->gameObject()->activeSelf());
+  EXPECT_FALSE(sm().crNew->activeSelf()) << "no ribbon for a known result";
   EXPECT_EQ(sm().connected, 5);
   Seconds(5);
   EXPECT_FALSE(sm().animationDiscovery->activeSelf());

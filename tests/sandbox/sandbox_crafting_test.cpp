@@ -117,6 +117,22 @@ TEST_F(Crafting, ANewDiscoveryAdvancesThePigAfterThePanelLeaves) {
   EXPECT_NEAR(sm().canvasResult->gameObject()->transform().localPosition.y, 1100, 0.5f);
 }
 
+TEST_F(Crafting, TheTenthNewDiscoveryResetsThePigProgress) {
+  OpenSandbox([&](game::BootScene&) { Discover(9); });  // cloud (10) is next: steam and air
+  ASSERT_EQ(sm().connected, 9);
+  Seconds(3);  // the slider has grown to 0.9
+  ASSERT_GE(sm().slider->value(), 0.9f - 1e-4f);
+  Drop("air", "steam");
+  EXPECT_EQ(sm().connected, 10);
+  Seconds(0.15f);
+  EXPECT_EQ(sm().connected, 0);
+  EXPECT_FLOAT_EQ(sm().sliderValue, 0);
+  EXPECT_FLOAT_EQ(sm().slider->value(), 0) << "reset at once";
+  Seconds(4.5f);
+  EXPECT_FLOAT_EQ(sm().sliderValue, 0) << "the target after the panel is connected / 10, now 0";
+  EXPECT_FLOAT_EQ(sm().slider->value(), 0);
+}
+
 TEST_F(Crafting, AnAlreadyDiscoveredResultShowsThePanelButCountsNothing) {
   OpenSandbox([&](game::BootScene&) { Discover(5); });  // steam is item 5
   ASSERT_TRUE(IsDiscovered("steam"));

@@ -89,6 +89,7 @@ int Run::Start() {
   config_.contentDir = options_.contentDir.empty() ? DefaultContentDir() : options_.contentDir;
   config_.adsMode = options_.ads;
   config_.startLevel = options_.level;
+  config_.startSandbox = options_.sandbox;
 
   engine::EngineOptions eo;
   eo.screenWidth = options_.width;

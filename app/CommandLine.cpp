@@ -116,9 +116,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       flag = flag.substr(0, eq);
       inlineValue = true;
     }
-    if (flag == "--headless" || flag == "--help" || flag == "-h") {
+    if (flag == "--headless" || flag == "--help" || flag == "-h" || flag == "--sandbox") {
       if (inlineValue) return {std::nullopt, flag + " takes no value"};
-      (flag == "--headless" ? options.headless : options.help) = true;
+      (flag == "--headless" ? options.headless : flag == "--sandbox" ? options.sandbox : options.help) = true;
       continue;
     }
     auto it = ValueFlags().find(flag);
@@ -149,6 +149,7 @@ std::string UsageText() {
   --output-dir DIR           where a script's shot and dump files go
                              (default: <data-dir>/screenshots)
   --level WORLD:LEVEL        start in this level after the boot
+  --sandbox                  start in the sandbox after the boot
   --frames N                 run N frames, then exit
   --help                     this text
 

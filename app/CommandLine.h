@@ -24,6 +24,7 @@ struct AppOptions {
   std::string script;                        // a file, "-" for standard input, empty for none
   std::string outputDir;                     // where a script's relative shot/dump files go
   std::optional<std::pair<int, int>> level;  // world, level
+  bool sandbox = false;                      // start in the sandbox
   std::optional<long long> frames;
   bool help = false;
 };

@@ -11,6 +11,7 @@
 #include "game/scenes/CollectionScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MenuScene.h"
+#include "game/scenes/SandboxScene.h"
 
 namespace game {
 void InstallGame(engine::Engine& engine, const GameConfig& config) {
@@ -31,8 +32,13 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
   engine.scenes.Register(kSceneMenu, "Menu", BuildMenuScene);
   engine.scenes.Register(kSceneLevel, "Level", BuildLevelScene);
   engine.scenes.Register(kSceneCollection, "Collection", BuildCollectionScene);
+  engine.scenes.Register(kSceneSandbox, "Sandbox", BuildSandboxScene);
   engine.scenes.LoadSceneNow(kSceneBoot);
 
+  if (config.startSandbox) {
+    if (BootScene* bootScene = BootScene::Instance())
+      bootScene->afterBoot = [](BootScene& b) { b.engine().scenes.LoadScene(kSceneSandbox); };
+  }
   if (config.startLevel) {
     auto [world, level] = *config.startLevel;
     if (BootScene* bootScene = BootScene::Instance()) {

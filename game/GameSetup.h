@@ -16,6 +16,8 @@ struct GameConfig {
   std::string adsMode = "fill";        // "fill", "nofill" or "error"
   // Start straight in this level (world, level) after the boot instead of the menu.
   std::optional<std::pair<int, int>> startLevel;
+  // Start in the sandbox after the boot instead of the menu.
+  bool startSandbox = false;
 };
 
 // The interface texts of every language below the content folder, compiled from content/strings.

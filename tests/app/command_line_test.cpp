@@ -23,6 +23,7 @@ TEST(CommandLine, DefaultsWithoutArguments) {
   EXPECT_EQ(c.options->ads, "fill");
   EXPECT_EQ(c.options->platform, engine::Platform::Android);
   EXPECT_FALSE(c.options->level);
+  EXPECT_FALSE(c.options->sandbox);
   EXPECT_FALSE(c.options->frames);
 }
 
@@ -30,7 +31,7 @@ TEST(CommandLine, EveryFlagReachesItsField) {
   CommandLine c =
       ParseCommandLine(Split("--headless --data-dir /tmp/d --content /tmp/c --date 2024-02-29 --seed 42 "
                              "--system-language pl --ads nofill --platform desktop --size 360x640 --script - "
-                             "--level 1:7 --frames 10"));
+                             "--level 1:7 --frames 10 --sandbox"));
   ASSERT_TRUE(c.options) << c.error;
   const AppOptions& o = *c.options;
   EXPECT_TRUE(o.headless);
@@ -46,6 +47,7 @@ TEST(CommandLine, EveryFlagReachesItsField) {
   EXPECT_EQ(o.script, "-");
   EXPECT_EQ(o.level, std::make_pair(1, 7));
   EXPECT_EQ(o.frames, 10);
+  EXPECT_TRUE(o.sandbox);
 }
 
 TEST(CommandLine, EqualsFormIsTheSameFlag) {
@@ -81,6 +83,7 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
       {"--frames 1.5", "--frames"},
       {"--system-language p", "--system-language"},
       {"--headless=1", "takes no value"},
+      {"--sandbox=1", "takes no value"},
   };
   for (const Case& c : cases) {
     CommandLine parsed = ParseCommandLine(Split(c.args));

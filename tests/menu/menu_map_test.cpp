@@ -135,11 +135,9 @@ TEST_F(MenuTest, SandboxOpensAtTenDoneLevelsInOneWorld) {
   OpenMenu([](game::BootScene& b) { DoneUpTo(b, 0, 10); });
   EXPECT_FLOAT_EQ(menu().canvasSandbox->opacity(), 1);
   EXPECT_FALSE(Shown("unlockSandbox"));
-  // The sandbox scene is not part of this build: the tap is logged and the menu stays.
   Tap("btnSandbox");
-  Frames(5);
-  EXPECT_NE(game::MenuManager::Instance(), nullptr);
-  EXPECT_FALSE(Shown("loaderCanvas"));
+  for (int i = 0; i < 240 && eng->scenes.ActiveBuildIndex() != game::kSceneSandbox; ++i) Frames(1);
+  EXPECT_EQ(eng->scenes.ActiveBuildIndex(), game::kSceneSandbox);
 }
 
 TEST_F(MenuTest, SandboxStaysLockedAtNineDoneLevelsInEveryWorld) {

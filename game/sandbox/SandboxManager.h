@@ -1,0 +1,127 @@
+#pragma once
+// The controller of the sandbox: the shelf of discovered items, the board, the coin display,
+// the paid buttons' state, crafting two board icons into a third, and the scene's panels.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/BackKeyHandler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FadingPanel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/boot/RewardReceiver.h"
+#include "game/parts/CoinCounter.h"
+#include "game/parts/LoaderOverlay.h"
+#include "game/parts/RewardedOffer.h"
+
+namespace game {
+
+class SandboxManager : public engine::Behaviour, public RewardReceiver, public engine::BackKeyHandler {
+ public:
+  static SandboxManager* Instance() { return instance_; }
+
+  // ---- state and constants ----
+  float sliderValue = 0;  // where the pig progress slider grows to: connected / 10
+  bool isPigRetry = false;
+  bool isConnecting = false;  // a craft is under way
+  int currentIcon = 0;        // discovered items
+  int iconsCount = 0;         // items in all
+  int connected = 0;          // new discoveries since the last pig
+  static constexpr int COINS_HINT = 70;
+  static constexpr int COINS_AD = 50;
+  // Below this world y an icon released over the shelf leaves the board.
+  static constexpr float kShelfLine = -1.9f;
+  std::string lang = "pl";
+  bool isSound = true;  // the player's sound setting, read at creation
+  std::string currentHint;
+  std::vector<std::string> dbConnections, dbResult;
+  std::vector<std::string> dbLabel, dbLabelLang;
+  std::vector<std::string> dbCollectedLabel, dbCollectedLabelLang;
+  std::vector<std::string> dbBookLabel, dbBookConnection;
+
+  // ---- scene references ----
+  engine::Ref<engine::Button> btnHint, btnBook, btnPig;
+  engine::Ref<LoaderOverlay> canvasLoader;
+  engine::Ref<engine::FadingPanel> canvasResult, canvasHint, canvasClaim, canvasExit, canvasFinal, board,
+      canvasTip;
+  engine::Ref<engine::GameObject> itemPrefab, animationDiscovery, animationCloud, pigAlive;
+  engine::Ref<engine::FadingPanel> pigDead;
+  engine::Ref<engine::Text> txtPigReward, txtDone, txtAll;
+  engine::Ref<engine::Slider> slider;
+  engine::Ref<engine::RecyclingList> scrollViewBottom;
+  engine::Ref<engine::Image> pigLabel;
+  // Result panel slots: 1 the icon dropped on, 2 the icon dropped, 3 the result.
+  engine::Ref<engine::Image> crItem1, crItem2, crItem3;
+  engine::Ref<engine::Text> crTxt1, crTxt2, crTxt3;
+  engine::Ref<engine::GameObject> crNew;  // the result panel's "new discovery" ribbon
+  // The short mark shown where a pair already tried without a recipe is dropped again.
+  engine::Ref<engine::FadingPanel> triedMark;
+  // The shared parts: balance (txtCoins, txtCoinsWhite) and count-up, watch-an-ad offer.
+  engine::Ref<CoinCounter> coinCounter;
+  engine::Ref<RewardedOffer> rewardedOffer;
+
+  // ---- lifecycle ----
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // ---- shelf and board ----
+  void LoadCollectedIcons();
+  void LoadIcons();
+  const std::string& GetCollectedIconLabel(int i) const;
+  const std::string& GetCollectedIconLabelLang(int i) const;
+  // Display name of `label` in the scene's language ("" for an unknown label).
+  std::string DisplayName(const std::string& label) const;
+  // A new board icon of `label` ("scroll_" removed) at world point `position`.
+  engine::GameObject* CreateIcon(const std::string& label, engine::Vec2 position);
+
+  // ---- coins, buttons, panels ----
+  void UpdateCoins();
+  void UpdateButtons();
+  void ShowLoader(float time);
+  engine::Routine CloseLoader(float time);
+  void ShowTip();
+  void ShowAnimationCoin();
+  void ShowRewarded();
+  void OnRewardedEarned() override;
+  // The back key reaches the sandbox only when nothing above it is open.
+  void OnBackKey() override { backKeyDown_ = true; }
+
+  // ---- crafting ----
+  void CheckConnection(engine::GameObject* object1, engine::GameObject* object2);
+  void ShowResult(const std::string& result, const std::string& object1, const std::string& object2);
+  engine::Routine CreateResultIcon(std::string result, engine::Ref<engine::GameObject> object1,
+                                   engine::Ref<engine::GameObject> object2);
+  void ShowAnimationDiscovery();
+  void ShowFinal();
+
+  // Plays a one-shot sound when the player has sound on.
+  void PlaySound(const std::string& clip);
+
+  // Coin balance as displayed.
+  int coins() const { return coinCounter ? coinCounter->coins : 0; }
+
+ private:
+  // Drops a panel in from local y 900 to 540 and, after `stay` seconds, out to 1100.
+  void DropPanelIn(engine::FadingPanel* panel, float stay, std::function<void()> gone = {});
+  // A pair without a recipe: remembered, and marked when it was tried before.
+  void OnMissedPair(engine::GameObject* object1, engine::GameObject* object2);
+  void ShowTriedMark(engine::Vec2 world);
+  static void SetButtonEnabled(engine::Button* button, bool enabled);
+  void UpdateBackKey();
+  static inline SandboxManager* instance_ = nullptr;
+  bool backKeyDown_ = false;
+  // The last missed pair reported, so the second icon's report of one contact counts once.
+  engine::Ref<engine::GameObject> missA_, missB_;
+  long long missFrame_ = -1;
+};
+
+}  // namespace game

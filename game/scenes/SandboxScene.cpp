@@ -1,0 +1,321 @@
+#include "game/scenes/SandboxScene.h"
+
+#include <tuple>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "game/boot/BootScene.h"
+#include "game/boot/GenericButtons.h"
+#include "game/menu/ItemCollection.h"
+#include "game/parts/AdLayout.h"
+#include "game/parts/CoinLayout.h"
+#include "game/parts/LoaderLayout.h"
+#include "game/sandbox/ButtonClear.h"
+#include "game/sandbox/SandboxItemHorizontal.h"
+#include "game/sandbox/SandboxManager.h"
+#include "game/sandbox/SandboxMove.h"
+#include "game/sandbox/ScrollSlider.h"
+#include "game/sandbox/ShelfSlot.h"
+#include "game/scenes/SceneKit.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using namespace kit;
+
+// Canvas y of the shelf line (world y -1.9): below it lies the shelf.
+constexpr float kShelfTop = SandboxManager::kShelfLine * 128;
+constexpr float kColumnWidth = 150;
+constexpr float kTopRowY = -330, kBottomRowY = -490;  // shelf slot picture centres
+// The shelf's viewport: from the shelf's top edge down to its slider.
+constexpr float kViewTop = kShelfTop - 8, kViewBottom = -590;
+constexpr float kViewMid = (kViewTop + kViewBottom) / 2;
+constexpr engine::Color kDim{0.05f, 0.02f, 0.1f, 0.7f};
+
+engine::GameObject* BuildIconTemplate(engine::GameObject* canvas) {
+  engine::GameObject* t = Node(canvas, "itemPrefab", {}, {100, 140});
+  AddImage(t, "shadow", "game/shadow", {0, -22}, {110, 40})->raycastTarget = false;
+  engine::Image* glow = AddImage(t, "stroke", "game/stroke", {0, 18}, {130, 130});
+  glow->color.a = 0.45f;
+  glow->raycastTarget = false;
+  engine::Image* picture = AddImage(t, "img", "", {0, 18}, {100, 100});
+  picture->raycastTarget = false;
+  engine::Text* name = AddText(t, "label", "", {0, -48}, {170, 36}, {24});
+  t->AddComponent<ItemCollection>()->SetViews(picture, name);
+  t->SetActive(false);
+  return t;
+}
+
+// The shelf's column template: two slots, each a picture that lifts out and a caption.
+engine::GameObject* BuildColumnTemplate(engine::GameObject* content) {
+  engine::GameObject* column = Node(content, "column", {}, {kColumnWidth, 0});
+  column->transform().anchorMin = {0, 0};
+  column->transform().anchorMax = {0, 1};
+  column->transform().pivot = {0, 0.5f};
+  column->transform().sizeDelta = {kColumnWidth, 0};
+  auto slot = [&](const std::string& which, float y) {
+    // Relative to the column's centre, which sits mid-viewport.
+    engine::Image* plate = AddImage(column, "plate_" + which, "game/slot", {0, y - 4}, {118, 121});
+    plate->raycastTarget = false;
+    engine::Image* icon = AddImage(column, "icon_" + which, "game/blank", {0, y}, {96, 96});
+    icon->raycastTarget = true;
+    icon->gameObject()->AddComponent<ShelfSlot>();
+    engine::Text* title = AddText(column, "title_" + which, "", {0, y - 66}, {146, 32}, {22});
+    return std::tuple{icon, title, plate};
+  };
+  auto [iconTop, titleTop, plateTop] = slot("top", kTopRowY - kViewMid);
+  auto [iconBottom, titleBottom, plateBottom] = slot("bottom", kBottomRowY - kViewMid);
+  auto* view = column->AddComponent<SandboxItemHorizontal>();
+  view->SetViews(iconTop, titleTop, iconBottom, titleBottom);
+  view->SetBottomPlate(plateBottom);
+  return column;
+}
+
+void BuildShelf(engine::GameObject* canvas, SandboxManager& sm, SandboxMove& move) {
+  engine::Image* back = AddImage(canvas, "shelfBack", "sandbox/shelf", {0, (kShelfTop - 640) / 2 - 6},
+                                 {1080, 640 + kShelfTop + 12});
+  back->raycastTarget = true;  // a press on the shelf never reaches the board
+  engine::GameObject* viewport =
+      Node(canvas, "scrollViewBottom", {0, kViewMid}, {720, kViewTop - kViewBottom});
+  viewport->AddComponent<engine::Mask>();  // columns scrolled out of the window neither show nor take taps
+  auto* scroll = viewport->AddComponent<engine::ScrollView>();
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  engine::GameObject* content = viewport->AddChild("content");
+  engine::Transform& ct = content->transform();
+  ct.anchorMin = {0, 0};
+  ct.anchorMax = {0, 1};
+  ct.pivot = {0, 0.5f};
+  scroll->SetContent(content);
+  engine::GameObject* column = BuildColumnTemplate(content);
+  auto* list = viewport->AddComponent<engine::RecyclingList>();
+  list->vertical = false;
+  list->itemLength = kColumnWidth;
+  list->padding = 10;
+  list->SetScrollView(scroll);
+  list->SetItemTemplate(column);
+  sm.scrollViewBottom = list;
+  move.scrollRect = scroll;
+
+  // The slider under the shelf scrolls it and follows it.
+  engine::GameObject* bar = Node(canvas, "shelfSlider", {0, -614}, {560, 26});
+  engine::Image* track = AddImage(bar, "track", "ui/pill", {}, {560, 22});
+  track->sliceLeft = track->sliceRight = 11;
+  track->color.a = 0.8f;
+  auto* slider = bar->AddComponent<engine::Slider>();
+  engine::GameObject* area = Stretched(bar, "HandleArea");
+  engine::Image* handle = AddImage(area, "Handle", "ui/btn_round_orange", {}, {44, 44});
+  handle->raycastTarget = false;
+  slider->SetHandle(handle->gameObject());
+  auto* link = bar->AddComponent<ScrollSlider>();
+  link->slider = slider;
+  link->scrollView = scroll;
+}
+
+// Coin pill, found/all counter and exit button; returns the exit button.
+engine::Button* BuildTopBar(engine::GameObject* canvas, SandboxManager& sm, engine::Text*& coins) {
+  coins = BuildCoinPill(canvas, {-215, 588});
+  coins->gameObject()->name = "txtCoins";
+  engine::Image* pill = AddImage(canvas, "counterPill", "ui/pill", {30, 588}, {230, 64});
+  pill->sliceLeft = pill->sliceRight = 36;
+  AddImage(canvas, "counterIcon", "ui/icon_hammer", {-55, 590}, {44, 44});
+  sm.txtDone =
+      AddText(canvas, "txtDone", "0", {0, 588}, {70, 56}, {34, kTextLight, 2.5f, engine::HAlign::Right});
+  AddText(canvas, "counterSlash", "/", {47, 588}, {20, 56}, {34});
+  sm.txtAll =
+      AddText(canvas, "txtAll", "0", {95, 588}, {70, 56}, {34, kTextLight, 2.5f, engine::HAlign::Left});
+  engine::Button* exit = AddButton(canvas, "btnExit", "ui/btn_back", {282, 588}, {100, 103});
+  exit->gameObject()->AddComponent<ButtonShowCanvas>()->btn = exit;
+  return exit;
+}
+
+// The pig progress bar and the round buttons under the top bar.
+void BuildToolRow(engine::GameObject* canvas, SandboxManager& sm) {
+  constexpr float y = 470;
+  // Hint and book come with the recipe book; the scene keeps them, hidden, for it.
+  engine::Button* hint = AddButton(canvas, "btnHint", "ui/btn_hint", {-285, y}, {100, 103});
+  hint->gameObject()->SetActive(false);
+  sm.btnHint = hint;
+  engine::Button* book = AddButton(canvas, "btnBook", "ui/btn_book", {-165, y}, {100, 103});
+  book->gameObject()->SetActive(false);
+  sm.btnBook = book;
+
+  AddImage(canvas, "progressFrame", "ui/loaderbar_frame", {-30, y}, {420, 54});
+  engine::GameObject* sliderObj = Node(canvas, "slider", {-30, y}, {394, 32});
+  auto* slider = sliderObj->AddComponent<engine::Slider>();
+  slider->interactable = false;
+  engine::GameObject* fillArea = Stretched(sliderObj, "FillArea");
+  engine::Image* fill = AddImage(fillArea, "Fill", "ui/progress_fill", {}, {394, 32});
+  fill->sliceLeft = fill->sliceRight = 18;
+  fill->gameObject()->transform().StretchToParent();
+  slider->SetFill(fill->gameObject());
+  slider->SetValueWithoutNotify(0);
+  sm.slider = slider;
+  AddImage(canvas, "progressPig", "sandbox/sandbox_swiniak_alive", {-250, y + 4}, {100, 80});
+
+  // A burst over the bar for every new discovery.
+  engine::Image* burst = AddImage(canvas, "animationDiscovery", "ui/light_rays", {-250, y}, {220, 220});
+  burst->raycastTarget = false;
+  auto* animator = burst->gameObject()->AddComponent<engine::Animator>();
+  animator->AddState({"pig", {"ui/light_rays"}, 1.5f, false});
+  animator->hideOnEnd = true;
+  AddText(burst->gameObject(), "text", Localized("sandboxDiscovery"), {0, -8}, {200, 50}, {34, kGold, 3});
+  burst->gameObject()->SetActive(false);
+  sm.animationDiscovery = burst->gameObject();
+
+  engine::Button* ad = BuildWatchAdButton(canvas, "btnWatchAd", {275, y - 6}, SandboxManager::COINS_AD);
+  ad->gameObject()->transform().localScale = {0.85f, 0.85f, 1};
+  ad->onClick.AddListener(ad, [] {
+    if (SandboxManager* m = SandboxManager::Instance()) m->ShowRewarded();
+  });
+}
+
+// A panel that drops in from local y 900 to 540: its body hangs `below` units under that.
+engine::FadingPanel* BuildDropPanel(engine::GameObject* canvas, const std::string& name, Vec2 size,
+                                    float below) {
+  engine::GameObject* p = Node(canvas, name, {0, 900}, {size.x, 0});
+  auto* panel = p->AddComponent<engine::FadingPanel>();
+  panel->blocksRaycasts = false;
+  p->opacity = 0;
+  p->SetActive(false);
+  AddParchment(p, "parchment", {0, -below}, size)->raycastTarget = false;
+  return panel;
+}
+
+void BuildResultPanel(engine::GameObject* canvas, SandboxManager& sm) {
+  constexpr float kBelow = 190;
+  engine::FadingPanel* panel = BuildDropPanel(canvas, "canvasResult", {640, 240}, kBelow);
+  engine::GameObject* p = panel->gameObject();
+  auto slot = [&](int k, float x, float size) {
+    AddImage(p, "crPlate" + std::to_string(k), "game/slot", {x, -kBelow + 16}, {size * 1.18f, size * 1.21f})
+        ->raycastTarget = false;
+    engine::Image* img =
+        AddImage(p, "crItem" + std::to_string(k), "game/blank", {x, -kBelow + 20}, {size, size});
+    img->raycastTarget = false;
+    engine::Text* txt =
+        AddText(p, "crTxt" + std::to_string(k), "", {x, -kBelow - 78}, {190, 36}, OnParchment(26));
+    return std::pair{img, txt};
+  };
+  std::tie(sm.crItem1, sm.crTxt1) = slot(1, -220, 96);
+  AddImage(p, "plus", "ui/icon_plus", {-110, -kBelow + 20}, {46, 46})->color = kTextDark;
+  std::tie(sm.crItem2, sm.crTxt2) = slot(2, 0, 96);
+  AddImage(p, "equals", "ui/icon_equals", {110, -kBelow + 20}, {46, 46})->color = kTextDark;
+  std::tie(sm.crItem3, sm.crTxt3) = slot(3, 220, 104);
+  // Over the panel's top edge while the result is a new discovery.
+  engine::Image* ribbon = AddImage(p, "crNew", "ui/ribbon", {0, -kBelow + 122}, {340, 74});
+  ribbon->raycastTarget = false;
+  AddText(ribbon->gameObject(), "text", Localized("sandboxNewDiscovery"), {0, 4}, {280, 48},
+          {30, kTextLight, 2.5f});
+  ribbon->gameObject()->SetActive(false);
+  sm.crNew = ribbon->gameObject();
+  sm.canvasResult = panel;
+}
+
+void BuildTipPanel(engine::GameObject* canvas, SandboxManager& sm) {
+  constexpr float kBelow = 200;
+  engine::FadingPanel* panel = BuildDropPanel(canvas, "canvasTip", {620, 280}, kBelow);
+  engine::GameObject* p = panel->gameObject();
+  AddImage(p, "tipIcon", "ui/icon_hint", {-80, -kBelow + 92}, {56, 56})->color = kTextDark;
+  AddText(p, "title", Localized("sandboxTipTitle"), {110, -kBelow + 92}, {300, 50},
+          {38, kTextDark, 0, engine::HAlign::Left});
+  AddText(p, "text", Localized("sandboxTipText"), {0, -kBelow - 28}, {540, 150}, OnParchment(29));
+  sm.canvasTip = panel;
+}
+
+void BuildTriedMark(engine::GameObject* board, SandboxManager& sm) {
+  engine::GameObject* mark = Node(board, "triedMark", {}, {230, 54});
+  auto* panel = mark->AddComponent<engine::FadingPanel>();
+  panel->blocksRaycasts = false;
+  engine::Image* pill = AddImage(mark, "pill", "ui/pill", {}, {230, 54});
+  pill->sliceLeft = pill->sliceRight = 27;
+  pill->raycastTarget = false;
+  AddText(mark, "text", Localized("sandboxTried"), {0, 2}, {210, 44}, {26, kTextLight, 2});
+  mark->opacity = 0;
+  mark->SetActive(false);
+  sm.triedMark = panel;
+}
+
+engine::FadingPanel* BuildFinalPanel(engine::GameObject* canvas, SandboxManager& sm) {
+  engine::FadingPanel* panel = AddPanel(canvas, "canvasFinal");
+  engine::GameObject* p = panel->gameObject();
+  AddShade(p, "shade", kDim, true);
+  AddImage(p, "rays", "ui/light_rays", {0, 190}, {560, 560})->color.a = 0.7f;
+  AddParchment(p, "parchment", {0, -40}, {600, 560});
+  AddImage(p, "trophy", "game/trophy", {0, 200}, {220, 220});
+  AddText(p, "title", Localized("sandboxFinalTitle"), {0, 50}, {540, 80}, OnParchment(48));
+  AddText(p, "text", Localized("sandboxFinalText"), {0, -50}, {500, 110}, OnParchment(30));
+  engine::Button* stay = AddWideButton(p, "btnFinalContinue", "green", {0, -200}, 320, Localized("continue"));
+  auto* hide = stay->gameObject()->AddComponent<ButtonHideCanvas>();
+  hide->btn = stay;
+  hide->canvas = panel;
+  sm.canvasFinal = panel;
+  return panel;
+}
+
+void BuildExitPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Button* opener,
+                    engine::Text*& coins) {
+  engine::FadingPanel* panel = AddPanel(canvas, "canvasExit");
+  sm.canvasExit = panel;
+  engine::GameObject* p = panel->gameObject();
+  AddShade(p, "shade", kDim, true);
+  AddParchment(p, "parchment", {0, 0}, {580, 520});
+  AddText(p, "title", Localized("sandboxLeaveTitle"), {0, 180}, {520, 80}, OnParchment(44));
+  AddText(p, "text", Localized("sandboxLeaveText"), {0, 100}, {500, 70}, OnParchment(28));
+  // The balance the player leaves with.
+  AddImage(p, "coin", "game/coin", {-45, 30}, {48, 50});
+  coins = AddText(p, "txtCoinsWhite", "0", {50, 28}, {120, 56}, {38, kGold, 2.5f, engine::HAlign::Left});
+  engine::Button* stay = AddWideButton(p, "btnContinue", "green", {0, -75}, 380, Localized("continue"));
+  auto* hide = stay->gameObject()->AddComponent<ButtonHideCanvas>();
+  hide->btn = stay;
+  hide->canvas = panel;
+  engine::Button* menu = AddWideButton(p, "btnMenu", "red", {0, -195}, 380, Localized("toMenu"));
+  auto* load = menu->gameObject()->AddComponent<ButtonLoadScene>();
+  load->btn = menu;
+  load->scene = kSceneMenu;
+  if (auto* show = opener->gameObject()->GetComponent<ButtonShowCanvas>()) show->canvas = panel;
+}
+
+}  // namespace
+
+void BuildSandboxScene(engine::Engine& engine) {
+  engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
+  engine::GameObject* controller = canvas->AddChild("SandboxManager");
+  SandboxManager& sm = *controller->AddComponent<SandboxManager>();
+  SandboxMove& move = *controller->AddComponent<SandboxMove>();
+
+  AddImage(canvas, "background", "sandbox/background", {}, {1080, 1920})->raycastTarget = false;
+  sm.itemPrefab = BuildIconTemplate(canvas);
+  engine::Text* coins = nullptr;
+  engine::Button* exit = BuildTopBar(canvas, sm, coins);
+  BuildToolRow(canvas, sm);
+
+  engine::FadingPanel* board = AddPanel(canvas, "board", true);
+  board->blocksRaycasts = false;
+  sm.board = board;
+  engine::GameObject* boardLayer = Node(canvas, "boardMarks");
+  BuildTriedMark(boardLayer, sm);
+  BuildShelf(canvas, sm, move);
+  engine::Button* clear = AddButton(canvas, "btnClear", "sandbox/btn_clear", {285, kShelfTop + 62}, {96, 99});
+  clear->gameObject()->AddComponent<ButtonClear>()->board = board;
+
+  BuildResultPanel(canvas, sm);
+  BuildTipPanel(canvas, sm);
+  BuildFinalPanel(canvas, sm);
+  engine::Text* coinsWhite = nullptr;
+  BuildExitPanel(canvas, sm, exit, coinsWhite);
+
+  CoinCounter* counter = AddCoinCounter(controller, coins, BuildCoinEffect(canvas, {-215, 500}));
+  counter->texts.emplace_back(coinsWhite);
+  sm.coinCounter = counter;
+  LoaderOverlay* loader = BuildLoader(canvas);
+  sm.canvasLoader = loader;
+  sm.rewardedOffer = AddRewardedOffer(controller, loader);
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+// Pairs that make nothing: remembered once in the working database, marked when tried again,
+// kept across runs.
+#include "engine/core/Engine.h"
+#include "game/sandbox/TriedPairs.h"
+#include "tests/sandbox/SandboxFixture.h"
+
+using namespace sandbox_test;
+
+namespace {
+
+class TriedPairs : public SandboxTest {
+ protected:
+  // `dropped` released onto `onto`, both put out fresh.
+  void Drop(const std::string& dropped, const std::string& onto) {
+    engine::GameObject* target = sm().CreateIcon(onto, {0, 1});
+    engine::GameObject* icon = sm().CreateIcon(dropped, {-1.5f, 2.5f});
+    Seconds(0.2f);
+    DropOnto(icon, target);
+  }
+  int Stored() { return game::TriedPairCount(boot()); }
+  bool MarkShown() { return sm().triedMark->gameObject()->activeSelf(); }
+  void ClearBoard() {
+    for (engine::GameObject* c : Board()->children()) eng->Destroy(c);
+    Seconds(2);  // any mark has gone
+  }
+};
+
+TEST_F(TriedPairs, APairWithoutARecipeIsStoredOnceWhicheverWayRoundAndMarkedTheSecondTime) {
+  OpenSandbox();
+  EXPECT_EQ(Stored(), 0) << "the table is made on entering";
+  Drop("fire", "air");
+  EXPECT_EQ(Stored(), 1);
+  EXPECT_FALSE(MarkShown()) << "a first try is silent";
+  ClearBoard();
+
+  Drop("air", "fire");  // the same pair the other way round
+  EXPECT_EQ(Stored(), 1);
+  EXPECT_TRUE(MarkShown());
+  Seconds(0.3f);
+  EXPECT_GT(sm().triedMark->opacity(), 0.9f);
+  EXPECT_FALSE(sm().canvasResult->gameObject()->activeSelf()) << "no result panel for it";
+  Seconds(1.5f);
+  EXPECT_FALSE(MarkShown()) << "the mark is short";
+  ClearBoard();
+
+  Drop("fire", "air");
+  EXPECT_EQ(Stored(), 1);
+  EXPECT_TRUE(MarkShown());
+}
+
+TEST_F(TriedPairs, ACraftIsNeitherStoredNorMarkedAndItsPanelIsUnchanged) {
+  OpenSandbox();
+  Drop("water", "fire");
+  Seconds(0.2f);
+  EXPECT_EQ(Stored(), 0);
+  EXPECT_FALSE(MarkShown());
+  EXPECT_TRUE(sm().canvasResult->gameObject()->activeSelf());
+  EXPECT_EQ(sm().crItem3->sprite, "icons/steam");
+}
+
+TEST_F(TriedPairs, TriedPairsSurviveARestart) {
+  OpenSandbox();
+  Drop("earth", "air");
+  Drop("earth", "earth");
+  ASSERT_EQ(Stored(), 2);
+  Restart();
+  OpenSandbox();
+  EXPECT_EQ(Stored(), 2);
+  EXPECT_TRUE(game::IsPairTried(boot(), "air", "earth"));
+  EXPECT_TRUE(game::IsPairTried(boot(), "earth", "earth"));
+  EXPECT_FALSE(game::IsPairTried(boot(), "air", "fire"));
+  Drop("air", "earth");
+  EXPECT_TRUE(MarkShown()) << "remembered from the last run";
+}
+
+TEST_F(TriedPairs, TheRefreshToNewerShippedDataKeepsThem) {
+  OpenSandbox();
+  Drop("earth", "air");
+  ASSERT_EQ(Stored(), 1);
+  Sql("UPDATE Settings SET Version = 10");  // older than the shipped data: the next start refreshes
+  Restart();
+  OpenSandbox();
+  ASSERT_EQ(boot().DBGetVersion(), 11) << "the working copy was refreshed";
+  EXPECT_EQ(Stored(), 1);
+  EXPECT_TRUE(game::IsPairTried(boot(), "earth", "air"));
+}
+
+TEST(TriedPairKey, OneKeyForBothOrders) {
+  EXPECT_EQ(game::TriedPairKey("water", "air"), "air,water");
+  EXPECT_EQ(game::TriedPairKey("air", "water"), "air,water");
+  EXPECT_EQ(game::TriedPairKey("ice", "ice"), "ice,ice");
+}
+
+}  // namespace

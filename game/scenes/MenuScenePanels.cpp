@@ -6,6 +6,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/Safes.h"
 #include "game/scenes/MenuSceneParts.h"
+#include "game/scenes/SettingsPanel.h"
 
 namespace game::menu_layout {
 namespace {
@@ -119,16 +120,12 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
 }
 
 void BuildSettingsPanel(engine::GameObject* canvas, MenuManager& menu, engine::Button* settingsButton) {
-  // Language, music and privacy come with the settings of a later build; the panel and its
-  // opening and closing are in place.
-  engine::FadingPanel* panel = AddDialog(canvas, "canvasSettings");
-  menu.canvasSettings = panel;
-  engine::GameObject* p = panel->gameObject();
-  AddParchment(p, "parchment", {0, 0}, {600, 420});
-  AddLabel(p, "title", "settings", {0, 120}, {520, 80}, OnParchment(52));
-  AddImage(p, "gear", "ui/icon_settings", {0, -30}, {140, 140})->color = kTextDark;
-  AddCloseButton(p, "btnSettingsClose", panel, {270, 180});
-  if (settingsButton) settingsButton->gameObject()->AddComponent<ButtonShowCanvas>()->canvas = panel;
+  SettingsPanel built = game::BuildSettingsPanel(canvas);
+  menu.canvasSettings = built.canvasSettings;
+  menu.sound = built.sound;
+  menu.selectedEN = built.selectedEN;
+  menu.selectedPL = built.selectedPL;
+  if (settingsButton) settingsButton->gameObject()->AddComponent<ButtonShowCanvas>()->canvas = built.canvasSettings;
 }
 
 }  // namespace game::menu_layout

@@ -348,3 +348,25 @@ TEST_F(MenuTest, AFlungMapKeepsScrollingAfterTheFingerLifts) {
 
 }  // namespace
 }  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(MenuTest, TheSettingsLanguageSwitchChangesTheMenuAtOnce) {
+  OpenMenu();
+  Tap("btnSettings");
+  auto nameOf = [this](const char* card) {
+    return eng->FindActive(std::string(card) + "/name")->GetComponent<engine::Text>()->text;
+  };
+  EXPECT_EQ(nameOf("world0"), "Kitchen");
+  Tap("btnLangPL");
+  EXPECT_EQ(nameOf("world0"), "Kuchnia") << "no frame needed beyond the tap";
+  EXPECT_EQ(boot().DBGetLanguage(), "pl");
+  EXPECT_TRUE(menu().selectedPL->gameObject()->activeInHierarchy());
+  Tap("btnLangEN");
+  EXPECT_EQ(nameOf("world1"), "Nature Diary");
+  EXPECT_EQ(boot().DBGetLanguage(), "en");
+}
+
+}  // namespace
+}  // namespace game_test

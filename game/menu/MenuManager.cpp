@@ -65,6 +65,9 @@ void MenuManager::Start() {
   }
   UpdateSafeButton();
   SetProgresBar();
+  // A first visit has no ad loaded yet (the level and the sandbox ask for theirs): without one
+  // the menu's offer would stay switched off.
+  if (!boot->rewardedAd || !boot->rewardedAd->CanShowAd()) boot->RequestRewarded(false);
 }
 
 void MenuManager::Update() {

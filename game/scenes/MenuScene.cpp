@@ -7,6 +7,7 @@
 #include "game/boot/GenericButtons.h"
 #include "game/menu/MenuButtons.h"
 #include "game/menu/MenuManager.h"
+#include "game/parts/AdAvailability.h"
 #include "game/parts/AdLayout.h"
 #include "game/parts/CoinLayout.h"
 #include "game/parts/LoaderLayout.h"
@@ -130,6 +131,7 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
   openCollection->scene = kSceneCollection;
 
   engine::Button* ad = BuildWatchAdButton(p, "btnWatchAd", {210, kRowY}, MenuManager::COIN_AD);
+  FollowAdAvailability(ad);
   AddLabel(p, "btnWatchAdCaption", "watchAd", {210, kCaptionY}, {200, 40}, {28});
   ad->gameObject()->AddComponent<ButtonMenuWatchAd>();
 }

@@ -12,6 +12,7 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/menu/ItemCollection.h"
+#include "game/parts/AdAvailability.h"
 #include "game/parts/AdLayout.h"
 #include "game/parts/CoinLayout.h"
 #include "game/parts/LoaderLayout.h"
@@ -170,6 +171,7 @@ void BuildToolRow(engine::GameObject* canvas, SandboxManager& sm) {
   sm.animationDiscovery = burst->gameObject();
 
   engine::Button* ad = BuildWatchAdButton(canvas, "btnWatchAd", {275, y - 6}, SandboxManager::COINS_AD);
+  FollowAdAvailability(ad);
   ad->gameObject()->transform().localScale = {0.85f, 0.85f, 1};
   ad->onClick.AddListener(ad, [] {
     if (SandboxManager* m = SandboxManager::Instance()) m->ShowRewarded();

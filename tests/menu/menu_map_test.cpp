@@ -370,3 +370,26 @@ TEST_F(MenuTest, TheSettingsLanguageSwitchChangesTheMenuAtOnce) {
 
 }  // namespace
 }  // namespace game_test
+
+namespace game_test {
+namespace {
+
+bool WatchAdUsable(engine::Engine& e) {
+  return e.FindActive("canvasMenu/btnWatchAd")->GetComponent<engine::Button>()->IsInteractable();
+}
+
+TEST_F(MenuTest, TheWatchAdOfferIsOnlyUsableWhenAnAdCanBeShown) {
+  OpenMenu();
+  Seconds(1.5f);  // the menu asked for an ad on its first visit; it has loaded by now
+  EXPECT_TRUE(WatchAdUsable(*eng));
+}
+
+TEST_F(MenuTest, TheWatchAdOfferStaysOffWithoutConsent) {
+  declineConsent = true;
+  OpenMenu();
+  Seconds(1.5f);
+  EXPECT_FALSE(WatchAdUsable(*eng)) << "the privacy dialog promises no ad offers";
+}
+
+}  // namespace
+}  // namespace game_test

@@ -59,9 +59,13 @@ engine::Text* BuildTopBar(engine::GameObject* canvas) {
   return AddText(canvas, "collectionCount", "", {176, 572}, {112, 50}, {28});
 }
 
-// The settings (language, music, privacy) from a gear beside the count; built last, on top.
-void BuildSettings(engine::GameObject* canvas) {
-  auto* gear = AddButton(canvas, "btnCollectionSettings", "ui/btn_settings", {294, 572}, {100, 104});
+// The gear beside the count, under every panel of the scene.
+engine::Button* BuildSettingsButton(engine::GameObject* canvas) {
+  return AddButton(canvas, "btnCollectionSettings", "ui/btn_settings", {294, 572}, {100, 104});
+}
+
+// The settings (language, music, privacy) the gear opens; built last, on top.
+void BuildSettings(engine::GameObject* canvas, engine::Button* gear) {
   auto* open = gear->gameObject()->AddComponent<ButtonShowCanvas>();
   open->btn = gear;
   open->canvas = BuildSettingsPanel(canvas).canvasSettings;
@@ -175,6 +179,7 @@ void BuildCollectionScene(engine::Engine& engine) {
   auto* manager = Node(canvas, "CollectionManager")->AddComponent<CollectionManager>();
 
   engine::Text* count = BuildTopBar(canvas);
+  engine::Button* gear = BuildSettingsButton(canvas);
   CollectionGrid* grid = BuildGrid(canvas);
   engine::Image* ribbon = AddImage(canvas, "headingRibbon", "ui/ribbon", {0, 124}, {360, 96});
   engine::Text* heading = AddText(ribbon->gameObject(), "letterHeading", "", {0, 6}, {200, 80}, {60});
@@ -188,7 +193,7 @@ void BuildCollectionScene(engine::Engine& engine) {
     BuildLetterButtons(canvas, heading, grid, LettersOf(CollectionNames(*boot)));
   }
   manager->card = BuildItemCard(canvas);
-  BuildSettings(canvas);
+  BuildSettings(canvas, gear);
 }
 
 }  // namespace game

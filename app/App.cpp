@@ -15,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlAudio.h"
 #include "engine/render/SdlContext.h"
+#include "engine/render/SdlFiles.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/SdlPainter.h"
 #include "game/GameSetup.h"
@@ -55,7 +56,9 @@ class Run {
   bool StepScriptFrame();
   std::string Screenshot(const std::string& file);
   // Where headless screenshots and a script's relative files go by default.
-  std::string ShotsFolder() const { return (std::filesystem::path(config_.dataDir) / "screenshots").string(); }
+  std::string ShotsFolder() const {
+    return (std::filesystem::path(config_.dataDir) / "screenshots").string();
+  }
   int RunScript();
   int RunHeadless();
   int RunWindow();
@@ -96,6 +99,7 @@ int Run::Start() {
   eo.seed = options_.seed;
   eo.contentDir = config_.contentDir;
   engine_ = std::make_unique<engine::Engine>(eo);
+  engine_->resources.SetContentFiles(engine::render::SdlContentFiles());
   engine_->application.platform = options_.platform;
   if (!options_.systemLanguage.empty())
     engine_->application.systemLanguage = options_.systemLanguage;

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +66,9 @@ class Run {
   int RunScript();
   int RunHeadless();
   int RunWindow();
+  // One windowed frame: events, a step by the time since the last one, drawing. False once
+  // the game should end. The desktop loop paces it; a browser calls it once per frame.
+  bool RunOneFrame();
 
   AppOptions options_;
   engine::render::SdlContext sdl_;
@@ -71,6 +78,7 @@ class Run {
   std::unique_ptr<engine::render::SdlPainter> painter_;
   std::unique_ptr<engine::render::SdlInputRouter> router_;
   game::GameConfig config_;
+  Uint64 lastFrame_ = 0;
 };
 
 // The first preferred language of the device ("pl", "de", ...), "en" when it says none.
@@ -218,15 +226,30 @@ int Run::RunHeadless() {
   return 0;
 }
 
+bool Run::RunOneFrame() {
+  Uint64 start = SDL_GetPerformanceCounter();
+  if (!PollEvents() || engine_->application.QuitRequested()) return false;
+  float dt = static_cast<float>(static_cast<double>(start - lastFrame_) / SDL_GetPerformanceFrequency());
+  lastFrame_ = start;
+  engine_->Step(std::clamp(dt, 0.001f, 0.1f));
+  Render();
+  return true;
+}
+
 int Run::RunWindow() {
-  Uint64 last = SDL_GetPerformanceCounter();
+  lastFrame_ = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop and paces it to the display; this call does not return, and
+  // the run (on main's stack) stays alive for it.
+  emscripten_set_main_loop_arg(
+      [](void* run) {
+        if (!static_cast<Run*>(run)->RunOneFrame()) emscripten_cancel_main_loop();
+      },
+      this, 0, 1);
+#endif
   for (long long frame = 0; !options_.frames || frame < *options_.frames; ++frame) {
     Uint64 start = SDL_GetPerformanceCounter();
-    if (!PollEvents() || engine_->application.QuitRequested()) break;
-    float dt = static_cast<float>(static_cast<double>(start - last) / SDL_GetPerformanceFrequency());
-    last = start;
-    engine_->Step(std::clamp(dt, 0.001f, 0.1f));
-    Render();
+    if (!RunOneFrame()) break;
     Pace(start);
   }
   return 0;

@@ -32,7 +32,8 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
   engine.scenes.LoadSceneNow(kSceneBoot);
 
   if (config.startLevel) {
-    auto [world, level] = *config.startLevel;
+    // Plain copies: lambdas cannot capture structured bindings on every compiler we build with.
+    const int world = config.startLevel->first, level = config.startLevel->second;
     if (BootScene* bootScene = BootScene::Instance()) {
       bootScene->afterBoot = [world, level](BootScene& b) {
         int count = b.DBGetLevelCount(world);

@@ -239,13 +239,14 @@ bool Run::RunOneFrame() {
 int Run::RunWindow() {
   lastFrame_ = SDL_GetPerformanceCounter();
 #ifdef __EMSCRIPTEN__
-  // The browser owns the loop and paces it to the display; this call does not return, and
-  // the run (on main's stack) stays alive for it.
+  // The browser owns the loop and paces it to the display, calling the frame after main
+  // has returned (RunApp keeps the run alive for it).
   emscripten_set_main_loop_arg(
       [](void* run) {
         if (!static_cast<Run*>(run)->RunOneFrame()) emscripten_cancel_main_loop();
       },
-      this, 0, 1);
+      this, 0, 0);
+  return 0;
 #endif
   for (long long frame = 0; !options_.frames || frame < *options_.frames; ++frame) {
     Uint64 start = SDL_GetPerformanceCounter();
@@ -267,8 +268,14 @@ int RunApp(const std::vector<std::string>& args) {
     std::cout << UsageText();
     return 0;
   }
+#ifdef __EMSCRIPTEN__
+  // A windowed run goes on in the browser's frames after this returns, so it is never freed.
+  Run* run = new Run(*parsed.options);
+  return run->Start();
+#else
   Run run(*parsed.options);
   return run.Start();
+#endif
 }
 
 }  // namespace app

@@ -9,6 +9,11 @@ Module['preRun'].push(function () {
   addRunDependency('tinker-anvil-data');
   FS.syncfs(true, function (error) {
     if (error) console.error('tinker-anvil: stored progress could not be loaded', error);
+    // Watched only from here: loading the stored files writes them too.
+    watch('write', function (stream) { return stream.path; });
+    watch('rename', function (from, to) { return to; });
+    watch('unlink', function (path) { return path; });
+    watch('mkdir', function (path) { return path; });
     removeRunDependency('tinker-anvil-data');
   });
 
@@ -38,8 +43,4 @@ Module['preRun'].push(function () {
       return result;
     };
   }
-  watch('write', function (stream) { return stream.path; });
-  watch('rename', function (from, to) { return to; });
-  watch('unlink', function (path) { return path; });
-  watch('mkdir', function (path) { return path; });
 });

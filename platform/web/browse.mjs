@@ -1,13 +1,13 @@
-// Opens a page in headless Chromium over the DevTools protocol with a phone's viewport,
-// waits, and writes a PNG of what it shows; prints the page's console.
-//   node --experimental-websocket screenshot.mjs URL OUT.png [WAIT_MS]
+// Opens a page in headless Chromium over the DevTools protocol with a phone's viewport
+// (360x800, touch) and runs steps on it, printing the page's console:
+//   node --experimental-websocket browse.mjs URL STEP...
+// with steps wait:MS, tap:X,Y (a real touch in CSS pixels), reload, shot:FILE.png.
 import { spawn } from 'node:child_process';
 import { writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-const [url, out, waitArg] = process.argv.slice(2);
-const wait = Number(waitArg || 6000);
+const [url, ...steps] = process.argv.slice(2);
 const port = 9300 + Math.floor(Math.random() * 500);
 const profile = mkdtempSync(join(tmpdir(), 'ta-chromium-'));
 const browser = spawn('chromium', ['--headless', '--no-sandbox', '--use-angle=swiftshader',
@@ -44,9 +44,25 @@ await send('Runtime.enable');
 await send('Emulation.setDeviceMetricsOverride', { width: 360, height: 800, deviceScaleFactor: 1, mobile: true });
 await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
 await send('Page.navigate', { url });
-await sleep(wait);
-const shot = await send('Page.captureScreenshot', { format: 'png' });
-writeFileSync(out, Buffer.from(shot.result.data, 'base64'));
-console.log(`screenshot written to ${out}`);
+for (const step of steps) {
+  const [name, arg] = step.split(/:(.*)/s);
+  if (name === 'wait') {
+    await sleep(Number(arg));
+  } else if (name === 'tap') {
+    const [x, y] = arg.split(',').map(Number);
+    await send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await sleep(50);
+    await send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  } else if (name === 'reload') {
+    await send('Page.reload');
+  } else if (name === 'shot') {
+    const shot = await send('Page.captureScreenshot', { format: 'png' });
+    writeFileSync(arg, Buffer.from(shot.result.data, 'base64'));
+    console.log(`screenshot written to ${arg}`);
+  } else {
+    console.error(`unknown step ${step}`);
+    process.exitCode = 2;
+  }
+}
 ws.close();
 browser.kill();

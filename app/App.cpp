@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
@@ -63,6 +64,7 @@ class Run {
   std::string ShotsFolder() const {
     return (std::filesystem::path(config_.dataDir) / "screenshots").string();
   }
+  ScriptHooks Hooks();
   int RunScript();
   int RunHeadless();
   int RunWindow();
@@ -79,7 +81,28 @@ class Run {
   std::unique_ptr<engine::render::SdlInputRouter> router_;
   game::GameConfig config_;
   Uint64 lastFrame_ = 0;
+#ifdef __EMSCRIPTEN__
+ public:
+  // One automation line from the page, between the browser's frames: its output, then "ok"
+  // or "error: message", as an interactive script answers.
+  std::string RunPageLine(const std::string& line);
+
+ private:
+  std::unique_ptr<ScriptRunner> pageScript_;
+#endif
 };
+
+#ifdef __EMSCRIPTEN__
+Run* pageRun = nullptr;  // the windowed run the page's script entry talks to
+
+std::string Run::RunPageLine(const std::string& line) {
+  if (!pageScript_) pageScript_ = std::make_unique<ScriptRunner>(*engine_, Hooks());
+  std::ostringstream out;
+  std::string error = pageScript_->RunLine(line, out);
+  out << (error.empty() ? "ok" : "error: " + error) << "\n";
+  return out.str();
+}
+#endif
 
 // The first preferred language of the device ("pl", "de", ...), "en" when it says none.
 std::string DeviceLanguage() {
@@ -167,12 +190,14 @@ bool Run::PollEvents() {
   return keepGoing;
 }
 
-void Run::Pace(Uint64 frameStart) {
+void Run::Pace([[maybe_unused]] Uint64 frameStart) {
+#ifndef __EMSCRIPTEN__  // a browser paces its frames itself; a delay there only blocks the page
   int rate = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
   double elapsed =
       static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
   double wait = 1.0 / rate - elapsed;
   if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+#endif
 }
 
 // Script frames are always 1/60 s so that a script does the same thing in a window.
@@ -194,13 +219,17 @@ std::string Run::Screenshot(const std::string& file) {
   return screen_->SavePng(file) ? "" : "cannot write screenshot " + file;
 }
 
-int Run::RunScript() {
+ScriptHooks Run::Hooks() {
   ScriptHooks hooks;
   hooks.stepFrame = [this] { return StepScriptFrame(); };
   hooks.screenshot = [this](const std::string& file) { return Screenshot(file); };
   hooks.databasePath = game::WorkingDatabasePath(config_);
   hooks.outputDir = options_.outputDir.empty() ? ShotsFolder() : options_.outputDir;
-  ScriptRunner runner(*engine_, std::move(hooks));
+  return hooks;
+}
+
+int Run::RunScript() {
+  ScriptRunner runner(*engine_, Hooks());
   if (options_.script == "-") return runner.RunInteractive(std::cin, std::cout);
   std::ifstream file(options_.script);
   std::error_code ec;
@@ -239,6 +268,7 @@ bool Run::RunOneFrame() {
 int Run::RunWindow() {
   lastFrame_ = SDL_GetPerformanceCounter();
 #ifdef __EMSCRIPTEN__
+  pageRun = this;
   // The browser owns the loop and paces it to the display, calling the frame after main
   // has returned (RunApp keeps the run alive for it).
   emscripten_set_main_loop_arg(
@@ -279,3 +309,13 @@ int RunApp(const std::vector<std::string>& args) {
 }
 
 }  // namespace app
+
+#ifdef __EMSCRIPTEN__
+// The automation script language for the page (platform/web/index.html wraps it as
+// tinkerAnvil.run(line)); the same commands as --script. The answer lives until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tinker_anvil_run_line(const char* line) {
+  static std::string answer;
+  answer = app::pageRun ? app::pageRun->RunPageLine(line ? line : "") : "error: the game is not running\n";
+  return answer.c_str();
+}
+#endif

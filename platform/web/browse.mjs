@@ -1,7 +1,8 @@
 // Opens a page in headless Chromium over the DevTools protocol with a phone's viewport
 // (360x800, touch) and runs steps on it, printing the page's console:
 //   node --experimental-websocket browse.mjs URL STEP...
-// with steps wait:MS, tap:X,Y (a real touch in CSS pixels), reload, shot:FILE.png.
+// with steps wait:MS, tap:X,Y (a real touch in CSS pixels), script:LINE (one automation
+// line through the page's tinkerAnvil.run, printing its answer), reload, shot:FILE.png.
 import { spawn } from 'node:child_process';
 import { writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -53,6 +54,9 @@ for (const step of steps) {
     await send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
     await sleep(50);
     await send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  } else if (name === 'script') {
+    const answer = await send('Runtime.evaluate', { expression: `tinkerAnvil.run(${JSON.stringify(arg)})`, returnByValue: true });
+    process.stdout.write(`> ${arg}\n${answer.result.result?.value ?? JSON.stringify(answer.result)}`);
   } else if (name === 'reload') {
     await send('Page.reload');
   } else if (name === 'shot') {

@@ -2,7 +2,7 @@
 // (360x800, touch) and runs steps on it, printing the page's console:
 //   node --experimental-websocket browse.mjs URL STEP...
 // with steps wait:MS, tap:X,Y (a real touch in CSS pixels), script:LINE (one automation
-// line through the page's tinkerAnvil.run, printing its answer), reload, shot:FILE.png.
+// line through the page's tinkerAnvil.run, printing its answer), eval:JS, reload, shot:FILE.png.
 import { spawn } from 'node:child_process';
 import { writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -57,6 +57,9 @@ for (const step of steps) {
   } else if (name === 'script') {
     const answer = await send('Runtime.evaluate', { expression: `tinkerAnvil.run(${JSON.stringify(arg)})`, returnByValue: true });
     process.stdout.write(`> ${arg}\n${answer.result.result?.value ?? JSON.stringify(answer.result)}`);
+  } else if (name === 'eval') {
+    const answer = await send('Runtime.evaluate', { expression: arg, returnByValue: true });
+    console.log(`> ${arg}\n${JSON.stringify(answer.result.result?.value ?? answer.result)}`);
   } else if (name === 'reload') {
     await send('Page.reload');
   } else if (name === 'shot') {

@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
@@ -15,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlAudio.h"
 #include "engine/render/SdlContext.h"
+#include "engine/render/SdlFiles.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/SdlPainter.h"
 #include "game/GameSetup.h"
@@ -55,10 +61,16 @@ class Run {
   bool StepScriptFrame();
   std::string Screenshot(const std::string& file);
   // Where headless screenshots and a script's relative files go by default.
-  std::string ShotsFolder() const { return (std::filesystem::path(config_.dataDir) / "screenshots").string(); }
+  std::string ShotsFolder() const {
+    return (std::filesystem::path(config_.dataDir) / "screenshots").string();
+  }
+  ScriptHooks Hooks();
   int RunScript();
   int RunHeadless();
   int RunWindow();
+  // One windowed frame: events, a step by the time since the last one, drawing. False once
+  // the game should end. The desktop loop paces it; a browser calls it once per frame.
+  bool RunOneFrame();
 
   AppOptions options_;
   engine::render::SdlContext sdl_;
@@ -68,7 +80,29 @@ class Run {
   std::unique_ptr<engine::render::SdlPainter> painter_;
   std::unique_ptr<engine::render::SdlInputRouter> router_;
   game::GameConfig config_;
+  Uint64 lastFrame_ = 0;
+#ifdef __EMSCRIPTEN__
+ public:
+  // One automation line from the page, between the browser's frames: its output, then "ok"
+  // or "error: message", as an interactive script answers.
+  std::string RunPageLine(const std::string& line);
+
+ private:
+  std::unique_ptr<ScriptRunner> pageScript_;
+#endif
 };
+
+#ifdef __EMSCRIPTEN__
+Run* pageRun = nullptr;  // the windowed run the page's script entry talks to
+
+std::string Run::RunPageLine(const std::string& line) {
+  if (!pageScript_) pageScript_ = std::make_unique<ScriptRunner>(*engine_, Hooks());
+  std::ostringstream out;
+  std::string error = pageScript_->RunLine(line, out);
+  out << (error.empty() ? "ok" : "error: " + error) << "\n";
+  return out.str();
+}
+#endif
 
 // The first preferred language of the device ("pl", "de", ...), "en" when it says none.
 std::string DeviceLanguage() {
@@ -97,6 +131,7 @@ int Run::Start() {
   eo.seed = options_.seed;
   eo.contentDir = config_.contentDir;
   engine_ = std::make_unique<engine::Engine>(eo);
+  engine_->resources.SetContentFiles(engine::render::SdlContentFiles());
   engine_->application.platform = options_.platform;
   if (!options_.systemLanguage.empty())
     engine_->application.systemLanguage = options_.systemLanguage;
@@ -159,12 +194,14 @@ bool Run::PollEvents() {
   return keepGoing;
 }
 
-void Run::Pace(Uint64 frameStart) {
+void Run::Pace([[maybe_unused]] Uint64 frameStart) {
+#ifndef __EMSCRIPTEN__  // a browser paces its frames itself; a delay there only blocks the page
   int rate = engine_->time.targetFrameRate > 0 ? engine_->time.targetFrameRate : 60;
   double elapsed =
       static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
   double wait = 1.0 / rate - elapsed;
   if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+#endif
 }
 
 // Script frames are always 1/60 s so that a script does the same thing in a window.
@@ -186,13 +223,17 @@ std::string Run::Screenshot(const std::string& file) {
   return screen_->SavePng(file) ? "" : "cannot write screenshot " + file;
 }
 
-int Run::RunScript() {
+ScriptHooks Run::Hooks() {
   ScriptHooks hooks;
   hooks.stepFrame = [this] { return StepScriptFrame(); };
   hooks.screenshot = [this](const std::string& file) { return Screenshot(file); };
   hooks.databasePath = game::WorkingDatabasePath(config_);
   hooks.outputDir = options_.outputDir.empty() ? ShotsFolder() : options_.outputDir;
-  ScriptRunner runner(*engine_, std::move(hooks));
+  return hooks;
+}
+
+int Run::RunScript() {
+  ScriptRunner runner(*engine_, Hooks());
   if (options_.script == "-") return runner.RunInteractive(std::cin, std::cout);
   std::ifstream file(options_.script);
   std::error_code ec;
@@ -218,15 +259,32 @@ int Run::RunHeadless() {
   return 0;
 }
 
+bool Run::RunOneFrame() {
+  Uint64 start = SDL_GetPerformanceCounter();
+  if (!PollEvents() || engine_->application.QuitRequested()) return false;
+  float dt = static_cast<float>(static_cast<double>(start - lastFrame_) / SDL_GetPerformanceFrequency());
+  lastFrame_ = start;
+  engine_->Step(std::clamp(dt, 0.001f, 0.1f));
+  Render();
+  return true;
+}
+
 int Run::RunWindow() {
-  Uint64 last = SDL_GetPerformanceCounter();
+  lastFrame_ = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+  pageRun = this;
+  // The browser owns the loop and paces it to the display, calling the frame after main
+  // has returned (RunApp keeps the run alive for it).
+  emscripten_set_main_loop_arg(
+      [](void* run) {
+        if (!static_cast<Run*>(run)->RunOneFrame()) emscripten_cancel_main_loop();
+      },
+      this, 0, 0);
+  return 0;
+#endif
   for (long long frame = 0; !options_.frames || frame < *options_.frames; ++frame) {
     Uint64 start = SDL_GetPerformanceCounter();
-    if (!PollEvents() || engine_->application.QuitRequested()) break;
-    float dt = static_cast<float>(static_cast<double>(start - last) / SDL_GetPerformanceFrequency());
-    last = start;
-    engine_->Step(std::clamp(dt, 0.001f, 0.1f));
-    Render();
+    if (!RunOneFrame()) break;
     Pace(start);
   }
   return 0;
@@ -244,8 +302,24 @@ int RunApp(const std::vector<std::string>& args) {
     std::cout << UsageText();
     return 0;
   }
+#ifdef __EMSCRIPTEN__
+  // A windowed run goes on in the browser's frames after this returns, so it is never freed.
+  Run* run = new Run(*parsed.options);
+  return run->Start();
+#else
   Run run(*parsed.options);
   return run.Start();
+#endif
 }
 
 }  // namespace app
+
+#ifdef __EMSCRIPTEN__
+// The automation script language for the page (platform/web/index.html wraps it as
+// tinkerAnvil.run(line)); the same commands as --script. The answer lives until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tinker_anvil_run_line(const char* line) {
+  static std::string answer;
+  answer = app::pageRun ? app::pageRun->RunPageLine(line ? line : "") : "error: the game is not running\n";
+  return answer.c_str();
+}
+#endif

@@ -1,9 +1,12 @@
 #pragma once
 // Strict number parsing for flags and script lines: the whole text must be the number.
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -27,9 +30,21 @@ inline std::optional<uint64_t> ParseUnsigned(std::string_view text) {
 inline std::optional<float> ParseFloat(std::string_view text) {
   float value = 0;
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 17000
+  // Older libc++ (the browser build's) cannot read floats with from_chars; strtof reads the
+  // same decimal forms once what from_chars refuses (signs, spaces, hex) is turned away.
+  if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front())) ||
+      text.find_first_of("xX") != std::string_view::npos)
+    return std::nullopt;
+  std::string copy(text);
+  char* end = nullptr;
+  value = std::strtof(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
+#else
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     return std::nullopt;
+#endif
   return value;
 }
 

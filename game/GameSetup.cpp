@@ -40,7 +40,8 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
       bootScene->afterBoot = [](BootScene& b) { b.engine().scenes.LoadScene(kSceneSandbox); };
   }
   if (config.startLevel) {
-    auto [world, level] = *config.startLevel;
+    // Plain copies: lambdas cannot capture structured bindings on every compiler we build with.
+    const int world = config.startLevel->first, level = config.startLevel->second;
     if (BootScene* bootScene = BootScene::Instance()) {
       bootScene->afterBoot = [world, level](BootScene& b) {
         int count = b.DBGetLevelCount(world);

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+// How content files are found and read. The disk is the default; the renderer installs SDL's
+// file layer, which also reaches content packed into an app archive or a browser package.
+struct ContentFiles {
+  std::function<bool(const std::string& file)> exists;
+  std::function<bool(const std::string& file, std::string& bytes)> read;
+};
+
 class Resources {
  public:
   void SetContentDir(std::string dir) {
@@ -24,6 +31,13 @@ class Resources {
   // Any file below the content folder by exact relative name; empty when missing.
   std::string File(const std::string& relative) const;
 
+  // Replaces how files are found and read; a member left empty keeps the disk's way.
+  void SetContentFiles(ContentFiles files);
+  // Whether a content file (a full path as the lookups above return) can be opened.
+  bool Exists(const std::string& file) const { return files_.exists(file); }
+  // The whole content of a file; false when it cannot be read.
+  bool Read(const std::string& file, std::string& bytes) const { return files_.read(file, bytes); }
+
   // Pixel size of a picture (0,0 when missing or when no image decoder is installed).
   Vec2 ImageSize(const std::string& path);
   // Installed by the renderer, which can decode pictures.
@@ -34,7 +48,10 @@ class Resources {
 
  private:
   const std::string& Find(const std::string& path, std::initializer_list<const char*> exts, const char* kind);
+  std::string Join(const std::string& relative) const;
   std::string contentDir_ = "content";
+  ContentFiles files_ = DiskFiles();
+  static ContentFiles DiskFiles();
   std::unordered_map<std::string, std::string> cache_;
   std::unordered_map<std::string, Vec2> sizes_;
   std::function<Vec2(const std::string&)> sizeReader_;

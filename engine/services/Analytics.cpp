@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Background.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
@@ -48,7 +49,7 @@ void AnalyticsService::CheckDependenciesAsync(std::function<void(DependencyStatu
     std::lock_guard lock(writeMutex_);
     file = file_;
   }
-  check_ = std::thread([file, done = std::move(done)] {
+  check_ = StartBackground([file, done = std::move(done)] {
     bool ok = false;
     if (!file.empty()) {
       std::error_code ec;

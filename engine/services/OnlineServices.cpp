@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Background.h"
+
 namespace engine::services {
 
 OnlineServices::~OnlineServices() { Wait(); }
@@ -21,7 +23,7 @@ std::optional<std::string> OnlineServices::InitializeAsync(const OnlineOptions& 
     return "the online services are already initialised or initialising";
   Wait();  // a finished earlier attempt
   bool known = std::find(environments.begin(), environments.end(), name) != environments.end();
-  worker_ = std::thread([this, known, onEnded = std::move(onEnded)] {
+  worker_ = StartBackground([this, known, onEnded = std::move(onEnded)] {
     state_.store(known ? OnlineState::Initialized : OnlineState::Failed);
     if (onEnded) onEnded();
   });

@@ -20,6 +20,9 @@ void BootScene::Awake() {
   // SQL random() draws from the engine's generator, so a seeded run orders rows the same way.
   engine::Engine& e = engine();
   dbManager.SetRandomSource([&e] { return e.random.Next(); });
+  // The shipped database is content: read it the way the platform reads every content file.
+  dbManager.SetShippedReader(
+      [&e](const std::string& path, std::string& bytes) { return e.resources.Read(path, bytes); });
   databaseReady_ = OpenDatabase(shippedDatabasePath, workingDatabasePath);
   if (!databaseReady_) {
     ShowDatabaseError();

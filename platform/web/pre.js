@@ -1,0 +1,46 @@
+// Runs before the game starts: the working database and the consent answers live in
+// /data, an IndexedDB-backed folder, loaded before main and written back after every change
+// so that closing the tab loses nothing.
+Module['arguments'] = Module['arguments'] || ['--data-dir', '/data', '--content', '/content'];
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('tinker-anvil-data');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('tinker-anvil: stored progress could not be loaded', error);
+    // Watched only from here: loading the stored files writes them too.
+    watch('write', function (stream) { return stream.path; });
+    watch('rename', function (from, to) { return to; });
+    watch('unlink', function (path) { return path; });
+    watch('mkdir', function (path) { return path; });
+    removeRunDependency('tinker-anvil-data');
+  });
+
+  // SQLite commits by writing and renaming files below /data; each such change schedules
+  // one write-back, and changes during a write-back schedule the next.
+  var syncing = false, again = false;
+  function writeBack() {
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      if (error) console.error('tinker-anvil: progress could not be stored', error);
+      syncing = false;
+      Module['storedWrites'] = (Module['storedWrites'] || 0) + 1;
+      if (again) { again = false; writeBack(); }
+    });
+  }
+  var pending = null;
+  function changed(path) {
+    if (path.indexOf('/data/') !== 0 || pending !== null) return;
+    pending = setTimeout(function () { pending = null; writeBack(); }, 0);
+  }
+  function watch(name, pathOf) {
+    var original = FS[name];
+    FS[name] = function () {
+      var result = original.apply(FS, arguments);
+      changed(pathOf.apply(null, arguments) || '');
+      return result;
+    };
+  }
+});

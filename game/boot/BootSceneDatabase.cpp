@@ -1,5 +1,9 @@
 #include "game/boot/BootSceneDatabase.h"
 
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "game/database/model/RecipeText.h"
 
@@ -286,6 +290,67 @@ void BootSceneDatabase::DBSetSandboxCollected(const std::string& result, int ord
   dbManager.Execute("UPDATE StartIconsSandbox SET IsCollected =  " + std::to_string(order) +
                         "  WHERE Label =? AND IsCollected = 0",
                     {result});
+}
+
+namespace {
+// Recipes whose result is not discovered yet.
+const char* const kUndiscoveredRecipes =
+    "Select ConnectionsSandbox.Connection, ConnectionsSandbox.Result from ConnectionsSandbox  INNER JOIN "
+    "StartIconsSandbox ON ConnectionsSandbox.Result = StartIconsSandbox.Label WHERE "
+    "StartIconsSandbox.IsCollected = 0";
+}  // namespace
+
+std::vector<std::string> BootSceneDatabase::DBGetSandboxCollected() {
+  std::vector<std::string> labels;
+  for (const StartIconsSandbox& row :
+       dbManager.Query<StartIconsSandbox>("Select Label from StartIconsSandbox Where IsCollected > 0")) {
+    labels.push_back(row.Label);
+  }
+  return labels;
+}
+
+std::optional<ConnectionsSandbox> BootSceneDatabase::DBGetSandboxHint() {
+  std::unordered_set<std::string> open;
+  for (const ConnectionsSandbox& row : dbManager.Query<ConnectionsSandbox>(kUndiscoveredRecipes)) {
+    open.insert(row.Connection);
+  }
+  const std::vector<std::string> discovered = DBGetSandboxCollected();
+  for (const std::string& first : discovered) {
+    for (const std::string& second : discovered) {
+      std::string pair = first + "," + second;
+      if (open.count(pair)) return DBGetSandboxHintSelected(pair);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ConnectionsSandbox> BootSceneDatabase::DBGetSandboxHintSelected(const std::string& conn) {
+  auto rows =
+      dbManager.Query<ConnectionsSandbox>("Select * from ConnectionsSandbox Where Connection = ?", {conn});
+  if (rows.empty()) return std::nullopt;
+  return rows.front();
+}
+
+std::vector<ConnectionsSandbox> BootSceneDatabase::DBGetBookResult() {
+  // Pair -> result of the first row with that pair.
+  std::unordered_map<std::string, std::string> open;
+  for (ConnectionsSandbox& row : dbManager.Query<ConnectionsSandbox>(kUndiscoveredRecipes)) {
+    open.try_emplace(std::move(row.Connection), std::move(row.Result));
+  }
+  const std::vector<std::string> discovered = DBGetSandboxCollected();
+  std::vector<ConnectionsSandbox> book;
+  for (const std::string& first : discovered) {
+    for (const std::string& second : discovered) {
+      std::string pair = first + "," + second;
+      auto it = open.find(pair);
+      if (it == open.end()) continue;
+      ConnectionsSandbox entry;
+      entry.Connection = std::move(pair);
+      entry.Result = it->second;
+      book.push_back(std::move(entry));
+    }
+  }
+  return book;
 }
 
 // ---- reset and refresh at start ----

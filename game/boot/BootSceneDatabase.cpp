@@ -1,5 +1,7 @@
 #include "game/boot/BootSceneDatabase.h"
 
+#include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -298,6 +300,38 @@ const char* const kUndiscoveredRecipes =
     "Select ConnectionsSandbox.Connection, ConnectionsSandbox.Result from ConnectionsSandbox  INNER JOIN "
     "StartIconsSandbox ON ConnectionsSandbox.Result = StartIconsSandbox.Label WHERE "
     "StartIconsSandbox.IsCollected = 0";
+
+struct MakeablePair {
+  size_t first, second;  // positions of the two ingredients among the discovered labels
+  std::string connection, result;
+};
+
+// The recipes among `open` whose two ingredients are both `discovered`, in the order a walk
+// over every pair discovered[i] + "," + discovered[j] (i outer, j inner) would meet them;
+// a pair stored twice counts with its first row. Each recipe is split where its text has a
+// comma instead of every pair being tried, so the cost follows the number of recipes
+// rather than the square of the discoveries.
+std::vector<MakeablePair> MakeablePairs(std::vector<ConnectionsSandbox> open,
+                                        const std::vector<std::string>& discovered) {
+  std::unordered_map<std::string_view, size_t> position;
+  for (size_t i = 0; i < discovered.size(); ++i) position.try_emplace(discovered[i], i);
+  std::unordered_set<std::string_view> seen;
+  std::vector<MakeablePair> pairs;
+  for (ConnectionsSandbox& recipe : open) {
+    const std::string_view text = recipe.Connection;
+    if (!seen.insert(text).second) continue;
+    for (size_t comma = text.find(','); comma != std::string_view::npos; comma = text.find(',', comma + 1)) {
+      auto first = position.find(text.substr(0, comma));
+      auto second = position.find(text.substr(comma + 1));
+      if (first == position.end() || second == position.end()) continue;
+      pairs.push_back({first->second, second->second, recipe.Connection, recipe.Result});
+    }
+  }
+  std::sort(pairs.begin(), pairs.end(), [](const MakeablePair& a, const MakeablePair& b) {
+    return a.first != b.first ? a.first < b.first : a.second < b.second;
+  });
+  return pairs;
+}
 }  // namespace
 
 std::vector<std::string> BootSceneDatabase::DBGetSandboxCollected() {
@@ -310,18 +344,10 @@ std::vector<std::string> BootSceneDatabase::DBGetSandboxCollected() {
 }
 
 std::optional<ConnectionsSandbox> BootSceneDatabase::DBGetSandboxHint() {
-  std::unordered_set<std::string> open;
-  for (const ConnectionsSandbox& row : dbManager.Query<ConnectionsSandbox>(kUndiscoveredRecipes)) {
-    open.insert(row.Connection);
-  }
-  const std::vector<std::string> discovered = DBGetSandboxCollected();
-  for (const std::string& first : discovered) {
-    for (const std::string& second : discovered) {
-      std::string pair = first + "," + second;
-      if (open.count(pair)) return DBGetSandboxHintSelected(pair);
-    }
-  }
-  return std::nullopt;
+  auto open = dbManager.Query<ConnectionsSandbox>(kUndiscoveredRecipes);
+  const std::vector<MakeablePair> pairs = MakeablePairs(std::move(open), DBGetSandboxCollected());
+  if (pairs.empty()) return std::nullopt;
+  return DBGetSandboxHintSelected(pairs.front().connection);
 }
 
 std::optional<ConnectionsSandbox> BootSceneDatabase::DBGetSandboxHintSelected(const std::string& conn) {
@@ -332,23 +358,13 @@ std::optional<ConnectionsSandbox> BootSceneDatabase::DBGetSandboxHintSelected(co
 }
 
 std::vector<ConnectionsSandbox> BootSceneDatabase::DBGetBookResult() {
-  // Pair -> result of the first row with that pair.
-  std::unordered_map<std::string, std::string> open;
-  for (ConnectionsSandbox& row : dbManager.Query<ConnectionsSandbox>(kUndiscoveredRecipes)) {
-    open.try_emplace(std::move(row.Connection), std::move(row.Result));
-  }
-  const std::vector<std::string> discovered = DBGetSandboxCollected();
+  auto open = dbManager.Query<ConnectionsSandbox>(kUndiscoveredRecipes);
   std::vector<ConnectionsSandbox> book;
-  for (const std::string& first : discovered) {
-    for (const std::string& second : discovered) {
-      std::string pair = first + "," + second;
-      auto it = open.find(pair);
-      if (it == open.end()) continue;
-      ConnectionsSandbox entry;
-      entry.Connection = std::move(pair);
-      entry.Result = it->second;
-      book.push_back(std::move(entry));
-    }
+  for (MakeablePair& pair : MakeablePairs(std::move(open), DBGetSandboxCollected())) {
+    ConnectionsSandbox entry;
+    entry.Connection = std::move(pair.connection);
+    entry.Result = std::move(pair.result);
+    book.push_back(std::move(entry));
   }
   return book;
 }

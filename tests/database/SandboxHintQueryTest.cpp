@@ -2,6 +2,8 @@
 // as makeable, the order the pairs are visited in, and the empty cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,6 +110,41 @@ TEST_F(SandboxSearch, SelectedHintIsTheFirstRowOfThatPair) {
   // A quote in a pair is a value like any other, not the end of a string.
   EXPECT_FALSE(db.DBGetSandboxHintSelected("o'clock,fire").has_value());
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(SandboxSearch, BookMatchesAWalkOverEveryDiscoveredPair) {
+  // Random discoveries and recipes, checked against the plain walk over all pairs.
+  std::mt19937 random(11);
+  std::vector<std::string> labels;
+  for (const auto& row : db.DBGetSandboxStartIcons()) labels.push_back(row.Label);
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE(round);
+    Sql("UPDATE StartIconsSandbox SET IsCollected = abs(random() % 2)");
+    for (int n = 0; n < 15; ++n) {
+      const std::string& a = labels[random() % labels.size()];
+      const std::string& b = labels[random() % labels.size()];
+      AddRecipe(a + "," + b, labels[random() % labels.size()]);
+    }
+    std::vector<std::pair<std::string, std::string>> open;
+    for (const auto& row : db.dbManager.Query<game::ConnectionsSandbox>(
+             "SELECT ConnectionsSandbox.Connection, ConnectionsSandbox.Result FROM ConnectionsSandbox JOIN "
+             "StartIconsSandbox ON Result = Label WHERE IsCollected = 0")) {
+      open.emplace_back(row.Connection, row.Result);
+    }
+    const std::vector<std::string> discovered = db.DBGetSandboxCollected();
+    Entries expected;
+    for (const std::string& first : discovered) {
+      for (const std::string& second : discovered) {
+        const std::string pair = first + "," + second;
+        auto it = std::find_if(open.begin(), open.end(), [&](const auto& o) { return o.first == pair; });
+        if (it != open.end()) expected.emplace_back(pair, it->second);
+      }
+    }
+    EXPECT_EQ(Book(), expected);
+    auto hint = db.DBGetSandboxHint();
+    ASSERT_EQ(hint.has_value(), !expected.empty());
+    if (hint) EXPECT_EQ(hint->Connection, expected.front().first);
+  }
 }
 
 }  // namespace

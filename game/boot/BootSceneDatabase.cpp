@@ -306,11 +306,11 @@ struct MakeablePair {
   std::string connection, result;
 };
 
-// The recipes among `open` whose two ingredients are both `discovered`, in the order a walk
-// over every pair discovered[i] + "," + discovered[j] (i outer, j inner) would meet them;
-// a pair stored twice counts with its first row. Each recipe is split where its text has a
-// comma instead of every pair being tried, so the cost follows the number of recipes
-// rather than the square of the discoveries.
+// The recipes among `open` whose two ingredients are both `discovered`, unordered; a pair
+// stored twice counts with its first row. A walk over every pair discovered[i] + "," +
+// discovered[j] (i outer, j inner) would meet them in the order of WalkedEarlier. Each recipe is split where
+// its text has a comma instead of every pair being tried, so the cost follows the number of recipes rather
+// than the square of the discoveries.
 std::vector<MakeablePair> MakeablePairs(std::vector<ConnectionsSandbox> open,
                                         const std::vector<std::string>& discovered) {
   std::unordered_map<std::string_view, size_t> position;
@@ -327,10 +327,12 @@ std::vector<MakeablePair> MakeablePairs(std::vector<ConnectionsSandbox> open,
       pairs.push_back({first->second, second->second, recipe.Connection, recipe.Result});
     }
   }
-  std::sort(pairs.begin(), pairs.end(), [](const MakeablePair& a, const MakeablePair& b) {
-    return a.first != b.first ? a.first < b.first : a.second < b.second;
-  });
   return pairs;
+}
+
+// The order of that walk over all pairs.
+bool WalkedEarlier(const MakeablePair& a, const MakeablePair& b) {
+  return a.first != b.first ? a.first < b.first : a.second < b.second;
 }
 }  // namespace
 
@@ -347,7 +349,7 @@ std::optional<ConnectionsSandbox> BootSceneDatabase::DBGetSandboxHint() {
   auto open = dbManager.Query<ConnectionsSandbox>(kUndiscoveredRecipes);
   const std::vector<MakeablePair> pairs = MakeablePairs(std::move(open), DBGetSandboxCollected());
   if (pairs.empty()) return std::nullopt;
-  return DBGetSandboxHintSelected(pairs.front().connection);
+  return DBGetSandboxHintSelected(std::min_element(pairs.begin(), pairs.end(), WalkedEarlier)->connection);
 }
 
 std::optional<ConnectionsSandbox> BootSceneDatabase::DBGetSandboxHintSelected(const std::string& conn) {
@@ -359,8 +361,10 @@ std::optional<ConnectionsSandbox> BootSceneDatabase::DBGetSandboxHintSelected(co
 
 std::vector<ConnectionsSandbox> BootSceneDatabase::DBGetBookResult() {
   auto open = dbManager.Query<ConnectionsSandbox>(kUndiscoveredRecipes);
+  std::vector<MakeablePair> pairs = MakeablePairs(std::move(open), DBGetSandboxCollected());
+  std::sort(pairs.begin(), pairs.end(), WalkedEarlier);
   std::vector<ConnectionsSandbox> book;
-  for (MakeablePair& pair : MakeablePairs(std::move(open), DBGetSandboxCollected())) {
+  for (MakeablePair& pair : pairs) {
     ConnectionsSandbox entry;
     entry.Connection = std::move(pair.connection);
     entry.Result = std::move(pair.result);

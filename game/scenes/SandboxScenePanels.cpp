@@ -25,7 +25,9 @@ using engine::Vec2;
 using namespace kit;
 
 constexpr engine::Color kDim{0.05f, 0.02f, 0.1f, 0.7f};
-constexpr float kRowHeight = 150, kCellWidth = 184;
+// Darker: the pig arrives while the result panel of its discovery is still up.
+constexpr engine::Color kPigDim{0.05f, 0.02f, 0.1f, 0.85f};
+constexpr float kRowHeight = 136, kCellWidth = 184;
 
 engine::Button* AddCloseButton(engine::GameObject* parent, const std::string& name, Vec2 position) {
   return AddButton(parent, name, "ui/btn_close", position, {92, 95});
@@ -48,7 +50,7 @@ engine::GameObject* BuildBookRow(engine::GameObject* content, engine::FadingPane
     image->sliceLeft = image->sliceRight = 44;
     image->sliceTop = 40;
     image->sliceBottom = 48;
-    AddImage(cell->gameObject(), "mark", "ui/icon_hint", {-62, 28}, {34, 34})->raycastTarget = false;
+    AddImage(cell->gameObject(), "mark", "ui/icon_hint", {-66, 36}, {28, 28})->raycastTarget = false;
     engine::Text* title =
         AddText(cell->gameObject(), "title", "", {4, 2}, {kCellWidth - 30, 80}, {30, kTextLight, 2.5f});
     engine::Text* label = AddText(cell->gameObject(), "label", "", {}, {10, 10}, {10});
@@ -101,7 +103,8 @@ void BuildBookPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Butt
   AddText(p, "title", Localized("sandboxBookTitle"), {20, 420}, {400, 70}, OnParchment(46));
   AddText(p, "text", Localized("sandboxBookText"), {0, 345}, {560, 80}, OnParchment(26));
 
-  constexpr float kTop = 290, kBottom = -440;
+  // Five whole rows.
+  constexpr float kTop = 285, kBottom = kTop - 5 * kRowHeight - 10;
   engine::GameObject* viewport = Node(p, "scrollViewBook", {0, (kTop + kBottom) / 2}, {600, kTop - kBottom});
   viewport->AddComponent<engine::Mask>();
   auto* scroll = viewport->AddComponent<engine::ScrollView>();
@@ -117,7 +120,7 @@ void BuildBookPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Butt
   auto* list = viewport->AddComponent<engine::RecyclingList>();
   list->vertical = true;
   list->itemLength = kRowHeight;
-  list->padding = 8;
+  list->padding = 5;
   list->SetScrollView(scroll);
   list->SetItemTemplate(row);
 
@@ -143,11 +146,11 @@ void BuildBookPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Butt
 void BuildPigPanel(engine::GameObject* canvas, SandboxManager& sm) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasClaim");
   engine::GameObject* p = panel->gameObject();
-  AddShade(p, "shade", kDim, true);
-  AddImage(p, "rays", "ui/light_rays", {0, 60}, {760, 760})->color.a = 0.55f;
-  AddText(p, "title", Localized("sandboxPigTitle"), {0, 420}, {600, 90}, {62, kGold, 4});
+  AddShade(p, "shade", kPigDim, true);
+  AddImage(p, "rays", "ui/light_rays", {0, -40}, {760, 760})->color.a = 0.55f;
+  AddText(p, "title", Localized("sandboxPigTitle"), {0, 170}, {600, 90}, {62, kGold, 4});
 
-  engine::GameObject* alive = Node(p, "pigAlive", {0, 60}, {400, 320});
+  engine::GameObject* alive = Node(p, "pigAlive", {0, -50}, {400, 320});
   engine::Button* pig = AddButton(alive, "btnPig", "sandbox/sandbox_swiniak_alive", {}, {400, 320});
   pig->disabledOpacity = 1;  // a pig being smashed stays in full colour
   pig->gameObject()->AddComponent<ButtonPig>();
@@ -159,7 +162,7 @@ void BuildPigPanel(engine::GameObject* canvas, SandboxManager& sm) {
   sm.pigLabel = label;
   sm.pigAlive = alive;
 
-  engine::Image* cloud = AddImage(p, "animationCloud", "game/cloud0", {0, 60}, {440, 440});
+  engine::Image* cloud = AddImage(p, "animationCloud", "game/cloud0", {0, -50}, {440, 440});
   cloud->raycastTarget = false;
   auto* animator = cloud->gameObject()->AddComponent<engine::Animator>();
   animator->AddState({"cloud", {"game/cloud0", "game/cloud1", "game/cloud2", "game/cloud3"}, 8, true});
@@ -167,20 +170,20 @@ void BuildPigPanel(engine::GameObject* canvas, SandboxManager& sm) {
   cloud->gameObject()->SetActive(false);
   sm.animationCloud = cloud->gameObject();
 
-  engine::GameObject* dead = Node(p, "pigDead", {0, -330}, {620, 420});
+  engine::GameObject* dead = Node(p, "pigDead", {0, -420}, {620, 400});
   auto* deadPanel = dead->AddComponent<engine::FadingPanel>();
-  AddParchment(dead, "parchment", {}, {620, 400});
-  AddText(dead, "won", Localized("sandboxPigWon"), {0, 140}, {500, 56}, OnParchment(36));
-  AddImage(dead, "coin", "game/coin", {-70, 62}, {72, 75})->raycastTarget = false;
+  AddParchment(dead, "parchment", {}, {620, 380});
+  AddText(dead, "won", Localized("sandboxPigWon"), {0, 125}, {500, 56}, OnParchment(36));
+  AddImage(dead, "coin", "game/coin", {-62, 50}, {72, 75})->raycastTarget = false;
   sm.txtPigReward =
-      AddText(dead, "txtPigReward", "x 0", {40, 60}, {200, 84}, {60, kGold, 3.5f, engine::HAlign::Left});
+      AddText(dead, "txtPigReward", "x 0", {82, 48}, {200, 84}, {60, kGold, 3.5f, engine::HAlign::Left});
   engine::Button* retry =
-      AddWideButton(dead, "btnPigRetry", "purple", {-145, -90}, 270, Localized("sandboxPigRetry"));
+      AddWideButton(dead, "btnPigRetry", "purple", {-145, -95}, 270, Localized("sandboxPigRetry"));
   AddImage(retry->gameObject(), "adIcon", "ui/icon_ad", {-96, 4}, {48, 48})->raycastTarget = false;
   retry->gameObject()->AddComponent<ButtonPigRetry>();
   FollowAdAvailability(retry);
   engine::Button* back =
-      AddWideButton(dead, "btnPigReturn", "green", {145, -90}, 270, Localized("sandboxPigReturn"));
+      AddWideButton(dead, "btnPigReturn", "green", {145, -95}, 270, Localized("sandboxPigReturn"));
   back->gameObject()->AddComponent<ButtonSandboxReturn>();
   auto* close = back->gameObject()->AddComponent<ButtonHideCanvas>();
   close->btn = back;

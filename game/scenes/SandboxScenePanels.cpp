@@ -99,8 +99,10 @@ void BuildBookPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Butt
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", kDim, true);
   AddParchment(p, "parchment", {0, 0}, {660, 1000});
-  AddImage(p, "bookIcon", "ui/icon_book", {-200, 420}, {60, 60})->color = kTextDark;
-  AddText(p, "title", Localized("sandboxBookTitle"), {20, 420}, {400, 70}, OnParchment(46));
+  // The book's badge sits on the parchment's top edge, clear of titles of any length.
+  AddImage(p, "bookBadge", "ui/btn_round_orange", {0, 500}, {96, 96})->raycastTarget = false;
+  AddImage(p, "bookIcon", "ui/icon_book", {0, 502}, {58, 58})->raycastTarget = false;
+  AddText(p, "title", Localized("sandboxBookTitle"), {0, 415}, {540, 70}, OnParchment(46));
   AddText(p, "text", Localized("sandboxBookText"), {0, 345}, {560, 80}, OnParchment(26));
 
   // Five whole rows.
@@ -179,7 +181,12 @@ void BuildPigPanel(engine::GameObject* canvas, SandboxManager& sm) {
       AddText(dead, "txtPigReward", "x 0", {82, 48}, {200, 84}, {60, kGold, 3.5f, engine::HAlign::Left});
   engine::Button* retry =
       AddWideButton(dead, "btnPigRetry", "purple", {-145, -95}, 270, Localized("sandboxPigRetry"));
-  AddImage(retry->gameObject(), "adIcon", "ui/icon_ad", {-96, 4}, {48, 48})->raycastTarget = false;
+  AddImage(retry->gameObject(), "adIcon", "ui/icon_ad", {-98, 4}, {44, 44})->raycastTarget = false;
+  // The caption keeps to the right of the ad icon.
+  engine::GameObject* caption = retry->gameObject()->Find("caption");
+  caption->transform().localPosition.x = 24;
+  caption->transform().sizeDelta.x = 270 - 40 - 64;
+  caption->GetComponent<engine::Text>()->wrap = false;  // one line, shrunk to fit
   retry->gameObject()->AddComponent<ButtonPigRetry>();
   FollowAdAvailability(retry);
   engine::Button* back =

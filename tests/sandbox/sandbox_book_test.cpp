@@ -162,4 +162,38 @@ TEST_F(Hints, TheCloseControlHidesThePanelAndFreesTheHintButton) {
   EXPECT_EQ(sm().currentHint, "water,fire") << "kept";
 }
 
+TEST_F(Hints, ShowHintRefusesBelowThePriceAndWithEverythingDiscovered) {
+  struct Case {
+    const char* what;
+    int coins;
+    bool everything;
+  };
+  for (const Case& c : {Case{"69 coins", 69, false}, Case{"all discovered", 500, true}}) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    OpenSandbox([&](game::BootScene&) {
+      SetCoins(c.coins);
+      if (c.everything) Sql("UPDATE StartIconsSandbox SET IsCollected = 1");
+    });
+    EXPECT_FALSE(sm().btnHint->interactable());
+    sm().ShowHint("");
+    sm().ShowHint("water,fire");
+    EXPECT_FALSE(HintPanel()->activeSelf());
+    EXPECT_EQ(StoredCoins(), c.coins);
+  }
+}
+
+TEST_F(Hints, TheBookIsReadAgainEachTimeItOpens) {
+  OpenSandbox([&](game::BootScene&) { SetLanguage("en"); });
+  OpenBook();
+  ASSERT_EQ(sm().GetBookLabelLang(0), "Steam");
+  Tap("btnCloseBook");
+  Seconds(0.3f);
+  Drop("water", "fire");
+  Seconds(0.3f);
+  OpenBook();
+  for (int i = 0; i < sm().GetBookCount(); ++i) EXPECT_NE(sm().GetBookLabelLang(i), "Steam") << i;
+}
+
 }  // namespace

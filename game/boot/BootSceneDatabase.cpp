@@ -1,5 +1,11 @@
 #include "game/boot/BootSceneDatabase.h"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "game/database/model/RecipeText.h"
 
@@ -286,6 +292,85 @@ void BootSceneDatabase::DBSetSandboxCollected(const std::string& result, int ord
   dbManager.Execute("UPDATE StartIconsSandbox SET IsCollected =  " + std::to_string(order) +
                         "  WHERE Label =? AND IsCollected = 0",
                     {result});
+}
+
+namespace {
+// Recipes whose result is not discovered yet.
+const char* const kUndiscoveredRecipes =
+    "Select ConnectionsSandbox.Connection, ConnectionsSandbox.Result from ConnectionsSandbox  INNER JOIN "
+    "StartIconsSandbox ON ConnectionsSandbox.Result = StartIconsSandbox.Label WHERE "
+    "StartIconsSandbox.IsCollected = 0";
+
+struct MakeablePair {
+  size_t first, second;  // positions of the two ingredients among the discovered labels
+  std::string connection, result;
+};
+
+// The recipes among `open` whose two ingredients are both `discovered`, unordered; a pair
+// stored twice counts with its first row. A walk over every pair discovered[i] + "," +
+// discovered[j] (i outer, j inner) would meet them in the order of WalkedEarlier. Each recipe is split where
+// its text has a comma instead of every pair being tried, so the cost follows the number of recipes rather
+// than the square of the discoveries.
+std::vector<MakeablePair> MakeablePairs(std::vector<ConnectionsSandbox> open,
+                                        const std::vector<std::string>& discovered) {
+  std::unordered_map<std::string_view, size_t> position;
+  for (size_t i = 0; i < discovered.size(); ++i) position.try_emplace(discovered[i], i);
+  std::unordered_set<std::string_view> seen;
+  std::vector<MakeablePair> pairs;
+  for (ConnectionsSandbox& recipe : open) {
+    const std::string_view text = recipe.Connection;
+    if (!seen.insert(text).second) continue;
+    for (size_t comma = text.find(','); comma != std::string_view::npos; comma = text.find(',', comma + 1)) {
+      auto first = position.find(text.substr(0, comma));
+      auto second = position.find(text.substr(comma + 1));
+      if (first == position.end() || second == position.end()) continue;
+      pairs.push_back({first->second, second->second, recipe.Connection, recipe.Result});
+    }
+  }
+  return pairs;
+}
+
+// The order of that walk over all pairs.
+bool WalkedEarlier(const MakeablePair& a, const MakeablePair& b) {
+  return a.first != b.first ? a.first < b.first : a.second < b.second;
+}
+}  // namespace
+
+std::vector<std::string> BootSceneDatabase::DBGetSandboxCollected() {
+  std::vector<std::string> labels;
+  for (const StartIconsSandbox& row :
+       dbManager.Query<StartIconsSandbox>("Select Label from StartIconsSandbox Where IsCollected > 0")) {
+    labels.push_back(row.Label);
+  }
+  return labels;
+}
+
+std::optional<ConnectionsSandbox> BootSceneDatabase::DBGetSandboxHint() {
+  auto open = dbManager.Query<ConnectionsSandbox>(kUndiscoveredRecipes);
+  const std::vector<MakeablePair> pairs = MakeablePairs(std::move(open), DBGetSandboxCollected());
+  if (pairs.empty()) return std::nullopt;
+  return DBGetSandboxHintSelected(std::min_element(pairs.begin(), pairs.end(), WalkedEarlier)->connection);
+}
+
+std::optional<ConnectionsSandbox> BootSceneDatabase::DBGetSandboxHintSelected(const std::string& conn) {
+  auto rows =
+      dbManager.Query<ConnectionsSandbox>("Select * from ConnectionsSandbox Where Connection = ?", {conn});
+  if (rows.empty()) return std::nullopt;
+  return rows.front();
+}
+
+std::vector<ConnectionsSandbox> BootSceneDatabase::DBGetBookResult() {
+  auto open = dbManager.Query<ConnectionsSandbox>(kUndiscoveredRecipes);
+  std::vector<MakeablePair> pairs = MakeablePairs(std::move(open), DBGetSandboxCollected());
+  std::sort(pairs.begin(), pairs.end(), WalkedEarlier);
+  std::vector<ConnectionsSandbox> book;
+  for (MakeablePair& pair : pairs) {
+    ConnectionsSandbox entry;
+    entry.Connection = std::move(pair.connection);
+    entry.Result = std::move(pair.result);
+    book.push_back(std::move(entry));
+  }
+  return book;
 }
 
 // ---- reset and refresh at start ----

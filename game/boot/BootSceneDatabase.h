@@ -2,6 +2,7 @@
 // The database side of the application object: the access layer, the world table sets and
 // every read and write the scenes make. BootScene derives from it.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,14 @@ class BootSceneDatabase {
   int DBGetSandboxCollectedCount();
   // Marks a sandbox item discovered; an item already discovered keeps its value.
   void DBSetSandboxCollected(const std::string& result, int order);
+  // Labels of the discovered sandbox items, in table order.
+  std::vector<std::string> DBGetSandboxCollected();
+  // The makeable recipe whose ingredients come earliest among the discovered items, if any.
+  std::optional<ConnectionsSandbox> DBGetSandboxHint();
+  // The first recipe stored with pair `conn` ("a,b"), if any.
+  std::optional<ConnectionsSandbox> DBGetSandboxHintSelected(const std::string& conn);
+  // Every makeable recipe once, in the order the hint search visits the pairs.
+  std::vector<ConnectionsSandbox> DBGetBookResult();
 
   // Makes the next initialisation of the access layer start from a fresh shipped copy.
   void ResetDB();

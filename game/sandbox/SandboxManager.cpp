@@ -204,22 +204,4 @@ void SandboxManager::ShowAnimationCoin() {
   if (coinCounter) coinCounter->ShowAnimationCoin();
 }
 
-void SandboxManager::ShowRewarded() {
-  if (rewardedOffer) rewardedOffer->Offer();
-}
-
-void SandboxManager::OnRewardedEarned() {
-  // Re-arming the pig comes with the pig panel; until then every reward is the ad's coins.
-  if (isPigRetry) return;
-  if (!coinCounter) return;
-  BootScene* boot = BootScene::Instance();
-  int before = boot->DBGetCoins();
-  coinCounter->coins = before;
-  coinCounter->playCoinsAnim = true;
-  coinCounter->newCoins = before + COINS_AD;
-  boot->DBSetCoins(COINS_AD);
-  ShowAnimationCoin();
-  UpdateButtons();
-}
-
 }  // namespace game

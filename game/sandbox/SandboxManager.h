@@ -62,6 +62,10 @@ class SandboxManager : public engine::Behaviour, public RewardReceiver, public e
   engine::Ref<engine::Image> crItem1, crItem2, crItem3;
   engine::Ref<engine::Text> crTxt1, crTxt2, crTxt3;
   engine::Ref<engine::GameObject> crNew;  // the result panel's "new discovery" ribbon
+  // Hint panel slots: 1 the first ingredient, 2 the second, 3 the result.
+  engine::Ref<engine::Image> chItem1, chItem2, chItem3;
+  engine::Ref<engine::Text> chTxt1, chTxt2, chTxt3;
+  engine::Ref<engine::FadingPanel> canvasBook;  // the recipe book
   // The short mark shown where a pair already tried without a recipe is dropped again.
   engine::Ref<engine::FadingPanel> triedMark;
   // The shared parts: balance (txtCoins, txtCoinsWhite) and count-up, watch-an-ad offer.
@@ -94,6 +98,31 @@ class SandboxManager : public engine::Behaviour, public RewardReceiver, public e
   void OnRewardedEarned() override;
   // The back key reaches the sandbox only when nothing above it is open.
   void OnBackKey() override { backKeyDown_ = true; }
+
+  // ---- hints and the recipe book ----
+  // res "" buys a hint for any makeable recipe, otherwise for the book entry's pair res.
+  void ShowHint(const std::string& res);
+  void LoadBook();
+  int GetBookCount() const { return static_cast<int>(dbBookLabel.size()); }
+  const std::string& GetBookConnection(int pos) const;
+  // Display name of book entry i's result.
+  std::string GetBookLabelLang(int i) const;
+  // A book entry buys its hint only from this stored balance up.
+  static constexpr int COINS_BOOK = 100;
+
+  // ---- the pig ----
+  void ShowPig();
+  void OnPig();
+  void OnPigAnimation();
+  void OnPigAnimation2();
+  void OnPigAnimation3();
+  void ResetPig();
+  void OnPigRetry();
+  void OnPigReturn();
+  // Coins the pig pays for a draw r in 0..100.
+  static int PigPayout(int r);
+  // Draws r for a smash; unset, a fresh generator seeded from the game's random source.
+  std::function<int()> drawPig;
 
   // ---- crafting ----
   void CheckConnection(engine::GameObject* object1, engine::GameObject* object2);

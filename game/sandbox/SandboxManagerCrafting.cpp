@@ -79,7 +79,7 @@ engine::Routine SandboxManager::CreateResultIcon(std::string result, engine::Ref
     sliderValue = 0;
     connected = 0;
     if (slider) slider->SetValue(0);
-    // The pig that every tenth discovery offers comes with the pig panel.
+    ShowPig();
   }
   LoadCollectedIcons();
   if (currentIcon == 24) Invoke(&SandboxManager::ShowTip, 6.f);

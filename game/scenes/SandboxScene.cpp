@@ -17,11 +17,14 @@
 #include "game/parts/CoinLayout.h"
 #include "game/parts/LoaderLayout.h"
 #include "game/sandbox/ButtonClear.h"
+#include "game/sandbox/SandboxHintButtons.h"
 #include "game/sandbox/SandboxItemHorizontal.h"
 #include "game/sandbox/SandboxManager.h"
 #include "game/sandbox/SandboxMove.h"
+#include "game/sandbox/SandboxPigButtons.h"
 #include "game/sandbox/ScrollSlider.h"
 #include "game/sandbox/ShelfSlot.h"
+#include "game/scenes/SandboxSceneParts.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game {
@@ -29,6 +32,7 @@ namespace {
 
 using engine::Vec2;
 using namespace kit;
+using sandbox_scene::BuildDropPanel;
 
 // Canvas y of the shelf line (world y -1.9): below it lies the shelf.
 constexpr float kShelfTop = SandboxManager::kShelfLine * 128;
@@ -139,29 +143,32 @@ engine::Button* BuildTopBar(engine::GameObject* canvas, SandboxManager& sm, engi
 // The pig progress bar and the round buttons under the top bar.
 void BuildToolRow(engine::GameObject* canvas, SandboxManager& sm) {
   constexpr float y = 470;
-  // Hint and book come with the recipe book; the scene keeps them, hidden, for it.
-  engine::Button* hint = AddButton(canvas, "btnHint", "ui/btn_hint", {-285, y}, {100, 103});
-  hint->gameObject()->SetActive(false);
+  // The pig progress bar sits between the book button and the ad button.
+  constexpr float kBarX = 52, kBarWidth = 270;
+  engine::Button* hint = AddButton(canvas, "btnHint", "ui/btn_hint", {-292, y}, {96, 99});
+  hint->gameObject()->AddComponent<ButtonSandboxHint>();
   sm.btnHint = hint;
-  engine::Button* book = AddButton(canvas, "btnBook", "ui/btn_book", {-165, y}, {100, 103});
-  book->gameObject()->SetActive(false);
+  // The book panel takes this button as its opener.
+  engine::Button* book = AddButton(canvas, "btnBook", "ui/btn_book", {-188, y}, {96, 99});
   sm.btnBook = book;
 
-  AddImage(canvas, "progressFrame", "ui/loaderbar_frame", {-30, y}, {420, 54});
-  engine::GameObject* sliderObj = Node(canvas, "slider", {-30, y}, {394, 32});
+  AddImage(canvas, "progressFrame", "ui/loaderbar_frame", {kBarX, y}, {kBarWidth + 26, 54});
+  engine::GameObject* sliderObj = Node(canvas, "slider", {kBarX, y}, {kBarWidth, 32});
   auto* slider = sliderObj->AddComponent<engine::Slider>();
   slider->interactable = false;
   engine::GameObject* fillArea = Stretched(sliderObj, "FillArea");
-  engine::Image* fill = AddImage(fillArea, "Fill", "ui/progress_fill", {}, {394, 32});
+  engine::Image* fill = AddImage(fillArea, "Fill", "ui/progress_fill", {}, {kBarWidth, 32});
   fill->sliceLeft = fill->sliceRight = 18;
   fill->gameObject()->transform().StretchToParent();
   slider->SetFill(fill->gameObject());
   slider->SetValueWithoutNotify(0);
   sm.slider = slider;
-  AddImage(canvas, "progressPig", "sandbox/sandbox_swiniak_alive", {-250, y + 4}, {100, 80});
+  AddImage(canvas, "progressPig", "sandbox/sandbox_swiniak_alive", {kBarX - kBarWidth / 2 - 8, y + 4},
+           {90, 72});
 
   // A burst over the bar for every new discovery.
-  engine::Image* burst = AddImage(canvas, "animationDiscovery", "ui/light_rays", {-250, y}, {220, 220});
+  engine::Image* burst =
+      AddImage(canvas, "animationDiscovery", "ui/light_rays", {kBarX - kBarWidth / 2 - 8, y}, {220, 220});
   burst->raycastTarget = false;
   auto* animator = burst->gameObject()->AddComponent<engine::Animator>();
   animator->AddState({"pig", {"ui/light_rays"}, 1.5f, false});
@@ -173,21 +180,8 @@ void BuildToolRow(engine::GameObject* canvas, SandboxManager& sm) {
   engine::Button* ad = BuildWatchAdButton(canvas, "btnWatchAd", {275, y - 6}, SandboxManager::COINS_AD);
   FollowAdAvailability(ad);
   ad->gameObject()->transform().localScale = {0.85f, 0.85f, 1};
-  ad->onClick.AddListener(ad, [] {
-    if (SandboxManager* m = SandboxManager::Instance()) m->ShowRewarded();
-  });
-}
-
-// A panel that drops in from local y 900 to 540: its body hangs `below` units under that.
-engine::FadingPanel* BuildDropPanel(engine::GameObject* canvas, const std::string& name, Vec2 size,
-                                    float below) {
-  engine::GameObject* p = Node(canvas, name, {0, 900}, {size.x, 0});
-  auto* panel = p->AddComponent<engine::FadingPanel>();
-  panel->blocksRaycasts = false;
-  p->opacity = 0;
-  p->SetActive(false);
-  AddParchment(p, "parchment", {0, -below}, size)->raycastTarget = false;
-  return panel;
+  ad->gameObject()->AddComponent<ButtonSandboxWatchAd>()->btn = ad;
+  FollowAdAvailability(ad);
 }
 
 void BuildResultPanel(engine::GameObject* canvas, SandboxManager& sm) {
@@ -285,6 +279,19 @@ void BuildExitPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Butt
 
 }  // namespace
 
+namespace sandbox_scene {
+engine::FadingPanel* BuildDropPanel(engine::GameObject* canvas, const std::string& name, Vec2 size,
+                                    float below) {
+  engine::GameObject* p = Node(canvas, name, {0, 900}, {size.x, 0});
+  auto* panel = p->AddComponent<engine::FadingPanel>();
+  panel->blocksRaycasts = false;
+  p->opacity = 0;
+  p->SetActive(false);
+  AddParchment(p, "parchment", {0, -below}, size)->raycastTarget = false;
+  return panel;
+}
+}  // namespace sandbox_scene
+
 void BuildSandboxScene(engine::Engine& engine) {
   engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
   engine::GameObject* controller = canvas->AddChild("SandboxManager");
@@ -308,6 +315,9 @@ void BuildSandboxScene(engine::Engine& engine) {
 
   BuildResultPanel(canvas, sm);
   BuildTipPanel(canvas, sm);
+  sandbox_scene::BuildHintPanel(canvas, sm);
+  sandbox_scene::BuildBookPanel(canvas, sm, sm.btnBook.get());
+  sandbox_scene::BuildPigPanel(canvas, sm);
   BuildFinalPanel(canvas, sm);
   engine::Text* coinsWhite = nullptr;
   BuildExitPanel(canvas, sm, exit, coinsWhite);

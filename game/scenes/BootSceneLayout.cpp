@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/boot/BootScene.h"
 #include "game/parts/LoaderLayout.h"
 #include "game/scenes/SceneKit.h"
@@ -19,14 +20,21 @@ void BuildBootScene(engine::Engine& engine, const BootSettings& settings) {
 
   engine::GameObject* errorPanel = Stretched(canvas, "errorPanel");
   AddShade(errorPanel, "shade", {0.05f, 0.02f, 0.1f, 0.8f}, true);
-  AddParchment(errorPanel, "parchment", {0, -40}, {600, 360});
-  AddText(errorPanel, "message", Localized("dbError"), {0, -40}, {520, 260}, OnParchment(36));
+  AddParchment(errorPanel, "parchment", {0, -40}, {620, 520});
+  AddText(errorPanel, "errorTitle", Localized("dbErrorTitle"), {0, 150}, {540, 70}, {44, kTextDark, 0});
+  engine::Text* message =
+      AddText(errorPanel, "message", Localized("dbErrorFailing"), {0, -20}, {540, 250}, OnParchment(34));
+  engine::Text* note =
+      AddText(errorPanel, "note", Localized("dbErrorAside"), {0, -210}, {540, 90}, {26, kTextDark, 0});
+  note->gameObject()->SetActive(false);
   errorPanel->SetActive(false);
 
   engine::GameObject* bootObject = engine.CreateObject("BootScene");
   auto* boot = bootObject->AddComponent<BootScene>();
   boot->loaderBar = loaderBar;
   boot->errorPanel = errorPanel;
+  boot->errorMessage = message;
+  boot->errorNote = note;
   boot->shippedDatabasePath = settings.shippedDatabasePath;
   boot->workingDatabasePath = settings.workingDatabasePath;
 }

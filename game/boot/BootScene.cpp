@@ -95,6 +95,8 @@ void BootScene::ShowDatabaseError() {
     if (!aside.empty())
       kit::Localize(note, "dbErrorAside", {std::filesystem::path(aside).filename().string()});
   }
+  // Nothing is loading any more: the bar goes with its frame.
+  if (loaderBar) (loaderBar->parent() ? loaderBar->parent() : loaderBar.get())->SetActive(false);
   if (errorPanel) errorPanel->SetActive(true);
 }
 

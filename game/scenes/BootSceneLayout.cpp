@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/boot/BootScene.h"
 #include "game/parts/LoaderLayout.h"
+#include "game/platform/Widgets.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game {
@@ -20,12 +21,12 @@ void BuildBootScene(engine::Engine& engine, const BootSettings& settings) {
 
   engine::GameObject* errorPanel = Stretched(canvas, "errorPanel");
   AddShade(errorPanel, "shade", {0.05f, 0.02f, 0.1f, 0.8f}, true);
-  AddParchment(errorPanel, "parchment", {0, -40}, {620, 520});
-  AddText(errorPanel, "errorTitle", Localized("dbErrorTitle"), {0, 150}, {540, 70}, {44, kTextDark, 0});
-  engine::Text* message =
-      AddText(errorPanel, "message", Localized("dbErrorFailing"), {0, -20}, {540, 250}, OnParchment(34));
-  engine::Text* note =
-      AddText(errorPanel, "note", Localized("dbErrorAside"), {0, -210}, {540, 90}, {26, kTextDark, 0});
+  // Dressed as the game's other dialogs: a parchment card under a red ribbon.
+  engine::GameObject* card = platform::AddImage(errorPanel, "errorCard", "ui/panel_medium", {0, 0})->gameObject();
+  platform::AddRibbon(card, "dbErrorTitle", {0, 290});
+  engine::Text* message = platform::AddText(card, "message", "dbErrorFailing", {0, 40}, {520, 320}, 38);
+  engine::Text* note = platform::AddText(card, "note", "dbErrorAside", {0, -200}, {520, 110}, 28,
+                                         engine::Color::Hex(0x7a5a3a));
   note->gameObject()->SetActive(false);
   errorPanel->SetActive(false);
 

@@ -24,7 +24,7 @@ void BuildBootScene(engine::Engine& engine, const BootSettings& settings) {
   // Dressed as the game's other dialogs: a parchment card under a red ribbon.
   engine::GameObject* card = platform::AddImage(errorPanel, "errorCard", "ui/panel_medium", {0, 0})->gameObject();
   platform::AddRibbon(card, "dbErrorTitle", {0, 290});
-  engine::Text* message = platform::AddText(card, "message", "dbErrorFailing", {0, 40}, {520, 320}, 38);
+  engine::Text* message = platform::AddText(card, "message", "dbErrorFailing", {0, 10}, {520, 340}, 38);
   engine::Text* note = platform::AddText(card, "note", "dbErrorAside", {0, -200}, {520, 110}, 28,
                                          engine::Color::Hex(0x7a5a3a));
   note->gameObject()->SetActive(false);

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstring>
 #include <vector>
 
@@ -11,8 +14,20 @@
 
 namespace engine::render {
 
-TextureCache::TextureCache(SDL_Renderer* renderer, bool scaledCopies, size_t scaledBudget, size_t decodedBudget)
-    : renderer_(renderer), scaledCopies_(scaledCopies), scaledBudget_(scaledBudget), decodedBudget_(decodedBudget) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, bool scaledCopies, size_t scaledBudget,
+                           size_t decodedBudget)
+    : renderer_(renderer),
+      scaledCopies_(scaledCopies),
+      scaledBudget_(scaledBudget),
+      decodedBudget_(decodedBudget) {
+#ifdef __GLIBC__
+  // Pictures of a megabyte and more come and go with the budget. Mapped on their own, their
+  // memory goes back to the system when they go; glibc would otherwise raise its threshold
+  // after the first such free and keep later ones in the heap, where freed pictures leave
+  // holes that the process keeps.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -79,11 +94,32 @@ bool TextureCache::SharesTexturePixels() const {
   return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
 }
 
+SDL_Texture* TextureCache::TextureOfDecoded(SDL_Surface* decoded, SDL_Surface*& view) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                           decoded->w, decoded->h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0 ||
+      SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                        SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
+    if (texture) SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  SDL_UnlockTexture(texture);
+  view =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, decoded->w, decoded->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (!view) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  return texture;
+}
+
 SDL_Texture* TextureCache::SharedPixelTexture(SDL_Surface*& surface) {
   // The software renderer keeps a streaming texture's pixels in one place for the texture's
   // life, so the painter's own blits can read them there instead of from a second copy.
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                           surface->w, surface->h);
   void* pixels = nullptr;
   int pitch = 0;
   if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
@@ -127,12 +163,20 @@ const TextureCache::Entry& TextureCache::Get(const std::string& file) {
   const bool shared = scaledCopies_ && SharesTexturePixels();
   const size_t bytes = static_cast<size_t>(loaded->w) * loaded->h * 4 * (scaledCopies_ && !shared ? 2 : 1);
   if (decodedBytes_ + bytes > decodedBudget_) DropUnusedDecoded(bytes);
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* surface = nullptr;
+  // Straight from the decoder into the texture when no colour key or palette needs
+  // resolving: a big picture then never exists three times over.
+  if (shared && !loaded->format->palette && !SDL_HasColorKey(loaded))
+    d.texture = TextureOfDecoded(loaded, surface);
+  if (!d.texture) {
+    surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (surface)
+      d.texture = shared ? SharedPixelTexture(surface) : SDL_CreateTextureFromSurface(renderer_, surface);
+  }
   SDL_FreeSurface(loaded);
   if (surface) {
     d.width = surface->w;
     d.height = surface->h;
-    d.texture = shared ? SharedPixelTexture(surface) : SDL_CreateTextureFromSurface(renderer_, surface);
   }
   if (!d.texture) {
     LogErrorOnce("texture:" + file, "cannot make a texture of " + file + ": " + SDL_GetError());

@@ -6,7 +6,8 @@
 // copy, so with `scaledCopies` on, a picture drawn again and again at one size gets a copy
 // scaled to that size once (least recently used copies are dropped past a budget); so does
 // a part of a picture stretched again and again to one size (a nine-slice middle). The
-// decoded pixels are kept too then, so the painter can blit them onto a memory surface itself.
+// decoded pixels are kept too then, so the painter can blit them onto a memory surface itself;
+// on SDL's software renderer they are the texture's own pixels, not a second copy.
 //
 // Decoded pictures have a budget as well: when a new picture would pass it, pictures the
 // current frame has not drawn go, least recently drawn first (they are decoded again when
@@ -83,6 +84,8 @@ class TextureCache {
   bool SharesTexturePixels() const;
   // A texture holding `surface`'s pixels; `surface` becomes a view of them (or stays).
   SDL_Texture* SharedPixelTexture(SDL_Surface*& surface);
+  // A texture of the decoder's pixels converted in place; `view` shows them. Null on failure.
+  SDL_Texture* TextureOfDecoded(SDL_Surface* decoded, SDL_Surface*& view);
   // Drops pictures this frame has not drawn, oldest first, until `incoming` more bytes fit.
   void DropUnusedDecoded(size_t incoming);
   SDL_Renderer* renderer_;

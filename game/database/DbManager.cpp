@@ -239,12 +239,11 @@ bool DbManager::PathFitsSqlite(const std::string& path) {
   // The longest name SQLite opens beside the working copy: its journal.
   const size_t longest = absolute.size() + std::strlen("-journal");
   if (longest < static_cast<size_t>(vfs->mxPathname)) return true;
-  FailOpen(StorageProblem::PathTooLong,
-           "The data folder " + fs::path(absolute).parent_path().string() + " has too long a path (" +
-               std::to_string(absolute.size()) +
-               " characters with the file name; SQLite opens files only up to " +
-               std::to_string(vfs->mxPathname - 1 - std::strlen("-journal")) +
-               "), so the game data cannot be kept there");
+  FailOpen(StorageProblem::PathTooLong, "The data folder " + fs::path(absolute).parent_path().string() +
+                                            " has too long a path (" + std::to_string(absolute.size()) +
+                                            " characters with the file name; SQLite opens files only up to " +
+                                            std::to_string(vfs->mxPathname - 1 - std::strlen("-journal")) +
+                                            "), so the game data cannot be kept there");
   return false;
 }
 

@@ -22,7 +22,8 @@ void BuildBootScene(engine::Engine& engine, const BootSettings& settings) {
   engine::GameObject* errorPanel = Stretched(canvas, "errorPanel");
   AddShade(errorPanel, "shade", {0.05f, 0.02f, 0.1f, 0.8f}, true);
   // Dressed as the game's other dialogs: a parchment card under a red ribbon.
-  engine::GameObject* card = platform::AddImage(errorPanel, "errorCard", "ui/panel_medium", {0, 0})->gameObject();
+  engine::GameObject* card =
+      platform::AddImage(errorPanel, "errorCard", "ui/panel_medium", {0, 0})->gameObject();
   platform::AddRibbon(card, "dbErrorTitle", {0, 290});
   engine::Text* message = platform::AddText(card, "message", "dbErrorFailing", {0, 10}, {520, 340}, 38);
   engine::Text* note = platform::AddText(card, "note", "dbErrorAside", {0, -200}, {520, 110}, 28,

@@ -2,7 +2,6 @@
 // earlier frames drew go, least recently drawn first, once a new one would pass it.
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>

@@ -50,7 +50,8 @@ class StorageNotices : public GameTest {
     int value = -1;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_open(Working().c_str(), &db) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
       value = sqlite3_column_int(stmt, 0);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
@@ -156,8 +157,9 @@ TEST_F(StorageNotices, AFileLockedAtStartShowsTheInUseMessageOnTheFirstFrame) {
 TEST_F(StorageNotices, AWriteLockHeldAtStartIsToldWithinThreeSecondsWithoutStallingFrames) {
   EarlierRun();
   // Finished levels: the start marks their items collected, so it has writes to make.
-  LockBy("UPDATE LevelEasy SET IsDone = 1 WHERE Id <= 2; UPDATE LevelSimply SET IsDone = 1 WHERE Id = 1;"
-         "UPDATE Collection SET IsCollected = 0; BEGIN IMMEDIATE;");
+  LockBy(
+      "UPDATE LevelEasy SET IsDone = 1 WHERE Id <= 2; UPDATE LevelSimply SET IsDone = 1 WHERE Id = 1;"
+      "UPDATE Collection SET IsCollected = 0; BEGIN IMMEDIATE;");
   StartGame();
   int frames = 0;
   for (; frames < 180 && !Shown("cannotSavePanel"); ++frames) TimedStep();
@@ -167,7 +169,8 @@ TEST_F(StorageNotices, AWriteLockHeldAtStartIsToldWithinThreeSecondsWithoutStall
   ReleaseLock();
   eng->StepSeconds(0.5f);
   EXPECT_FALSE(Shown("cannotSavePanel")) << "saving works again";
-  EXPECT_GT(StoredOnDisk("SELECT count(*) FROM Collection WHERE IsCollected = 1"), 0) << "the collection sync waited";
+  EXPECT_GT(StoredOnDisk("SELECT count(*) FROM Collection WHERE IsCollected = 1"), 0)
+      << "the collection sync waited";
 }
 
 TEST_F(StorageNotices, ALockTakenDuringPlayQueuesTheWritesAndNoFrameWaitsOnIt) {
@@ -198,16 +201,17 @@ TEST_F(StorageNotices, ALockTakenDuringPlayQueuesTheWritesAndNoFrameWaitsOnIt) {
 
 TEST_F(StorageNotices, TheErrorScreenNamesTheCauseAndNeverAdvisesAReinstall) {
   StartGame();
-  const char* keys[] = {"dbErrorTitle",   "dbErrorLocked",       "dbErrorFull",      "dbErrorNoPermission",
-                        "dbErrorFailing", "dbErrorDamaged",      "dbErrorPathTooLong", "dbErrorShipped",
-                        "dbErrorAside",   "saveLocked",          "saveFull",         "saveNoPermission",
-                        "saveFailing",    "damagedText",         "cannotSaveTitle",  "damagedTitle"};
+  const char* keys[] = {"dbErrorTitle",   "dbErrorLocked",  "dbErrorFull",        "dbErrorNoPermission",
+                        "dbErrorFailing", "dbErrorDamaged", "dbErrorPathTooLong", "dbErrorShipped",
+                        "dbErrorAside",   "saveLocked",     "saveFull",           "saveNoPermission",
+                        "saveFailing",    "damagedText",    "cannotSaveTitle",    "damagedTitle"};
   for (int locale : {0, 1}) {
     for (const char* key : keys) {
       const std::string text = Say(key, locale);
       ASSERT_TRUE(eng->localization.Has(key)) << key;
       std::string lower = text;
-      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+      std::transform(lower.begin(), lower.end(), lower.begin(),
+                     [](unsigned char c) { return std::tolower(c); });
       EXPECT_EQ(lower.find("install"), std::string::npos) << key << ": " << text;
       EXPECT_EQ(lower.find("instaluj"), std::string::npos) << key << ": " << text;
     }
@@ -216,7 +220,8 @@ TEST_F(StorageNotices, TheErrorScreenNamesTheCauseAndNeverAdvisesAReinstall) {
 
 TEST_F(StorageNotices, ADataFolderPathTooLongForSqliteShowsItsOwnMessage) {
   fs::path deep = root / "data";
-  while (deep.string().size() < 500) deep /= std::string(std::min<size_t>(100, 500 - deep.string().size() - 1), 'd');
+  while (deep.string().size() < 500)
+    deep /= std::string(std::min<size_t>(100, 500 - deep.string().size() - 1), 'd');
   config.dataDir = deep.string();
   StartGame("pl");
   ASSERT_TRUE(Shown("errorPanel"));

@@ -107,7 +107,8 @@ TEST_P(StorageScreens, DamagedFileNotice) {
 
 TEST_P(StorageScreens, ErrorPanelNamesTheCause) {
   fs::path deep = root / "data";
-  while (deep.string().size() < 500) deep /= std::string(std::min<size_t>(100, 500 - deep.string().size() - 1), 'd');
+  while (deep.string().size() < 500)
+    deep /= std::string(std::min<size_t>(100, 500 - deep.string().size() - 1), 'd');
   config.dataDir = deep.string();
   StartGame();
   Frames(0.5f);

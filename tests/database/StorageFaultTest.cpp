@@ -90,7 +90,8 @@ TEST_F(StorageFaults, ForeignOrIncompleteFilesAreSetAsideAndAFreshCopyIsMade) {
   const Case cases[] = {
       {"another program's database", "", "no table"},
       {"a missing table", "DROP TABLE Safe;", "no table Safe"},
-      {"a missing column", "ALTER TABLE LevelSimply DROP COLUMN Mana;", "table LevelSimply has no column Mana"},
+      {"a missing column", "ALTER TABLE LevelSimply DROP COLUMN Mana;",
+       "table LevelSimply has no column Mana"},
       {"a missing sort key", "ALTER TABLE StartIconsSandbox DROP COLUMN Label_pl_sort;",
        "has no column Label_pl_sort"},
   };
@@ -161,8 +162,9 @@ TEST_F(StorageFaults, WritesThatMeetALockWaitInOrderAndAreSavedOnceItGoes) {
   db.dbManager.RetryPendingWrites(1.f / 60);
   EXPECT_EQ(db.dbManager.PendingWrites(), 0u);
   EXPECT_EQ(IntOn(working, "SELECT Coins FROM Settings"), 42) << "in the order the game wrote them";
-  EXPECT_EQ(IntOn(working, "SELECT count(*) FROM Collection WHERE IsCollected = 1 AND Label IN ('water', 'fire')"),
-            IntOn(working, "SELECT count(*) FROM Collection WHERE Label IN ('water', 'fire')"));
+  EXPECT_EQ(
+      IntOn(working, "SELECT count(*) FROM Collection WHERE IsCollected = 1 AND Label IN ('water', 'fire')"),
+      IntOn(working, "SELECT count(*) FROM Collection WHERE Label IN ('water', 'fire')"));
   EXPECT_EQ(told.back(), StorageProblem::None) << "saving works again";
   EXPECT_NE(coins, 42);
 }

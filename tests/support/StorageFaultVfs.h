@@ -73,19 +73,25 @@ class StorageFaultVfs {
   static int Lock(sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); }
   static int Unlock(sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); }
   static int Reserved(sqlite3_file* f, int* r) { return Real(f)->pMethods->xCheckReservedLock(Real(f), r); }
-  static int Control(sqlite3_file* f, int op, void* a) { return Real(f)->pMethods->xFileControl(Real(f), op, a); }
+  static int Control(sqlite3_file* f, int op, void* a) {
+    return Real(f)->pMethods->xFileControl(Real(f), op, a);
+  }
   static int Sector(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
   static int Device(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
   static int ShmMap(sqlite3_file* f, int r, int s, int e, void volatile** p) {
     return Real(f)->pMethods->xShmMap(Real(f), r, s, e, p);
   }
-  static int ShmLock(sqlite3_file* f, int o, int n, int fl) { return Real(f)->pMethods->xShmLock(Real(f), o, n, fl); }
+  static int ShmLock(sqlite3_file* f, int o, int n, int fl) {
+    return Real(f)->pMethods->xShmLock(Real(f), o, n, fl);
+  }
   static void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
   static int ShmUnmap(sqlite3_file* f, int d) { return Real(f)->pMethods->xShmUnmap(Real(f), d); }
   static int Fetch(sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
     return Real(f)->pMethods->xFetch(Real(f), o, n, p);
   }
-  static int Unfetch(sqlite3_file* f, sqlite3_int64 o, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), o, p); }
+  static int Unfetch(sqlite3_file* f, sqlite3_int64 o, void* p) {
+    return Real(f)->pMethods->xUnfetch(Real(f), o, p);
+  }
 
   static constexpr sqlite3_io_methods kMethods{
       3,       Close,  Read,   Write,  Truncate, Sync,       FileSize, Lock,  Unlock, Reserved,

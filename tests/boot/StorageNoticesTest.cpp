@@ -74,6 +74,8 @@ class StorageNotices : public GameTest {
     const auto start = std::chrono::steady_clock::now();
     eng->Step();
     longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
+    RecordProperty("longestFrameMicroseconds",
+                   static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(longestFrame).count()));
   }
 
   sqlite3* other = nullptr;

@@ -181,6 +181,8 @@ bool Run::OpenScreen() {
 }
 
 void Run::Render() {
+  // Pictures the last frame did not draw may go now that it is on screen.
+  painter_->textures().BeginFrame();
   screen_->BeginFrame();
   engine_->Render(*painter_);
   screen_->EndFrame();

@@ -39,7 +39,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, Resources& resources)
       offscreen_(OffscreenScreen::SurfaceOf(renderer)),
       resources_(resources),
       textures_(renderer, IsSoftware(renderer)),
-      texts_(renderer, 64u << 20, 48, offscreen_ != nullptr) {
+      texts_(renderer, 4u << 20, 48, offscreen_ != nullptr) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   resources_.SetImageSizeReader([this](const std::string& file) { return textures_.Size(file); });
   if (offscreen_) {

@@ -6,8 +6,16 @@
 // copy, so with `scaledCopies` on, a picture drawn again and again at one size gets a copy
 // scaled to that size once (least recently used copies are dropped past a budget); so does
 // a part of a picture stretched again and again to one size (a nine-slice middle). The
-// decoded pixels are kept too then, so the painter can blit them onto a memory surface itself.
+// decoded pixels are kept too then, so the painter can blit them onto a memory surface itself;
+// on SDL's software renderer they are the texture's own pixels, not a second copy.
+//
+// Decoded pictures have a budget as well: when a new picture would pass it, pictures the
+// current frame has not drawn go, least recently drawn first (they are decoded again when
+// shown again). What the current frame draws is never dropped, so a screen with more
+// pictures than the budget still draws all of them. Frames are counted by BeginFrame;
+// without it nothing is ever dropped.
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -25,7 +33,8 @@ namespace engine::render {
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer, bool scaledCopies = false, size_t scaledBudget = 96u << 20);
+  explicit TextureCache(SDL_Renderer* renderer, bool scaledCopies = false, size_t scaledBudget = 16u << 20,
+                        size_t decodedBudget = 16u << 20);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -36,6 +45,8 @@ class TextureCache {
     bool opaque = false;                    // no alpha channel: can be copied without blending
     SDL_Surface* surface = nullptr;         // ARGB8888 pixels, only with scaledCopies
     std::shared_ptr<const AlphaRuns> runs;  // of surface, when it has transparency
+    uint64_t lastFrame = 0;                 // the frame that last asked for it
+    size_t bytes = 0;                       // what its texture and pixels take
   };
   // The texture of a picture file; an empty entry when the file cannot be read.
   const Entry& Get(const std::string& file);
@@ -52,6 +63,11 @@ class TextureCache {
   };
   Pixels ScaledSurface(const std::string& file, int width, int height, const SDL_Rect* part = nullptr);
   size_t ScaledCount() const { return scaled_.size(); }
+  // A new frame begins (the last one is on screen): its pictures may be dropped from now on.
+  void BeginFrame();
+  // Pictures decoded and held now, and the bytes their pixels take.
+  size_t DecodedCount() const;
+  size_t DecodedBytes() const { return decodedBytes_; }
   void Clear();
 
  private:
@@ -63,9 +79,20 @@ class TextureCache {
     size_t bytes = 0;
   };
   Scaled* FindScaled(const std::string& file, int width, int height, const SDL_Rect* part = nullptr);
+  void DropScaled(std::list<Scaled>::iterator it);
+  // True on the software renderer, whose textures can lend their pixels to the painter.
+  bool SharesTexturePixels() const;
+  // A texture holding `surface`'s pixels; `surface` becomes a view of them (or stays).
+  SDL_Texture* SharedPixelTexture(SDL_Surface*& surface);
+  // A texture of the decoder's pixels converted in place; `view` shows them. Null on failure.
+  SDL_Texture* TextureOfDecoded(SDL_Surface* decoded, SDL_Surface*& view);
+  // Drops pictures this frame has not drawn, oldest first, until `incoming` more bytes fit.
+  void DropUnusedDecoded(size_t incoming);
   SDL_Renderer* renderer_;
   bool scaledCopies_;
   size_t scaledBudget_, scaledBytes_ = 0;
+  size_t decodedBudget_, decodedBytes_ = 0;
+  uint64_t frame_ = 1;
   std::unordered_map<std::string, Entry> entries_;
   std::list<Scaled> scaled_;  // most recently used first
   std::unordered_map<std::string, std::list<Scaled>::iterator> scaledIndex_;

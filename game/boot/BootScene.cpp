@@ -1,12 +1,45 @@
 #include "game/boot/BootScene.h"
 
 #include <cctype>
+#include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "game/boot/LoaderBar.h"
+#include "game/platform/StorageNotices.h"
+#include "game/scenes/SceneKit.h"
 
 namespace game {
+
+namespace {
+
+bool IsPolish(const std::string& language) {
+  return language.size() >= 2 && std::tolower(static_cast<unsigned char>(language[0])) == 'p' &&
+         std::tolower(static_cast<unsigned char>(language[1])) == 'l';
+}
+
+// The error screen's text for why no game data could be opened.
+std::string DatabaseErrorTextId(StorageProblem cause) {
+  switch (cause) {
+    case StorageProblem::Locked:
+      return "dbErrorLocked";
+    case StorageProblem::Full:
+      return "dbErrorFull";
+    case StorageProblem::NoPermission:
+      return "dbErrorNoPermission";
+    case StorageProblem::Damaged:
+      return "dbErrorDamaged";
+    case StorageProblem::PathTooLong:
+      return "dbErrorPathTooLong";
+    case StorageProblem::ShippedUnreadable:
+      return "dbErrorShipped";
+    default:
+      return "dbErrorFailing";
+  }
+}
+
+}  // namespace
 
 void BootScene::Awake() {
   engine().time.targetFrameRate = 60;
@@ -23,11 +56,14 @@ void BootScene::Awake() {
   // The shipped database is content: read it the way the platform reads every content file.
   dbManager.SetShippedReader(
       [&e](const std::string& path, std::string& bytes) { return e.resources.Read(path, bytes); });
+  platform::StorageNotices::Install(e);
+  dbManager.SetSaveProblemSink([this](StorageProblem problem) { OnSaveProblem(problem); });
   databaseReady_ = OpenDatabase(shippedDatabasePath, workingDatabasePath);
   if (!databaseReady_) {
     ShowDatabaseError();
     return;
   }
+  ShowDamagedNotice();
   StartCoroutine(UpdateDB());
   StartCoroutine(LoadMenu());
   StartAnalytics();
@@ -38,14 +74,47 @@ void BootScene::Start() {
   if (instance_ == this && databaseReady_) StartAds();
 }
 
+void BootScene::Update() {
+  if (instance_ == this) dbManager.RetryPendingWrites(engine().time.deltaTime);
+}
+
 void BootScene::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ == this) {
+    instance_ = nullptr;
+    dbManager.SetSaveProblemSink(nullptr);
+  }
 }
 
 void BootScene::ShowDatabaseError() {
   engine::LogError("cannot start: " + dbManager.LastError());
   engine().application.SetExitStatus(1);
+  // No stored language can be read: the device's language is the player's choice.
+  engine().localization.SelectLocale(IsPolish(engine().application.systemLanguage) ? 1 : 0);
+  if (engine::Text* message = errorMessage.get())
+    kit::Localize(message, DatabaseErrorTextId(dbManager.LastErrorCause()));
+  if (engine::Text* note = errorNote.get()) {
+    const std::string& aside = dbManager.DamagedAsidePath();
+    note->gameObject()->SetActive(!aside.empty());
+    if (!aside.empty())
+      kit::Localize(note, "dbErrorAside", {std::filesystem::path(aside).filename().string()});
+  }
+  // Nothing is loading any more: the bar goes with its frame.
+  if (loaderBar) (loaderBar->parent() ? loaderBar->parent() : loaderBar.get())->SetActive(false);
   if (errorPanel) errorPanel->SetActive(true);
+}
+
+void BootScene::OnSaveProblem(StorageProblem problem) {
+  if (problem != StorageProblem::None)
+    engine::LogError(std::string("Database: progress cannot be saved (") +
+                     std::string(StorageProblemName(problem)) + ")");
+  if (auto* notices = platform::StorageNotices::Find(engine())) notices->ShowCannotSave(problem);
+}
+
+void BootScene::ShowDamagedNotice() {
+  const std::string& aside = dbManager.DamagedAsidePath();
+  if (aside.empty()) return;
+  if (auto* notices = platform::StorageNotices::Find(engine()))
+    notices->ShowDamaged(std::filesystem::path(aside).filename().string());
 }
 
 engine::Routine BootScene::UpdateDB() {
@@ -71,15 +140,15 @@ engine::Routine BootScene::LoadMenu() {
 engine::Routine BootScene::Localization() {
   auto& localization = engine().localization;
   co_await engine::WaitUntil([&localization] { return localization.IsReady(); });
-  localization.SelectLocale(DBGetLanguage() == "pl" ? 1 : 0);
+  // A language that could not be stored (read-only game data) still follows the device.
+  const std::string stored = DBGetLanguage();
+  const bool polish = stored == "-" ? IsPolish(engine().application.systemLanguage) : stored == "pl";
+  localization.SelectLocale(polish ? 1 : 0);
 }
 
 void BootScene::GetLanguage() {
   if (DBGetLanguage() != "-") return;
-  const std::string& system = engine().application.systemLanguage;
-  bool polish = system.size() >= 2 && std::tolower(static_cast<unsigned char>(system[0])) == 'p' &&
-                std::tolower(static_cast<unsigned char>(system[1])) == 'l';
-  DBSetLanguage(polish ? "pl" : "en");
+  DBSetLanguage(IsPolish(engine().application.systemLanguage) ? "pl" : "en");
 }
 
 void BootScene::GetAudio() {

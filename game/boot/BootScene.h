@@ -18,7 +18,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -38,6 +39,8 @@ class BootScene : public engine::Behaviour, public BootSceneDatabase {
   // Scene settings.
   engine::Ref<engine::GameObject> loaderBar;
   engine::Ref<engine::GameObject> errorPanel;  // shown when no database can be opened
+  engine::Ref<engine::Text> errorMessage;      // on errorPanel: what went wrong
+  engine::Ref<engine::Text> errorNote;         // on errorPanel: where damaged progress was kept
   std::string shippedDatabasePath;
   std::string workingDatabasePath;
   std::string musicClip = "sounds/music";
@@ -52,6 +55,8 @@ class BootScene : public engine::Behaviour, public BootSceneDatabase {
 
   void Awake() override;
   void Start() override;
+  // Retries the writes that wait for another program's lock, once per frame.
+  void Update() override;
   void OnDestroy() override;
 
   int GetCurrentlevel() const { return currentLevel; }
@@ -129,6 +134,9 @@ class BootScene : public engine::Behaviour, public BootSceneDatabase {
   engine::Routine LoadMenu();
   engine::Routine Localization();
   void ShowDatabaseError();
+  // Tells the player (over any scene) when progress stops or resumes being saved.
+  void OnSaveProblem(StorageProblem problem);
+  void ShowDamagedNotice();
 
   static inline BootScene* instance_ = nullptr;
   bool databaseReady_ = false;

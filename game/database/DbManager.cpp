@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "game/database/SchemaCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -37,9 +38,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 // Writes `bytes` to `path`, flushing them to the disk before returning when `sync` is set.
-bool WriteFile(const std::string& path, const std::string& bytes, bool sync, std::string& error) {
+// On failure `errorNumber` holds the errno.
+bool WriteFile(const std::string& path, const std::string& bytes, bool sync, std::string& error,
+               int& errorNumber) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) {
+    errorNumber = errno;
     error = std::strerror(errno);
     return false;
   }
@@ -48,6 +52,7 @@ bool WriteFile(const std::string& path, const std::string& bytes, bool sync, std
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
+      errorNumber = errno;
       error = std::strerror(errno);
       ::close(fd);
       return false;
@@ -55,7 +60,10 @@ bool WriteFile(const std::string& path, const std::string& bytes, bool sync, std
     written += static_cast<size_t>(n);
   }
   const bool synced = !sync || ::fsync(fd) == 0;
-  if (!synced) error = std::strerror(errno);
+  if (!synced) {
+    errorNumber = errno;
+    error = std::strerror(errno);
+  }
   ::close(fd);
   return synced;
 }
@@ -106,28 +114,32 @@ bool IsDamage(int code) {
 
 }  // namespace
 
-// Opens `path` and, when `verify` is set, runs PRAGMA quick_check and looks for tables. `damaged` tells whether a
-// failure means the file is broken (so it may be replaced) or only could not be read now.
+// Opens `path` and, when `verify` is set, runs PRAGMA quick_check and looks for tables. `damaged` tells
+// whether a failure means the file is broken (so it may be replaced) or only could not be read now.
 DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen,
                                                   bool verify) const {
   sqlite3* db = nullptr;
   FileCheck check;
   int rc = sqlite3_open_v2(path.c_str(), &db, flags, vfs_.empty() ? nullptr : vfs_.c_str());
+  auto failed = [&db](int code) {
+    return FileCheck{sqlite3_errmsg(db), IsDamage(code),
+                     StorageProblemOfSqlite(code, sqlite3_system_errno(db))};
+  };
   if (rc != SQLITE_OK) {
-    check = {db ? sqlite3_errmsg(db) : "cannot open", IsDamage(rc)};
+    check = db ? failed(rc) : FileCheck{"cannot open", false, StorageProblem::Failing};
   } else if (!verify) {
     sqlite3_busy_timeout(db, busyTimeoutMs_);
   } else {
     sqlite3_busy_timeout(db, busyTimeoutMs_);
     sqlite3_stmt* stmt = nullptr;
     if ((rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr)) != SQLITE_OK) {
-      check = {sqlite3_errmsg(db), IsDamage(rc)};
+      check = failed(rc);
     } else if ((rc = sqlite3_step(stmt)) != SQLITE_ROW) {
-      check = {sqlite3_errmsg(db), IsDamage(rc)};
+      check = failed(rc);
     } else {
       const auto* text = sqlite3_column_text(stmt, 0);
       const std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
-      if (verdict != "ok") check = {"integrity check failed: " + verdict, true};
+      if (verdict != "ok") check = {"integrity check failed: " + verdict, true, StorageProblem::Damaged};
     }
     sqlite3_finalize(stmt);
     // An empty file opens as an empty database; without tables it is no game database.
@@ -135,9 +147,14 @@ DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int f
     if (check.problem.empty() &&
         sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) == SQLITE_OK &&
         sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0) {
-      check = {"it holds no tables", true};
+      check = {"it holds no tables", true, StorageProblem::Damaged};
     }
     sqlite3_finalize(stmt);
+    // Another program's SQLite file, or one missing a table or column the game uses.
+    if (check.problem.empty()) {
+      if (std::string missing = MissingGameSchema(db); !missing.empty())
+        check = {"it is no game database: " + missing, true, StorageProblem::Damaged};
+    }
   }
   if (check.problem.empty() && keepOpen) {
     *keepOpen = db;
@@ -215,14 +232,38 @@ bool DbManager::Initialise(bool force) {
   return Open();
 }
 
+void DbManager::FailOpen(StorageProblem cause, std::string message) {
+  lastErrorCause_ = cause;
+  lastError_ = std::move(message);
+  engine::LogError(lastError_);
+}
+
+bool DbManager::PathFitsSqlite(const std::string& path) {
+  const sqlite3_vfs* vfs = sqlite3_vfs_find(vfs_.empty() ? nullptr : vfs_.c_str());
+  if (!vfs) return true;
+  std::error_code ec;
+  const std::string absolute = fs::absolute(path, ec).string();
+  // The longest name SQLite opens beside the working copy: its journal.
+  const size_t longest = absolute.size() + std::strlen("-journal");
+  if (longest < static_cast<size_t>(vfs->mxPathname)) return true;
+  FailOpen(StorageProblem::PathTooLong, "The data folder " + fs::path(absolute).parent_path().string() +
+                                            " has too long a path (" + std::to_string(absolute.size()) +
+                                            " characters with the file name; SQLite opens files only up to " +
+                                            std::to_string(vfs->mxPathname - 1 - std::strlen("-journal")) +
+                                            "), so the game data cannot be kept there");
+  return false;
+}
+
 bool DbManager::Open() {
   if (db_) return true;
   lastError_.clear();
+  lastErrorCause_ = StorageProblem::None;
+  damagedAside_.clear();
   if (shippedPath_.empty() || workingPath_.empty()) {
-    lastError_ = "The database paths are not set.";
-    engine::LogError(lastError_);
+    FailOpen(StorageProblem::Failing, "The database paths are not set.");
     return false;
   }
+  if (!PathFitsSqlite(workingPath_)) return false;
   std::error_code ec;
   if (fs::exists(FreshCopyPath(), ec)) {
     // Left by a refresh that was interrupted before its rename: never resumed, only dropped.
@@ -242,8 +283,8 @@ bool DbManager::OpenWorkingFile(bool verify) {
   FileCheck check = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_, verify);
   if (!check.problem.empty() && !check.damaged) {
     // Locked by another process, out of space, no permission: the player's file is kept as it is.
-    lastError_ = "The game data at " + workingPath_ + " cannot be opened now: " + check.problem;
-    engine::LogError(lastError_);
+    FailOpen(check.cause, "The game data at " + workingPath_ + " cannot be opened now (" +
+                              std::string(StorageProblemName(check.cause)) + "): " + check.problem);
     return false;
   }
   std::string problem = check.problem;
@@ -252,32 +293,42 @@ bool DbManager::OpenWorkingFile(bool verify) {
     engine::LogError("Database: the working copy " + workingPath_ + " is damaged (" + problem +
                      "); it is kept aside and replaced by a fresh copy of the shipped database");
     if (!CopyShipped(/*keepOld=*/true)) return false;
-    problem = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_).problem;
-    if (!problem.empty()) {
-      lastError_ = "The game data at " + workingPath_ + " cannot be opened: " + problem;
-      engine::LogError(lastError_);
+    check = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_);
+    if (!check.problem.empty()) {
+      FailOpen(check.cause, "The game data at " + workingPath_ + " cannot be opened: " + check.problem);
       return false;
     }
   }
   sqlite3_create_function(db_, "random", 0, SQLITE_UTF8, this, RandomFunction, nullptr, nullptr);
+  // A write-protected file opens for reading only: every write would fail, so say so now.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    engine::LogError("Database: the game data at " + workingPath_ +
+                     " opened read-only; progress cannot be saved");
+    ReportSaveProblem(StorageProblem::NoPermission);
+  }
   return true;
 }
 
-bool DbManager::WriteShipped(const std::string& target, bool sync, std::string& error) {
+bool DbManager::WriteShipped(const std::string& target, bool sync, std::string& error,
+                             StorageProblem& cause) {
   std::string bytes;
   if (!shippedReader_(shippedPath_, bytes)) {
     error = "The game data " + shippedPath_ + " cannot be read.";
+    cause = StorageProblem::ShippedUnreadable;
     return false;
   }
   const fs::path path(target);
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   std::string problem;
+  int errorNumber = 0;
   if (const int injected = StepFault("write fresh copy")) {
     problem = std::strerror(injected);
-  } else if (WriteFile(target, bytes, sync, problem)) {
+    errorNumber = injected;
+  } else if (WriteFile(target, bytes, sync, problem, errorNumber)) {
     return true;
   }
+  cause = StorageProblemOfErrno(errorNumber);
   fs::remove(target, ec);
   error = "The game data cannot be written to " + target + ": " + problem;
   return false;
@@ -290,30 +341,32 @@ bool DbManager::CopyShipped(bool keepOld) {
   // the complete new one, never half of it.
   const std::string temp = workingPath_ + ".tmp";
   std::string error;
-  if (!WriteShipped(temp, /*sync=*/true, error)) {
-    lastError_ = error;
-    engine::LogError(lastError_);
+  StorageProblem cause = StorageProblem::Failing;
+  if (!WriteShipped(temp, /*sync=*/true, error, cause)) {
+    FailOpen(cause, error);
     return false;
   }
-  const std::string problem = CheckDatabaseFile(temp, SQLITE_OPEN_READONLY, nullptr).problem;
-  if (!problem.empty()) {
+  const FileCheck check = CheckDatabaseFile(temp, SQLITE_OPEN_READONLY, nullptr);
+  if (!check.problem.empty()) {
     fs::remove(temp, ec);
-    lastError_ = "The game data " + shippedPath_ + " is unreadable: " + problem;
-    engine::LogError(lastError_);
+    FailOpen(check.damaged ? StorageProblem::ShippedUnreadable : check.cause,
+             "The game data " + shippedPath_ + " is unreadable: " + check.problem);
     return false;
   }
   if (keepOld) {
-    if (!MoveWorkingAside()) {
+    if (int moveError = MoveWorkingAside()) {
       fs::remove(temp, ec);
-      lastError_ = "The damaged game data at " + workingPath_ + " could not be moved aside.";
+      FailOpen(StorageProblemOfErrno(moveError),
+               "The damaged game data at " + workingPath_ + " could not be moved aside.");
       return false;
     }
   } else {
     for (const char* suffix : kCompanionSuffixes) fs::remove(workingPath_ + suffix, ec);
   }
   if (std::rename(temp.c_str(), workingPath_.c_str()) != 0) {
-    lastError_ = "The game data cannot be installed at " + workingPath_ + ": " + std::strerror(errno);
-    engine::LogError(lastError_);
+    const int renameError = errno;
+    FailOpen(StorageProblemOfErrno(renameError),
+             "The game data cannot be installed at " + workingPath_ + ": " + std::strerror(renameError));
     fs::remove(temp, ec);
     return false;
   }
@@ -321,7 +374,7 @@ bool DbManager::CopyShipped(bool keepOld) {
   return true;
 }
 
-bool DbManager::MoveWorkingAside() {
+int DbManager::MoveWorkingAside() {
   std::string aside = workingPath_ + ".damaged-" + TimestampSuffix();
   std::error_code ec;
   for (int n = 2; fs::exists(aside, ec); ++n) {
@@ -330,14 +383,15 @@ bool DbManager::MoveWorkingAside() {
   fs::rename(workingPath_, aside, ec);
   if (ec) {
     engine::LogError("Database: could not move " + workingPath_ + " aside: " + ec.message());
-    return false;
+    return ec.value() ? ec.value() : EIO;
   }
   // A journal left by the damaged file must not be replayed into the fresh copy.
   for (const char* suffix : kCompanionSuffixes) {
     if (fs::exists(workingPath_ + suffix, ec)) fs::rename(workingPath_ + suffix, aside + suffix, ec);
   }
   engine::LogInfo("Database: damaged working copy kept as " + aside);
-  return true;
+  damagedAside_ = aside;
+  return 0;
 }
 
 void DbManager::FinalizeStatements() {
@@ -357,7 +411,8 @@ bool DbManager::OpenFreshCopy() {
   // Whatever an interrupted refresh left there (with its journal) is no part of the new copy.
   RemoveWithCompanions(fresh);
   std::string error;
-  if (!WriteShipped(fresh, /*sync=*/false, error)) {
+  StorageProblem cause = StorageProblem::None;
+  if (!WriteShipped(fresh, /*sync=*/false, error, cause)) {
     lastFailure_ = error;
     return false;
   }
@@ -465,6 +520,15 @@ bool DbManager::InstallFreshCopy() {
 
 void DbManager::Close() {
   DiscardFreshCopy();
+  if (!pending_.empty()) {
+    RetryPendingWrites(0);
+    if (!pending_.empty())
+      engine::LogError("Database: " + std::to_string(pending_.size()) +
+                       " writes still waited for another program's lock and are lost");
+    pending_.clear();
+  }
+  inTransaction_ = deferringTransaction_ = false;
+  transactionSoFar_.clear();
   FinalizeStatements();
   if (db_) {
     sqlite3_close(db_);
@@ -495,11 +559,9 @@ sqlite3_stmt* DbManager::Prepare(std::string_view sql) {
   return stmt;
 }
 
-bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, const RowCallback& onRow) {
-  if (statementSink_) statementSink_(sql);
-  if (!EnsureOpen()) return false;
-  sqlite3_stmt* stmt = Prepare(sql);
-  if (!stmt) return false;
+namespace {
+
+void Bind(sqlite3_stmt* stmt, const std::vector<DbValue>& binds) {
   for (size_t i = 0; i < binds.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
     if (const auto* number = std::get_if<int64_t>(&binds[i].value)) {
@@ -509,18 +571,138 @@ bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, con
       sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
   }
+}
+
+bool IsLock(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+
+// A waiting write stops here, whatever else the game wants to write meanwhile.
+constexpr size_t kMaxPendingWrites = 4096;
+
+}  // namespace
+
+void DbManager::ReportSaveProblem(StorageProblem problem) {
+  if (problem == saveProblem_) return;
+  saveProblem_ = problem;
+  if (saveProblemSink_) saveProblemSink_(problem);
+}
+
+void DbManager::Defer(std::vector<PendingStatement> unit) {
+  if (pending_.empty()) {
+    pendingSeconds_ = 0;
+    engine::LogInfo("Database: the game data is locked by another program; writes wait and are retried");
+  }
+  if (pending_.size() >= kMaxPendingWrites) {
+    engine::LogErrorOnce("db-pending-full",
+                         "Database: too many writes wait for the lock; the oldest are dropped");
+    pending_.pop_front();
+  }
+  pending_.push_back(std::move(unit));
+}
+
+bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, const RowCallback& onRow) {
+  if (statementSink_) statementSink_(sql);
+  if (!EnsureOpen()) return false;
+  sqlite3_stmt* stmt = Prepare(sql);
+  if (!stmt) return false;
+  const bool write = sqlite3_stmt_readonly(stmt) == 0;
+  const bool queueable = write && QueueingAllowed();
+  // Writes keep their order: once one waits for the lock, the later ones wait behind it.
+  if (queueable && deferringTransaction_) {
+    pending_.back().push_back({std::string(sql), binds});
+    return true;
+  }
+  if (queueable && !inTransaction_ && !pending_.empty()) {
+    Defer({{std::string(sql), binds}});
+    return true;
+  }
+  Bind(stmt, binds);
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     if (onRow) onRow(DbRow(stmt));
   }
   const bool ok = rc == SQLITE_DONE;
-  if (!ok) {
-    lastFailure_ = std::string(sqlite3_errmsg(db_)) + " in: " + std::string(sql);
-    engine::LogError("Database: " + lastFailure_);
-  }
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
-  return ok;
+  if (ok) {
+    if (write && inTransaction_) transactionSoFar_.push_back({std::string(sql), binds});
+    return true;
+  }
+  const StorageProblem problem = StorageProblemOfSqlite(rc, sqlite3_system_errno(db_));
+  if (queueable && problem == StorageProblem::Locked) {
+    std::vector<PendingStatement> unit;
+    if (inTransaction_) {
+      // The transaction so far is dropped here and retried whole from the queue.
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      unit = std::move(transactionSoFar_);
+      transactionSoFar_.clear();
+      inTransaction_ = false;
+      deferringTransaction_ = true;
+    }
+    unit.push_back({std::string(sql), binds});
+    Defer(std::move(unit));
+    return true;
+  }
+  lastFailure_ = std::string(sqlite3_errmsg(db_)) + " in: " + std::string(sql);
+  engine::LogError("Database: " + lastFailure_);
+  if (write && !HasFreshCopy() && problem != StorageProblem::Damaged && problem != StorageProblem::Failing)
+    ReportSaveProblem(problem);
+  else if (write && !HasFreshCopy() && (rc & 0xff) == SQLITE_IOERR)
+    ReportSaveProblem(StorageProblem::Failing);
+  return false;
+}
+
+int DbManager::RunPendingUnit(const std::vector<PendingStatement>& unit) {
+  // Never wait here: a lock still held is tried again next frame.
+  sqlite3_busy_timeout(db_, 0);
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  for (size_t i = 0; rc == SQLITE_OK && i < unit.size(); ++i) {
+    sqlite3_stmt* stmt = Prepare(unit[i].sql);
+    if (!stmt) {
+      rc = SQLITE_ERROR;
+      break;
+    }
+    Bind(stmt, unit[i].binds);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    lastFailure_ = std::string(sqlite3_errmsg(db_)) + " in a write retried from the queue";
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  sqlite3_busy_timeout(db_, busyTimeoutMs_);
+  return rc;
+}
+
+void DbManager::RetryPendingWrites(float seconds) {
+  if (pending_.empty() || deferringTransaction_ || inTransaction_ || !QueueingAllowed()) return;
+  pendingSeconds_ += seconds;
+  while (!pending_.empty()) {
+    const int rc = RunPendingUnit(pending_.front());
+    if (IsLock(rc)) break;
+    if (rc != SQLITE_OK) {
+      engine::LogError("Database: " + lastFailure_ + "; that write is dropped");
+      const StorageProblem problem = StorageProblemOfSqlite(rc, sqlite3_system_errno(db_));
+      if (problem != StorageProblem::Damaged && problem != StorageProblem::Failing)
+        ReportSaveProblem(problem);
+    }
+    pending_.pop_front();
+    pendingSeconds_ = 0;
+  }
+  if (pending_.empty()) {
+    engine::LogInfo("Database: the writes that waited for the lock are saved");
+    if (saveProblem_ == StorageProblem::Locked) ReportSaveProblem(StorageProblem::None);
+    return;
+  }
+  if (pendingSeconds_ >= kLockGiveUpSeconds && saveProblem_ == StorageProblem::None) {
+    engine::LogError("Database: another program has held the game data locked for " +
+                     std::to_string(static_cast<int>(pendingSeconds_)) + " s; " +
+                     std::to_string(pending_.size()) + " writes wait");
+    ReportSaveProblem(StorageProblem::Locked);
+  }
 }
 
 bool DbManager::RunOnShipped(std::string_view sql, const RowCallback& onRow) {
@@ -557,8 +739,40 @@ bool DbManager::Execute(std::string_view sql, const std::vector<DbValue>& binds)
   return Run(sql, binds, nullptr);
 }
 
-bool DbManager::BeginTransaction() { return Execute("BEGIN TRANSACTION"); }
+bool DbManager::BeginTransaction() {
+  if (QueueingAllowed() && !pending_.empty()) {
+    // Writes are waiting: this transaction waits behind them, whole.
+    if (statementSink_) statementSink_("BEGIN TRANSACTION");
+    pending_.emplace_back();
+    deferringTransaction_ = true;
+    return true;
+  }
+  if (!Execute("BEGIN TRANSACTION")) return false;
+  if (QueueingAllowed()) {
+    inTransaction_ = true;
+    transactionSoFar_.clear();
+  }
+  return true;
+}
 
-bool DbManager::Commit() { return Execute("COMMIT"); }
+bool DbManager::Commit() {
+  if (deferringTransaction_) {
+    if (statementSink_) statementSink_("COMMIT");
+    deferringTransaction_ = false;
+    if (pending_.back().empty()) pending_.pop_back();
+    return true;
+  }
+  const bool tracked = inTransaction_;
+  inTransaction_ = false;
+  if (Execute("COMMIT")) return true;
+  // A reader of another program can keep the commit waiting: retry the whole transaction.
+  if (tracked && db_ && !sqlite3_get_autocommit(db_) && IsLock(sqlite3_errcode(db_))) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    Defer(std::move(transactionSoFar_));
+    transactionSoFar_.clear();
+    return true;
+  }
+  return false;
+}
 
 }  // namespace game

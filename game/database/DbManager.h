@@ -1,6 +1,7 @@
 #pragma once
 // The SQLite access layer: one connection to the working copy of the shipped database.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "game/database/DbValue.h"
+#include "game/database/StorageProblem.h"
 #include "game/database/model/RecordColumns.h"
 
 struct sqlite3;
@@ -60,8 +62,25 @@ class DbManager {
   bool Initialise(bool force);
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
-  // The reason the last Open failed, worded for the player-facing error screen.
+  // The reason the last Open failed, worded for the developer log.
   const std::string& LastError() const { return lastError_; }
+  // What kind of problem made the last Open fail (None after a successful one).
+  StorageProblem LastErrorCause() const { return lastErrorCause_; }
+  // Where the last damaged working copy was kept when it was set aside ("" when none was).
+  const std::string& DamagedAsidePath() const { return damagedAside_; }
+
+  // Why progress cannot be saved now: a working copy opened read-only, a write refused by
+  // the storage, or writes kept waiting on another program's lock. None while saving works.
+  StorageProblem SaveProblem() const { return saveProblem_; }
+  // Told whenever SaveProblem changes.
+  using SaveProblemSink = std::function<void(StorageProblem)>;
+  void SetSaveProblemSink(SaveProblemSink sink) { saveProblemSink_ = std::move(sink); }
+  // Writes that met another program's lock wait here and are retried, in order, without
+  // blocking; once they have waited `kLockGiveUpSeconds` the save problem is Locked.
+  static constexpr float kLockGiveUpSeconds = 2.0f;
+  // Retries the waiting writes (once per frame; `seconds` is the frame's game time).
+  void RetryPendingWrites(float seconds);
+  size_t PendingWrites() const { return pending_.size(); }
   // What went wrong in the last statement or file step that failed.
   const std::string& LastFailure() const { return lastFailure_; }
 
@@ -76,8 +95,11 @@ class DbManager {
   bool HasFreshCopy() const { return workingDb_ != nullptr; }
   std::string FreshCopyPath() const { return workingPath_ + ".new"; }
 
-  // How long opening waits for a lock another process holds (milliseconds).
+  // How long a statement waits for a lock another process holds (milliseconds): short, so
+  // the main thread never stalls for more than a frame; a write that still meets the lock
+  // waits in the queue instead.
   void SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
+  static constexpr int kDefaultBusyTimeoutMs = 15;
 
   // When set, the next initialisation replaces the working copy with a fresh shipped copy.
   void SetOverwrite(bool overwrite) { overwrite_ = overwrite; }
@@ -95,6 +117,7 @@ class DbManager {
   bool TryQueryShipped(std::string_view sql, std::vector<T>& records);
   // Runs a statement for its effect; false (and a log line) when it fails.
   bool Execute(std::string_view sql, const std::vector<DbValue>& binds = {});
+  // A transaction; while writes wait in the queue, the whole transaction joins them.
   bool BeginTransaction();
   bool Commit();
 
@@ -112,6 +135,18 @@ class DbManager {
   template <class T>
   static RowCallback FillRecords(std::vector<T>& records);
   bool Run(std::string_view sql, const std::vector<DbValue>& binds, const RowCallback& onRow);
+  struct PendingStatement {
+    std::string sql;
+    std::vector<DbValue> binds;
+  };
+  // Runs one queued unit (a single write or a whole transaction) under BEGIN IMMEDIATE;
+  // SQLITE_BUSY when the lock is still held.
+  int RunPendingUnit(const std::vector<PendingStatement>& unit);
+  bool QueueingAllowed() const { return db_ && !HasFreshCopy(); }
+  void Defer(std::vector<PendingStatement> unit);
+  void ReportSaveProblem(StorageProblem problem);
+  void FailOpen(StorageProblem cause, std::string message);
+  bool PathFitsSqlite(const std::string& path);
   bool RunOnShipped(std::string_view sql, const RowCallback& onRow);
   int StepFault(std::string_view step);
   bool FailFresh(const std::string& failure);
@@ -119,13 +154,15 @@ class DbManager {
   sqlite3_stmt* Prepare(std::string_view sql);
   bool EnsureOpen();
   bool OpenWorkingFile(bool verify = true);
-  bool WriteShipped(const std::string& target, bool sync, std::string& error);
+  bool WriteShipped(const std::string& target, bool sync, std::string& error, StorageProblem& cause);
   bool CopyShipped(bool keepOld = false);
-  bool MoveWorkingAside();
+  // 0 once the damaged working copy is kept aside, else the errno of the failed move.
+  int MoveWorkingAside();
   void FinalizeStatements();
   struct FileCheck {
     std::string problem;   // empty when the file is a sound game database
     bool damaged = false;  // the problem is the file itself (not a lock or an I/O error)
+    StorageProblem cause = StorageProblem::None;
   };
   // verify false: only opens (a file this manager has just checked and written itself).
   FileCheck CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen,
@@ -137,9 +174,19 @@ class DbManager {
   std::string workingPath_;
   std::string lastError_;
   std::string lastFailure_;
+  StorageProblem lastErrorCause_ = StorageProblem::None;
+  std::string damagedAside_;
   std::string vfs_;
   bool overwrite_ = false;
-  int busyTimeoutMs_ = 2000;
+  int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
+  StorageProblem saveProblem_ = StorageProblem::None;
+  SaveProblemSink saveProblemSink_;
+  // Writes waiting for another program's lock, oldest first; each unit runs as one transaction.
+  std::deque<std::vector<PendingStatement>> pending_;
+  float pendingSeconds_ = 0;           // how long the oldest waiting write has waited
+  bool inTransaction_ = false;         // a transaction of the game is open on the working copy
+  bool deferringTransaction_ = false;  // the open transaction's writes go to the queue
+  std::vector<PendingStatement> transactionSoFar_;
   ShippedReader shippedReader_;
   RandomSource random_;
   StatementSink statementSink_;

@@ -2,8 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/boot/BootScene.h"
 #include "game/parts/LoaderLayout.h"
+#include "game/platform/Widgets.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game {
@@ -19,14 +21,22 @@ void BuildBootScene(engine::Engine& engine, const BootSettings& settings) {
 
   engine::GameObject* errorPanel = Stretched(canvas, "errorPanel");
   AddShade(errorPanel, "shade", {0.05f, 0.02f, 0.1f, 0.8f}, true);
-  AddParchment(errorPanel, "parchment", {0, -40}, {600, 360});
-  AddText(errorPanel, "message", Localized("dbError"), {0, -40}, {520, 260}, OnParchment(36));
+  // Dressed as the game's other dialogs: a parchment card under a red ribbon.
+  engine::GameObject* card =
+      platform::AddImage(errorPanel, "errorCard", "ui/panel_medium", {0, 0})->gameObject();
+  platform::AddRibbon(card, "dbErrorTitle", {0, 290});
+  engine::Text* message = platform::AddText(card, "message", "dbErrorFailing", {0, 10}, {520, 340}, 38);
+  engine::Text* note = platform::AddText(card, "note", "dbErrorAside", {0, -200}, {520, 110}, 28,
+                                         engine::Color::Hex(0x7a5a3a));
+  note->gameObject()->SetActive(false);
   errorPanel->SetActive(false);
 
   engine::GameObject* bootObject = engine.CreateObject("BootScene");
   auto* boot = bootObject->AddComponent<BootScene>();
   boot->loaderBar = loaderBar;
   boot->errorPanel = errorPanel;
+  boot->errorMessage = message;
+  boot->errorNote = note;
   boot->shippedDatabasePath = settings.shippedDatabasePath;
   boot->workingDatabasePath = settings.workingDatabasePath;
 }

@@ -69,7 +69,7 @@ TEST_F(Boot, TheSplashTurnsPolishWhenTheBootSelectsThePolishLocale) {
   ASSERT_EQ(eng->scenes.ActiveBuildIndex(), game::kSceneBoot);
   EXPECT_EQ(text("tagline"), "Wykuj coś nowego");
   eng->FindAnywhere("errorPanel")->SetActive(true);
-  EXPECT_EQ(text("message"), "Nie można odczytać danych gry. Zainstaluj grę ponownie.");
+  EXPECT_EQ(text("message"), "Podczas otwierania danych gry pamięć zgłosiła błąd. Uruchom grę ponownie za jakiś czas.");
 }
 
 TEST_F(Boot, WithoutItsTextsTheGameRunsOnAndShowsTheKeys) {

@@ -1,0 +1,94 @@
+#include "game/database/SchemaCheck.h"
+
+#include <sqlite3.h>
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "game/database/model/Collection.h"
+#include "game/database/model/Connections.h"
+#include "game/database/model/ConnectionsSandbox.h"
+#include "game/database/model/Dictionary.h"
+#include "game/database/model/Level.h"
+#include "game/database/model/Safe.h"
+#include "game/database/model/Settings.h"
+#include "game/database/model/StartIcons.h"
+#include "game/database/model/StartIconsSandbox.h"
+
+namespace game {
+
+namespace {
+
+struct TableColumns {
+  std::string_view table;
+  std::vector<std::string_view> columns;
+};
+
+template <class T>
+std::vector<std::string_view> ColumnsOf(std::initializer_list<std::string_view> extra = {}) {
+  std::vector<std::string_view> names;
+  for (const auto& column : T::Columns()) names.push_back(column.name);
+  names.insert(names.end(), extra);
+  return names;
+}
+
+const std::vector<TableColumns>& GameTables() {
+  static const std::vector<TableColumns> tables = [] {
+    std::vector<TableColumns> all;
+    for (std::string_view t : {"LevelEasy", "LevelSimply", "Level"}) all.push_back({t, ColumnsOf<Level>()});
+    for (std::string_view t : {"StartIconsEasy", "StartIconsSimply", "StartIcons"})
+      all.push_back({t, ColumnsOf<StartIcons>()});
+    for (std::string_view t : {"ConnectionsEasy", "ConnectionsSimply", "Connections"})
+      all.push_back({t, ColumnsOf<Connections>()});
+    all.push_back({"ConnectionsSandbox", ColumnsOf<ConnectionsSandbox>()});
+    // The Polish sort key is read only inside SQL ordering, so no record carries it.
+    all.push_back({"StartIconsSandbox", ColumnsOf<StartIconsSandbox>({"Label_pl_sort"})});
+    all.push_back({"Collection", ColumnsOf<Collection>()});
+    all.push_back({"Safe", ColumnsOf<Safe>()});
+    all.push_back({"Dictionary", ColumnsOf<Dictionary>()});
+    all.push_back({"Settings", ColumnsOf<Settings>()});
+    return all;
+  }();
+  return tables;
+}
+
+}  // namespace
+
+std::string MissingGameSchema(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?)", -1, &stmt, nullptr) != SQLITE_OK)
+    return std::string("the tables cannot be listed: ") + sqlite3_errmsg(db);
+  std::string missing;
+  for (const TableColumns& table : GameTables()) {
+    sqlite3_bind_text(stmt, 1, table.table.data(), static_cast<int>(table.table.size()), SQLITE_STATIC);
+    std::vector<std::string> present;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      const auto* name = sqlite3_column_text(stmt, 0);
+      present.emplace_back(name ? reinterpret_cast<const char*>(name) : "");
+    }
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE) {
+      missing = std::string("the tables cannot be listed: ") + sqlite3_errmsg(db);
+      break;
+    }
+    if (present.empty()) {
+      missing = "no table " + std::string(table.table);
+      break;
+    }
+    for (std::string_view column : table.columns) {
+      bool found = false;
+      for (const std::string& name : present) found = found || ColumnNameMatches(name, column);
+      if (!found) {
+        missing = "table " + std::string(table.table) + " has no column " + std::string(column);
+        break;
+      }
+    }
+    if (!missing.empty()) break;
+  }
+  sqlite3_finalize(stmt);
+  return missing;
+}
+
+}  // namespace game

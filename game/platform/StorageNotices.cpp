@@ -1,0 +1,93 @@
+#include "game/platform/StorageNotices.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/platform/Widgets.h"
+#include "game/scenes/SceneKit.h"
+
+namespace game::platform {
+
+using namespace engine;
+
+std::string CannotSaveTextId(StorageProblem problem) {
+  switch (problem) {
+    case StorageProblem::Locked:
+      return "saveLocked";
+    case StorageProblem::Full:
+      return "saveFull";
+    case StorageProblem::NoPermission:
+      return "saveNoPermission";
+    default:
+      return "saveFailing";
+  }
+}
+
+StorageNotices* StorageNotices::Install(Engine& engine) {
+  if (StorageNotices* existing = Find(engine)) return existing;
+  GameObject* canvas = CreateCanvas(engine, "storageCanvas", kStorageSortingOrder);
+  engine.DontDestroyOnLoad(canvas);
+  auto* notices = canvas->AddComponent<StorageNotices>();
+  notices->Build(canvas);
+  return notices;
+}
+
+StorageNotices* StorageNotices::Find(Engine& engine) {
+  GameObject* canvas = engine.FindAnywhere("storageCanvas");
+  return canvas ? canvas->GetComponent<StorageNotices>() : nullptr;
+}
+
+void StorageNotices::Build(GameObject* canvas) {
+  const Color dim = Color::Hex(0x0c0816, 0.7f);
+
+  GameObject* layer = AddLayer(canvas, "cannotSavePanel", dim);
+  cannotSave_ = layer;
+  GameObject* card = AddImage(layer, "cannotSaveCard", "ui/panel_medium", {0, 0})->gameObject();
+  AddRibbon(card, "cannotSaveTitle", {0, 290});
+  cannotSaveText_ = AddText(card, "cannotSaveText", "saveFailing", {0, 40}, {520, 300}, 32);
+  AddButton(card, "btnCannotSaveOk", "ui/btn_green", "ok", {0, -210}, {276, 120},
+            [this] { HideCannotSave(); });
+
+  layer = AddLayer(canvas, "damagedNotice", dim);
+  damaged_ = layer;
+  card = AddImage(layer, "damagedCard", "ui/panel_medium", {0, 0})->gameObject();
+  AddRibbon(card, "damagedTitle", {0, 290});
+  damagedText_ = AddText(card, "damagedText", "damagedText", {0, 40}, {520, 300}, 32);
+  AddButton(card, "btnDamagedOk", "ui/btn_green", "ok", {0, -210}, {276, 120}, [this] {
+    if (GameObject* notice = damaged_.get()) HideLayer(notice);
+  });
+}
+
+void StorageNotices::ShowCannotSave(StorageProblem problem) {
+  if (problem == StorageProblem::None) {
+    HideCannotSave();
+    return;
+  }
+  if (Text* text = cannotSaveText_.get()) kit::Localize(text, CannotSaveTextId(problem));
+  if (GameObject* layer = cannotSave_.get()) ShowLayer(layer);
+}
+
+void StorageNotices::HideCannotSave() {
+  if (GameObject* layer = cannotSave_.get()) HideLayer(layer);
+}
+
+void StorageNotices::ShowDamaged(const std::string& keptAs) {
+  if (Text* text = damagedText_.get()) kit::Localize(text, "damagedText", {keptAs});
+  if (GameObject* layer = damaged_.get()) ShowLayer(layer);
+}
+
+bool StorageNotices::IsOpenForBackKey() const {
+  return (cannotSave_ && cannotSave_->activeSelf()) || (damaged_ && damaged_->activeSelf());
+}
+
+void StorageNotices::OnBackKey() {
+  // The later notice is drawn on top and goes first.
+  if (damaged_ && damaged_->activeSelf()) {
+    HideLayer(damaged_.get());
+  } else {
+    HideCannotSave();
+  }
+}
+
+}  // namespace game::platform

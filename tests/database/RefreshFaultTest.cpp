@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "tests/database/OldWorkingCopy.h"
+#include "tests/support/WrappedVfs.h"
 
 namespace {
 
@@ -29,70 +30,25 @@ class FullDisk {
     if (registered) return;
     registered = true;
     real_ = sqlite3_vfs_find(nullptr);
-    vfs_ = *real_;
-    vfs_.zName = kName;
-    vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
-    vfs_.xOpen = Open;
+    vfs_ = test_support::WrapDefaultVfs(real_, kName, Open);
     sqlite3_vfs_register(&vfs_, 0);
   }
 
  private:
-  struct File {
-    sqlite3_file base;
-    sqlite3_file* real;
-    bool limited;
-  };
-  static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
-
   static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-    auto* f = reinterpret_cast<File*>(file);
-    f->real = reinterpret_cast<sqlite3_file*>(f + 1);
-    f->limited = name && std::string_view(name).ends_with(".new");
-    const int rc = real_->xOpen(real_, name, f->real, flags, outFlags);
-    f->base.pMethods = f->real->pMethods ? &kMethods : nullptr;
-    return rc;
+    const bool limited = name && std::string_view(name).ends_with(".new");
+    return test_support::OpenWrapped(real_, &Methods::kMethods, name, file, flags, outFlags, limited);
   }
   static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-    auto* f = reinterpret_cast<File*>(file);
-    if (f->limited && writesLeft >= 0 && writesLeft-- == 0) {
+    auto* f = reinterpret_cast<test_support::WrappedFile*>(file);
+    if (f->marked && writesLeft >= 0 && writesLeft-- == 0) {
       writesLeft = 0;
       return SQLITE_FULL;
     }
     return f->real->pMethods->xWrite(f->real, data, amount, offset);
   }
-  static int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
-  static int Read(sqlite3_file* f, void* d, int n, sqlite3_int64 o) {
-    return Real(f)->pMethods->xRead(Real(f), d, n, o);
-  }
-  static int Truncate(sqlite3_file* f, sqlite3_int64 s) { return Real(f)->pMethods->xTruncate(Real(f), s); }
-  static int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
-  static int FileSize(sqlite3_file* f, sqlite3_int64* s) { return Real(f)->pMethods->xFileSize(Real(f), s); }
-  static int Lock(sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); }
-  static int Unlock(sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); }
-  static int Reserved(sqlite3_file* f, int* r) { return Real(f)->pMethods->xCheckReservedLock(Real(f), r); }
-  static int Control(sqlite3_file* f, int op, void* a) {
-    return Real(f)->pMethods->xFileControl(Real(f), op, a);
-  }
-  static int Sector(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
-  static int Device(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
-  static int ShmMap(sqlite3_file* f, int r, int s, int e, void volatile** p) {
-    return Real(f)->pMethods->xShmMap(Real(f), r, s, e, p);
-  }
-  static int ShmLock(sqlite3_file* f, int o, int n, int fl) {
-    return Real(f)->pMethods->xShmLock(Real(f), o, n, fl);
-  }
-  static void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
-  static int ShmUnmap(sqlite3_file* f, int d) { return Real(f)->pMethods->xShmUnmap(Real(f), d); }
-  static int Fetch(sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
-    return Real(f)->pMethods->xFetch(Real(f), o, n, p);
-  }
-  static int Unfetch(sqlite3_file* f, sqlite3_int64 o, void* p) {
-    return Real(f)->pMethods->xUnfetch(Real(f), o, p);
-  }
+  using Methods = test_support::WrappedMethods<Write>;
 
-  static constexpr sqlite3_io_methods kMethods{
-      3,       Close,  Read,   Write,  Truncate, Sync,       FileSize, Lock,  Unlock, Reserved,
-      Control, Sector, Device, ShmMap, ShmLock,  ShmBarrier, ShmUnmap, Fetch, Unfetch};
   static inline sqlite3_vfs* real_ = nullptr;
   static inline sqlite3_vfs vfs_{};
 };

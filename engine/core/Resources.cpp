@@ -8,21 +8,23 @@
 
 namespace engine {
 
+bool ReadDiskFile(const std::string& file, std::string& bytes) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return false;
+  bytes = buffer.str();
+  return true;
+}
+
 ContentFiles Resources::DiskFiles() {
   ContentFiles disk;
   disk.exists = [](const std::string& file) {
     std::error_code ec;
     return std::filesystem::is_regular_file(file, ec);
   };
-  disk.read = [](const std::string& file, std::string& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = buffer.str();
-    return true;
-  };
+  disk.read = ReadDiskFile;
   return disk;
 }
 

@@ -15,6 +15,9 @@ struct ContentFiles {
   std::function<bool(const std::string& file, std::string& bytes)> read;
 };
 
+// The whole content of a file on disk; false when it cannot be read.
+bool ReadDiskFile(const std::string& file, std::string& bytes);
+
 class Resources {
  public:
   void SetContentDir(std::string dir) {

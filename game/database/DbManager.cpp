@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "game/database/SchemaCheck.h"
 
 namespace fs = std::filesystem;
@@ -26,16 +27,6 @@ namespace {
 // Companion files SQLite may leave next to a database; they belong to that file only.
 constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 constexpr size_t kMaxCachedStatements = 256;
-
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return false;
-  bytes = buffer.str();
-  return true;
-}
 
 // Writes `bytes` to `path`, flushing them to the disk before returning when `sync` is set.
 // On failure `errorNumber` holds the errno.
@@ -204,7 +195,7 @@ std::string DbRow::Text(int column) const {
                      static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
 }
 
-DbManager::DbManager() : shippedReader_(ReadWholeFile) {
+DbManager::DbManager() : shippedReader_(engine::ReadDiskFile) {
   auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
   random_ = [engine] { return (*engine)(); };
 }
@@ -217,7 +208,7 @@ void DbManager::SetPaths(std::string shippedPath, std::string workingPath) {
 }
 
 void DbManager::SetShippedReader(ShippedReader reader) {
-  shippedReader_ = reader ? std::move(reader) : ShippedReader(ReadWholeFile);
+  shippedReader_ = reader ? std::move(reader) : ShippedReader(engine::ReadDiskFile);
 }
 
 void DbManager::SetRandomSource(RandomSource source) {

@@ -34,10 +34,7 @@ void GameManager::UpdateButtons() {
 void GameManager::UpdateBackKey() {
   if (!std::exchange(backKeyDown_, false)) return;
   if (engine().application.platform != engine::Platform::Android || !canvasExit) return;
-  if (canvasExit->gameObject()->activeSelf())
-    ClosePanelNow(canvasExit.get());
-  else
-    ShowPanel(canvasExit.get());
+  TogglePanel(canvasExit.get());
 }
 
 void GameManager::ClearHint() {

@@ -33,4 +33,12 @@ void ClosePanelNow(engine::FadingPanel* panel) {
   panel->SetOpacity(0);
 }
 
+void TogglePanel(engine::FadingPanel* panel) {
+  if (!panel) return;
+  if (panel->gameObject()->activeSelf())
+    ClosePanelNow(panel);
+  else
+    ShowPanel(panel);
+}
+
 }  // namespace game

@@ -14,5 +14,7 @@ void ShowPanel(engine::FadingPanel* panel, float time = kPanelFadeTime);
 void HidePanel(engine::FadingPanel* panel, float time = kPanelFadeTime);
 // Deactivates the panel and clears its opacity at once.
 void ClosePanelNow(engine::FadingPanel* panel);
+// The back key's exit panel: opens it with its fade, or closes an open one at once.
+void TogglePanel(engine::FadingPanel* panel);
 
 }  // namespace game

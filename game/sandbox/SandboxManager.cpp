@@ -169,10 +169,7 @@ void SandboxManager::Update() {
 void SandboxManager::UpdateBackKey() {
   if (!std::exchange(backKeyDown_, false)) return;
   if (engine().application.platform != engine::Platform::Android || !canvasExit) return;
-  if (canvasExit->gameObject()->activeSelf())
-    ClosePanelNow(canvasExit.get());
-  else
-    ShowPanel(canvasExit.get());
+  TogglePanel(canvasExit.get());
 }
 
 void SandboxManager::ShowLoader(float time) {

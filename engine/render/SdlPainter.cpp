@@ -289,6 +289,11 @@ void SdlPainter::DrawText(const std::string& utf8, const Rect& rect, const TextS
   Color color = style.color;
   color.a *= state.opacity;
   if (utf8.empty() || scale <= 1e-6f || color.a <= 0.002f) return;
+  // A fitted text stays in its box (one too tall even shrunk runs on below it), so a box far
+  // outside the clip needs no layout: a long masked list would otherwise lay out every row.
+  if (clips_.active() && style.overflow != TextOverflow::Overflow &&
+      !clips_.Shows(MapRect(state.toScreen, {rect.x - rect.w, rect.y - 2 * rect.h, 3 * rect.w, 3 * rect.h})))
+    return;
   const TextImage* image = texts_.Get(RequestOf(utf8, {rect.w, rect.h}, style, scale));
   if (!image) return;
   // The block is laid out in pixels; back in object units it is placed by the alignment,

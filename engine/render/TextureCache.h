@@ -33,7 +33,7 @@ namespace engine::render {
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer, bool scaledCopies = false, size_t scaledBudget = 16u << 20,
+  explicit TextureCache(SDL_Renderer* renderer, bool scaledCopies = false, size_t scaledBudget = 24u << 20,
                         size_t decodedBudget = 16u << 20);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;

@@ -21,7 +21,8 @@ void GameManager::UpdateButtons() {
   int balance = boot->DBGetCoins();
   // A level stored as finished cannot be skipped (again) while its finish plays.
   SetButtonEnabled(buttonSkip.get(), balance >= COINS_SKIP && !levelStored_, 0.4f);
-  SetButtonEnabled(buttonHint.get(), balance >= COINS_HINT && !matchUnderWay_, 0.4f);
+  // Nothing is left to hint once the level is stored as done.
+  SetButtonEnabled(buttonHint.get(), balance >= COINS_HINT && !matchUnderWay_ && !levelStored_, 0.4f);
   if (level == MAX_LEVEL) SetButtonEnabled(buttonSkip.get(), false, 0.4f);
   if (boot->DBIsLevelDone(level)) {
     if (buttonSkip) buttonSkip->gameObject()->SetActive(false);

@@ -138,7 +138,9 @@ void GameManager::StoreLevelFinished() {
   boot->DBSetCollected(iconsNameList);
   // The display counts the reward up later, with the finish the player sees.
   unshownReward_ = after - before;
+  // Nothing is left to skip or hint while the finish plays.
   SetButtonEnabled(buttonSkip.get(), false, 0.4f);
+  SetButtonEnabled(buttonHint.get(), false, 0.4f);
 }
 
 void GameManager::ShowNextLevelControl() {

@@ -52,6 +52,16 @@ TEST_F(Completion, LastItemFinishesTheLevelAndPaysFiveCoinsCountedUp) {
   EXPECT_FALSE(g.coinCounter->playCoinsAnim);
 }
 
+TEST_F(Completion, NothingCanBeBoughtWhileTheFinishPlays) {
+  OpenLevel(0, 3);
+  Seconds(1);
+  DropOnAnvil("paper");
+  DropOnAnvil("pen");
+  Seconds(1);  // stored as done at 0.6 s; the player sees the finish at 2.6 s
+  EXPECT_FALSE(gm().buttonHint->IsInteractable()) << "nothing is left to hint";
+  EXPECT_FALSE(gm().buttonSkip->IsInteractable());
+}
+
 TEST_F(Completion, SkipWithExactlyTheSkipPriceFinishesTheLevel) {
   OpenLevel(0, 1, [](game::BootScene& b) { b.DBSetCopyCoins(140); });
   Seconds(1.5f);

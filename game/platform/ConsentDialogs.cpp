@@ -20,12 +20,9 @@ ConsentDialogs* ConsentDialogs::Create(GameObject* canvas) {
 }
 
 void ConsentDialogs::Build(GameObject* canvas) {
-  const Color dim = Color::Hex(0x0c0816, 0.7f);
-
-  GameObject* consent = AddLayer(canvas, "consentDialog", dim);
-  consent_ = consent;
-  GameObject* card = AddImage(consent, "consentCard", "ui/panel_medium", {0, 0})->gameObject();
-  AddRibbon(card, "consentTitle", {0, 290});
+  Dialog consent = AddDialog(canvas, "consentDialog", "consentCard", "consentTitle");
+  consent_ = consent.layer;
+  GameObject* card = consent.card;
   AddText(card, "consentText", "consentText", {0, 70}, {500, 260}, 30);
   AddText(card, "consentNote", "consentNote", {0, -100}, {500, 40}, 24, Color::Hex(0x7a5a3a));
   AddButton(card, "btnConsentManage", "ui/btn_blue", "consentManage", {-140, -210}, {276, 120},
@@ -33,10 +30,9 @@ void ConsentDialogs::Build(GameObject* canvas) {
   AddButton(card, "btnConsentAgree", "ui/btn_green", "consentAgree", {140, -210}, {276, 120},
             [this] { AnswerConsent(ConsentFormChoice::Agree); });
 
-  GameObject* privacy = AddLayer(canvas, "privacyOptions", dim);
-  privacy_ = privacy;
-  card = AddImage(privacy, "privacyCard", "ui/panel_medium", {0, 0})->gameObject();
-  AddRibbon(card, "privacyTitle", {0, 290});
+  Dialog privacy = AddDialog(canvas, "privacyOptions", "privacyCard", "privacyTitle");
+  privacy_ = privacy.layer;
+  card = privacy.card;
   AddText(card, "privacyText", "privacyText", {0, 90}, {520, 220}, 30);
   privacyState_ =
       AddText(card, "privacyState", "privacyNoAds", {0, -70}, {520, 50}, 30, Color::Hex(0x8a3a1a));

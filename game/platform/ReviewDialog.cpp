@@ -21,10 +21,9 @@ ReviewDialog* ReviewDialog::Create(GameObject* canvas) {
 }
 
 void ReviewDialog::Build(GameObject* canvas) {
-  GameObject* layer = AddLayer(canvas, "reviewDialog", Color::Hex(0x0c0816, 0.7f));
-  layer_ = layer;
-  GameObject* card = AddImage(layer, "reviewCard", "ui/panel_medium", {0, 0})->gameObject();
-  AddRibbon(card, "reviewTitle", {0, 290});
+  Dialog review = AddDialog(canvas, "reviewDialog", "reviewCard", "reviewTitle");
+  layer_ = review.layer;
+  GameObject* card = review.card;
   AddText(card, "reviewText", "reviewText", {0, 150}, {520, 120}, 32);
   for (int i = 0; i < 5; ++i) {
     int stars = i + 1;

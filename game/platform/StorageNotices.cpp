@@ -39,20 +39,16 @@ StorageNotices* StorageNotices::Find(Engine& engine) {
 }
 
 void StorageNotices::Build(GameObject* canvas) {
-  const Color dim = Color::Hex(0x0c0816, 0.7f);
-
-  GameObject* layer = AddLayer(canvas, "cannotSavePanel", dim);
-  cannotSave_ = layer;
-  GameObject* card = AddImage(layer, "cannotSaveCard", "ui/panel_medium", {0, 0})->gameObject();
-  AddRibbon(card, "cannotSaveTitle", {0, 290});
+  Dialog cannotSave = AddDialog(canvas, "cannotSavePanel", "cannotSaveCard", "cannotSaveTitle");
+  cannotSave_ = cannotSave.layer;
+  GameObject* card = cannotSave.card;
   cannotSaveText_ = AddText(card, "cannotSaveText", "saveFailing", {0, 40}, {520, 300}, 32);
   AddButton(card, "btnCannotSaveOk", "ui/btn_green", "ok", {0, -210}, {276, 120},
             [this] { HideCannotSave(); });
 
-  layer = AddLayer(canvas, "damagedNotice", dim);
-  damaged_ = layer;
-  card = AddImage(layer, "damagedCard", "ui/panel_medium", {0, 0})->gameObject();
-  AddRibbon(card, "damagedTitle", {0, 290});
+  Dialog damaged = AddDialog(canvas, "damagedNotice", "damagedCard", "damagedTitle");
+  damaged_ = damaged.layer;
+  card = damaged.card;
   damagedText_ = AddText(card, "damagedText", "damagedText", {0, 40}, {520, 300}, 32);
   AddButton(card, "btnDamagedOk", "ui/btn_green", "ok", {0, -210}, {276, 120}, [this] {
     if (GameObject* notice = damaged_.get()) HideLayer(notice);

@@ -36,6 +36,15 @@ engine::Button* AddIconButton(engine::GameObject* parent, const std::string& nam
 // A red ribbon with a title, as dialog header.
 void AddRibbon(engine::GameObject* parent, const std::string& titleId, engine::Vec2 position);
 
+// A dialog: a dimmed layer `name` (starts hidden) holding a parchment card `cardName` headed by
+// the ribbon `titleId`.
+struct Dialog {
+  engine::GameObject* layer;
+  engine::GameObject* card;
+};
+Dialog AddDialog(engine::GameObject* canvas, const std::string& name, const std::string& cardName,
+                 const std::string& titleId);
+
 // Shows a layer: activates it and fades it in while its first child settles from 0.9 scale.
 void ShowLayer(engine::GameObject* layer);
 // Fades a layer out and then deactivates it.

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/FrameTimes.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -89,6 +90,9 @@ class Run {
 
  private:
   std::unique_ptr<ScriptRunner> pageScript_;
+
+ public:
+  FrameTimes frameTimes;  // read by the page's test through tinker_anvil_frame_times
 #endif
 };
 
@@ -278,8 +282,12 @@ int Run::RunWindow() {
   // The browser owns the loop and paces it to the display, calling the frame after main
   // has returned (RunApp keeps the run alive for it).
   emscripten_set_main_loop_arg(
-      [](void* run) {
-        if (!static_cast<Run*>(run)->RunOneFrame()) emscripten_cancel_main_loop();
+      [](void* arg) {
+        auto* run = static_cast<Run*>(arg);
+        double start = emscripten_get_now();
+        if (!run->RunOneFrame()) emscripten_cancel_main_loop();
+        double end = emscripten_get_now();
+        run->frameTimes.Add(end - start, end);
       },
       this, 0, 0);
   return 0;
@@ -322,6 +330,14 @@ int RunApp(const std::vector<std::string>& args) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tinker_anvil_run_line(const char* line) {
   static std::string answer;
   answer = app::pageRun ? app::pageRun->RunPageLine(line ? line : "") : "error: the game is not running\n";
+  return answer.c_str();
+}
+
+// When the first frame was drawn (the page's clock, milliseconds from navigation) and what
+// the recent frames cost, as JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tinker_anvil_frame_times() {
+  static std::string answer;
+  answer = app::pageRun ? app::pageRun->frameTimes.SummaryJson() : "{}";
   return answer.c_str();
 }
 #endif

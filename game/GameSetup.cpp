@@ -18,12 +18,20 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
   std::error_code ec;
   std::filesystem::create_directories(config.dataDir, ec);
   engine.resources.SetContentDir(config.contentDir);
+  // Content goes through the installed file layer (an app archive, a browser package).
+  auto readContent = [&engine](const std::string& file, std::string& bytes) {
+    return engine.resources.Read(file, bytes);
+  };
   // Without the table the game still runs; its texts show their keys.
-  engine.localization.LoadStrings((std::filesystem::path(config.contentDir) / kStringTablePath).string());
+  std::string tableFile = (std::filesystem::path(config.contentDir) / kStringTablePath).string();
+  if (std::string table; readContent(tableFile, table))
+    engine.localization.AddStringTable(table, tableFile);
+  else
+    engine::LogError("cannot read the string table " + tableFile + "; texts show their keys");
   // Platform services: answers and events in the data folder, the ad account from content.
   engine.services.Configure({config.dataDir,
                              (std::filesystem::path(config.contentDir) / "settings" / "ads.ini").string(),
-                             config.adsMode});
+                             readContent, config.adsMode});
   game::platform::InstallServicesUi(engine);
 
   BootSettings boot{(std::filesystem::path(config.contentDir) / kShippedDatabasePath).string(),

@@ -1,13 +1,16 @@
 #include "engine/services/AdSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/services/KeyValueFile.h"
 
 namespace engine::services {
 
-AdSettings LoadAdSettings(const std::string& file) {
+AdSettings LoadAdSettings(const std::string& file, const ContentReader& read) {
   AdSettings settings;
-  auto values = file.empty() ? std::nullopt : ReadKeyValueFile(file);
+  std::string text;
+  bool found = !file.empty() && (read ? read(file, text) : ReadDiskFile(file, text));
+  auto values = found ? std::optional<KeyValues>(ParseKeyValues(text, file)) : std::nullopt;
   if (!values) {
     LogError("ads: cannot read the ad settings file \"" + file + "\"; no ad unit is configured");
     return settings;

@@ -14,7 +14,7 @@ BootRun::BootRun(const std::string& dataDir, const std::string& adsMode, bool wi
   options.contentDir = std::string(TA_BUILD_DIR) + "/content";
   options.seed = 7;
   engine = std::make_unique<engine::Engine>(options);
-  engine->services.Configure({dataDir, std::string(TA_BUILD_DIR) + "/content/settings/ads.ini", adsMode});
+  engine->services.Configure({dataDir, std::string(TA_BUILD_DIR) + "/content/settings/ads.ini", {}, adsMode});
   if (withUi) {
     LoadShippedTexts(engine->localization);
     game::platform::InstallServicesUi(*engine);

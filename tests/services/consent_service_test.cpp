@@ -19,7 +19,7 @@ struct GameRun {
   int completions = 0;
   std::optional<std::string> error;
   explicit GameRun(const std::string& dataDir) {
-    services.Configure({dataDir, "", "fill"});
+    services.Configure({dataDir, "", {}, "fill"});
     services.consent.SetPresenter(&forms);
   }
   void Gather() {

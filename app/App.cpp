@@ -93,6 +93,10 @@ class Run {
 
  public:
   FrameTimes frameTimes;  // read by the page's test through tinker_anvil_frame_times
+  std::string PagePoint(float x, float y) const {
+    engine::Vec2 p = window_ ? window_->LogicalToWindow({x, y}) : engine::Vec2{x, y};
+    return "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "]";
+  }
 #endif
 };
 
@@ -330,6 +334,14 @@ int RunApp(const std::vector<std::string>& args) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tinker_anvil_run_line(const char* line) {
   static std::string answer;
   answer = app::pageRun ? app::pageRun->RunPageLine(line ? line : "") : "error: the game is not running\n";
+  return answer.c_str();
+}
+
+// Where a point of the game's screen (as the dump gives) shows in the page's canvas, in CSS
+// pixels from its top-left corner: "[x,y]".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tinker_anvil_page_point(float x, float y) {
+  static std::string answer;
+  answer = app::pageRun ? app::pageRun->PagePoint(x, y) : "null";
   return answer.c_str();
 }
 

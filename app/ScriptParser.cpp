@@ -51,15 +51,17 @@ ParsedLine ParseDuration(const std::vector<std::string_view>& w, size_t index, S
   return Ok(std::move(c));
 }
 
-ParsedLine ParseTap(std::string_view rest, const std::vector<std::string_view>& w) {
+// tap or hit: NAME or X Y.
+ParsedLine ParseTarget(std::string_view verb, std::string_view rest, const std::vector<std::string_view>& w) {
+  const bool tap = verb == "tap";
   ScriptCommand c;
   if (w.size() == 3 && AllNumbers(w, 1, 2)) {
-    c.op = ScriptOp::TapPoint;
+    c.op = tap ? ScriptOp::TapPoint : ScriptOp::HitPoint;
     c.from = {*ParseFloat(w[1]), *ParseFloat(w[2])};
     return Ok(c);
   }
-  if (w.size() < 2) return Fail("tap wants an object name or X Y");
-  c.op = ScriptOp::TapName;
+  if (w.size() < 2) return Fail(std::string(verb) + " wants an object name or X Y");
+  c.op = tap ? ScriptOp::TapName : ScriptOp::HitName;
   c.name = std::string(rest);
   return Ok(c);
 }
@@ -127,7 +129,7 @@ ParsedLine ParseScriptLine(std::string_view line) {
     c.frames = *n;
     return Ok(c);
   }
-  if (verb == "tap") return ParseTap(rest, w);
+  if (verb == "tap" || verb == "hit") return ParseTarget(verb, rest, w);
   if (verb == "drag") return ParseDrag(w);
   if (verb == "press" || verb == "move") return ParsePointer(verb, w);
   if (verb == "release") {

@@ -22,6 +22,10 @@ enum class ScriptOp {
   MovePoint,
   Release,
   Back,
+  // What a press at a point or an object's centre would reach: the check a test makes before
+  // pressing for real.
+  HitName,
+  HitPoint,
   Shot,
   Dump,
   Sql,

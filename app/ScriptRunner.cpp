@@ -76,6 +76,12 @@ std::string ScriptRunner::Press(engine::Vec2 at) {
   return "";
 }
 
+std::string ScriptRunner::Hit(engine::Vec2 at, std::ostream& out) const {
+  engine::GameObject* reached = engine_.events.RaycastScreen(at);
+  out << (reached ? reached->Path() : "nothing") << '\n';
+  return "";
+}
+
 std::string ScriptRunner::Drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
   engine_.input.PointerDown(from);
   StepFrames(1);
@@ -163,6 +169,13 @@ std::string ScriptRunner::Run(const ScriptCommand& c, std::ostream& out) {
       engine_.input.BackKey();
       StepFrames(1);
       return "";
+    case ScriptOp::HitPoint:
+      return Hit(c.from, out);
+    case ScriptOp::HitName: {
+      engine::Vec2 at;
+      if (std::string error = Locate(c.name, at); !error.empty()) return error;
+      return Hit(at, out);
+    }
     case ScriptOp::Shot: {
       if (!hooks_.screenshot) return "screenshots are not available here";
       std::string file = OutputPath(c.argument);

@@ -48,6 +48,8 @@ class ScriptRunner {
  private:
   bool StepFrames(long long frames);
   std::string Press(engine::Vec2 at);
+  // Prints the path of what a press at `at` would reach ("nothing" when nothing takes it).
+  std::string Hit(engine::Vec2 at, std::ostream& out) const;
   std::string Drag(engine::Vec2 from, engine::Vec2 to, float seconds);
   std::string MoveTo(engine::Vec2 to, float seconds);
   std::string Locate(const std::string& name, engine::Vec2& at) const;

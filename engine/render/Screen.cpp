@@ -207,6 +207,15 @@ Vec2 WindowScreen::WindowToLogical(float x, float y) const {
   return {(px - b.x) * width_ / b.w, (py - b.y) * height_ / b.h};
 }
 
+Vec2 WindowScreen::LogicalToWindow(Vec2 logical) const {
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  Box b = Letterbox();
+  float px = b.x + logical.x * b.w / width_, py = b.y + logical.y * b.h / height_;
+  return {px * ww / std::max(ow, 1), py * wh / std::max(oh, 1)};
+}
+
 Vec2 WindowScreen::NormalizedToLogical(float nx, float ny) const {
   int ow = 1, oh = 1;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);

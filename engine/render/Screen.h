@@ -71,6 +71,8 @@ class WindowScreen : public Screen {
   // to logical pixels.
   Vec2 WindowToLogical(float x, float y) const;
   Vec2 NormalizedToLogical(float nx, float ny) const;
+  // Where a logical pixel shows in the window, in window points (the inverse of WindowToLogical).
+  Vec2 LogicalToWindow(Vec2 logical) const;
 
  private:
   struct Box {

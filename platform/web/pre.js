@@ -35,6 +35,20 @@ Module['preRun'].push(function () {
     if (path.indexOf('/data/') !== 0 || pending !== null) return;
     pending = setTimeout(function () { pending = null; writeBack(); }, 0);
   }
+  // For tests: true once every change has been written back.
+  Module['storageIdle'] = function () { return !syncing && pending === null; };
+
+  // A hidden tab gets no frames, so the game stands still; its sound stops with it, and a
+  // write-back still waiting goes out before the page may be closed.
+  document.addEventListener('visibilitychange', function () {
+    var audio = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (document.hidden) {
+      if (pending !== null) { clearTimeout(pending); pending = null; writeBack(); }
+      if (audio && audio.state === 'running') audio.suspend();
+    } else if (audio && audio.state === 'suspended') {
+      audio.resume().catch(function () {});
+    }
+  });
   function watch(name, pathOf) {
     var original = FS[name];
     FS[name] = function () {

@@ -33,6 +33,8 @@ TEST(ScriptParser, CommandsAndTheirArguments) {
       {"tap Canvas/Panel/btnNext", ScriptOp::TapName, 0, 0, "Canvas/Panel/btnNext", "", {}, {}, ""},
       {"tap 100 200.5", ScriptOp::TapPoint, 0, 0, "", "", {100, 200.5f}, {}, ""},
       {"  tap   10   20  ", ScriptOp::TapPoint, 0, 0, "", "", {10, 20}, {}, ""},
+      {"hit btnPlay", ScriptOp::HitName, 0, 0, "btnPlay", "", {}, {}, ""},
+      {"hit 100 200", ScriptOp::HitPoint, 0, 0, "", "", {100, 200}, {}, ""},
       {"drag water fire", ScriptOp::DragNames, 0.3f, 0, "water", "fire", {}, {}, ""},
       {"drag water anvil 1", ScriptOp::DragNames, 1, 0, "water", "anvil", {}, {}, ""},
       {"drag 1 2 3", ScriptOp::DragNames, 3, 0, "1", "2", {}, {}, ""},  // names, then seconds
@@ -95,6 +97,7 @@ TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
       {"drag a b 1e9", "a drag or move is limited"},
       {"move 10 10 5000", "a drag or move is limited"},
       {"tap", "tap wants"},
+      {"hit", "hit wants"},
       {"drag a", "drag wants"},
       {"drag a b c", "bad drag duration \"c\""},
       {"drag a b -1", "bad drag duration"},

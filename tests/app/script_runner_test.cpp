@@ -122,6 +122,22 @@ TEST_F(ScriptRunnerTest, TapOfAMissingOrHiddenObjectIsAnError) {
   EXPECT_EQ(engine.time.frameCount, 0);
 }
 
+TEST_F(ScriptRunnerTest, HitNamesWhatAPressWouldReachWithoutPressing) {
+  AddButton("btnPlay");
+  EXPECT_EQ(Line("hit btnPlay"), "");
+  // A panel laid over the button takes the press instead.
+  engine::GameObject* cover = canvas->AddChild("cover");
+  cover->transform().SetSize({720, 1280});
+  cover->AddComponent<engine::Image>()->color = engine::Color::Hex(0x000000);
+  EXPECT_EQ(Line("hit btnPlay"), "");
+  EXPECT_EQ(Line("hit 10 10"), "");
+  EXPECT_EQ(output, "Canvas/btnPlay\nCanvas/cover\nCanvas/cover\n");
+  EXPECT_EQ(Line("hit ghost"), "no active object \"ghost\"");
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(engine.time.frameCount, 0);
+}
+
 TEST_F(ScriptRunnerTest, DragMovesOverWholeFramesThenReleases) {
   EXPECT_EQ(Line("drag 0 0 60 120 0.05"), "");
   EXPECT_THAT(log, ElementsAre("down 0,0", "held 20,40", "held 40,80", "held 60,120", "up 60,120"));

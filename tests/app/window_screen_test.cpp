@@ -35,6 +35,12 @@ TEST_F(WindowScreenTest, WindowIsScaledDownToFitTheDisplay) {
   Vec2 corner = screen->NormalizedToLogical(1, 1);
   EXPECT_NEAR(corner.x, 720, 2);
   EXPECT_NEAR(corner.y, 1280, 2);
+  // ... and logical pixels to window points, where a real finger would press.
+  Vec2 shown = screen->LogicalToWindow({100, 1000});
+  Vec2 back = screen->WindowToLogical(shown.x, shown.y);
+  EXPECT_NEAR(back.x, 100, 0.5);
+  EXPECT_NEAR(back.y, 1000, 0.5);
+  EXPECT_NEAR(screen->LogicalToWindow({720, 1280}).x, w, 2);
 }
 
 TEST_F(WindowScreenTest, ScreenshotIsAtTheLogicalSize) {

@@ -23,8 +23,15 @@ const consoleFile = join(outDir, 'console.log');
 writeFileSync(consoleFile, '');
 const step = (text) => console.log(`test-web: ${text}`);
 
-const browser = await Browser.open({ log: (line) => appendFileSync(consoleFile, `${line}\n`) });
+// Whatever the game logs as an error (a picture or sound that cannot be loaded, a failed
+// write) fails the test, as does an exception in the page.
 const pageErrors = [];
+const browser = await Browser.open({
+  log: (line) => {
+    appendFileSync(consoleFile, `${line}\n`);
+    if (line.includes('[error]')) pageErrors.push(line);
+  },
+});
 browser.on('Runtime.exceptionThrown', (p) => pageErrors.push(p.exceptionDetails.exception?.description ?? p.exceptionDetails.text));
 
 // Bytes that crossed the network, by address (a fresh profile has nothing cached).
@@ -187,7 +194,7 @@ try {
   await tapObject('world0');
   await waitShown('2');  // the next pin is open: the map knows level 1 is done
   step(`after the reload: level 1 done, ${stored} coins`);
-  if (pageErrors.length) throw new Error(`the page threw: ${pageErrors[0]}`);
+  if (pageErrors.length) throw new Error(`the page reported: ${pageErrors[0]}`);
 
   console.log(`test-web: first frame ${Math.round(figures.firstFrameMs)} ms after navigation`);
   console.log(`test-web: downloaded ${(figures.downloadBytes / 1e6).toFixed(2)} MB on the first visit (budget ${kDownloadBudget / 1e6} MB)`);

@@ -68,6 +68,22 @@ std::string ScriptRunner::Locate(const std::string& name, engine::Vec2& at) cons
   return "";
 }
 
+namespace {
+bool Within(const engine::GameObject* object, const engine::GameObject* ancestor) {
+  for (; object; object = object->parent())
+    if (object == ancestor) return true;
+  return false;
+}
+}  // namespace
+
+std::string ScriptRunner::CheckReachable(const std::string& name, engine::Vec2 at) const {
+  const engine::GameObject* target = engine_.FindActive(name);
+  const engine::GameObject* reached = engine_.events.RaycastScreen(at);
+  // Nothing there takes pointer input (an item picked by physics, say): the game decides.
+  if (!target || !reached || Within(reached, target) || Within(target, reached)) return "";
+  return "\"" + name + "\" is covered: a press at its centre would reach " + reached->Path();
+}
+
 std::string ScriptRunner::Press(engine::Vec2 at) {
   engine_.input.PointerDown(at);
   StepFrames(1);
@@ -133,6 +149,7 @@ std::string ScriptRunner::Run(const ScriptCommand& c, std::ostream& out) {
     case ScriptOp::TapName: {
       engine::Vec2 at;
       if (std::string error = Locate(c.name, at); !error.empty()) return error;
+      if (std::string error = CheckReachable(c.name, at); !error.empty()) return error;
       return Press(at);
     }
     case ScriptOp::DragPoints:

@@ -136,6 +136,11 @@ TEST_F(ScriptRunnerTest, HitNamesWhatAPressWouldReachWithoutPressing) {
   EXPECT_TRUE(clicks.empty());
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(engine.time.frameCount, 0);
+  // A tap by name refuses to press what it would not reach; a tap by point still presses.
+  EXPECT_EQ(Line("tap btnPlay"), "\"btnPlay\" is covered: a press at its centre would reach Canvas/cover");
+  EXPECT_EQ(engine.time.frameCount, 0);
+  EXPECT_EQ(Line("tap 460 940"), "");
+  EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(ScriptRunnerTest, DragMovesOverWholeFramesThenReleases) {

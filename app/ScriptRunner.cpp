@@ -227,7 +227,8 @@ int ScriptRunner::RunScript(std::istream& in, std::ostream& out, std::ostream& e
   for (int number = 1; !finished_ && ReadScriptLine(in, line, tooLong); ++number) {
     std::string error = tooLong ? LineTooLong() : RunLine(line, out);
     if (!error.empty()) {
-      err << "script:" << number << ": " << error << std::endl;
+      // One write: the log of background work shares the stream and must not split the line.
+      err << ("script:" + std::to_string(number) + ": " + error + "\n") << std::flush;
       return 2;
     }
     out.flush();

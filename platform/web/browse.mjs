@@ -33,3 +33,4 @@ try {
 } finally {
   await browser.close();
 }
+process.exit(process.exitCode ?? 0);

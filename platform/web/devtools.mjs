@@ -104,10 +104,16 @@ export class Browser {
     });
   }
 
+  // One protocol call; a page that stops answering (a hung game) fails it after a minute.
   send(method, params = {}) {
     return new Promise((resolve, reject) => {
       const id = ++this.next;
-      this.waiting.set(id, { resolve, reject, method });
+      const timer = setTimeout(() => {
+        this.waiting.delete(id);
+        reject(new Error(`${method}: no answer from chromium in 60 s`));
+      }, 60000);
+      const settle = (done) => (value) => { clearTimeout(timer); done(value); };
+      this.waiting.set(id, { resolve: settle(resolve), reject: settle(reject), method });
       this.ws.send(JSON.stringify({ id, method, params }));
     });
   }
@@ -152,6 +158,14 @@ export class Browser {
     await sleep(80);
     if (beforeLift) await beforeLift();
     await this.touch('touchEnd', x2, y2);
+  }
+
+  // A key pressed and let go, by its DOM name and Windows key code ('Escape', 27).
+  async key(key, keyCode) {
+    const event = { key, code: key, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
+    await this.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...event });
+    await sleep(50);
+    await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
   }
 
   async screenshot(file) {

@@ -22,6 +22,11 @@ mkdirSync(outDir, { recursive: true });
 const consoleFile = join(outDir, 'console.log');
 writeFileSync(consoleFile, '');
 const step = (text) => console.log(`test-web: ${text}`);
+// However a step hangs, the run ends: CI must not wait for its own time limit.
+setTimeout(() => {
+  console.error('test-web: FAILED: still running after 10 minutes');
+  process.exit(1);
+}, 10 * 60 * 1000).unref();
 
 // Whatever the game logs as an error (a picture or sound that cannot be loaded, a failed
 // write) fails the test, as does an exception in the page.
@@ -194,6 +199,13 @@ try {
   await tapObject('world0');
   await waitShown('2');  // the next pin is open: the map knows level 1 is done
   step(`after the reload: level 1 done, ${stored} coins`);
+  // Escape is the phone's back key: from a map back to the world cards.
+  await browser.key('Escape', 27);
+  await waitFor('the back key to close the map', async () => {
+    const state = await dump();
+    return !find(state, 'scrollRect0') && shown(find(state, 'world0'));
+  });
+  step('Escape took the map back to the world cards');
   if (pageErrors.length) throw new Error(`the page reported: ${pageErrors[0]}`);
 
   console.log(`test-web: first frame ${Math.round(figures.firstFrameMs)} ms after navigation`);
@@ -214,3 +226,5 @@ try {
 } finally {
   await browser.close();
 }
+// Nothing of the browser may keep the run alive (a socket still closing, say).
+process.exit(process.exitCode ?? 0);

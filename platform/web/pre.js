@@ -41,12 +41,12 @@ Module['preRun'].push(function () {
   // A hidden tab gets no frames, so the game stands still; its sound stops with it, and a
   // write-back still waiting goes out before the page may be closed.
   document.addEventListener('visibilitychange', function () {
-    var audio = Module['SDL2'] && Module['SDL2'].audioContext;
+    var audio = gameAudio();
     if (document.hidden) {
       if (pending !== null) { clearTimeout(pending); pending = null; writeBack(); }
       if (audio && audio.state === 'running') audio.suspend();
-    } else if (audio && audio.state === 'suspended') {
-      audio.resume().catch(function () {});
+    } else {
+      resumeAudio();
     }
   });
   function watch(name, pathOf) {
@@ -57,4 +57,16 @@ Module['preRun'].push(function () {
       return result;
     };
   }
+});
+
+// Browsers let sound start only from a gesture they count as one: the end of a touch, a click,
+// a key. SDL asks once, on touchstart, which a phone's browser does not count, so the sound
+// would never start there; the page asks again on every such gesture while it is off.
+function gameAudio() { return Module['SDL2'] && Module['SDL2'].audioContext; }
+function resumeAudio() {
+  var audio = gameAudio();
+  if (audio && audio.state === 'suspended' && !document.hidden) audio.resume().catch(function () {});
+}
+['touchend', 'pointerup', 'click', 'keydown'].forEach(function (name) {
+  document.addEventListener(name, resumeAudio, true);
 });

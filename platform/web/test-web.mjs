@@ -147,6 +147,13 @@ try {
   figures.downloadBytes = [...bytesOf.values()].reduce((a, b) => a + b, 0);
   figures.downloads = Object.fromEntries([...bytesOf].map(([url, n]) => [url.replace(base, ''), n]));
   await tapObject('btnConsentAgree');
+  // Browsers keep sound off until a gesture; the first touch must have started it.
+  const audioState = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'";
+  try {
+    await waitFor('the sound to start after the first touch', async () => (await browser.evaluate(audioState)) === 'running', 5000);
+  } catch {
+    throw new Error(`after the first touch the sound is ${await browser.evaluate(audioState)}, not running`);
+  }
 
   await waitFor('the menu', async () => (await scene()) === 1, 30000);
   await tapObject('world0');

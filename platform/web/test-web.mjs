@@ -154,6 +154,17 @@ try {
   } catch {
     throw new Error(`after the first touch the sound is ${await browser.evaluate(audioState)}, not running`);
   }
+  // A hidden tab stops the sound and a shown one starts it again (the page's own handler,
+  // driven by a stand-in for the browser hiding the tab).
+  const setHidden = (hidden) => browser.evaluate(`(() => {
+    Object.defineProperty(document, 'hidden', { value: ${hidden}, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  })()`);
+  await setHidden(true);
+  await waitFor('the sound to stop in a hidden tab', async () => (await browser.evaluate(audioState)) === 'suspended', 5000);
+  await setHidden(false);
+  await waitFor('the sound to come back with the tab', async () => (await browser.evaluate(audioState)) === 'running', 5000);
+  await browser.evaluate('delete document.hidden');
 
   await waitFor('the menu', async () => (await scene()) === 1, 30000);
   await tapObject('world0');

@@ -1,6 +1,7 @@
 // A small client of Chromium's DevTools protocol: starts Debian's headless Chromium with a
-// phone's viewport (360x800, touch) and drives the game's page with real touches. Used by
-// browse.mjs (steps from the command line) and test-web.mjs (the browser test).
+// phone's viewport (360x800, touch; `scale` device pixels to the CSS pixel) and drives the
+// game's page with real touches. Used by browse.mjs (steps from the command line) and
+// test-web.mjs (the browser test).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -21,7 +22,7 @@ export async function waitFor(what, check, timeoutMs = 20000, everyMs = 100) {
 
 export class Browser {
   // Starts Chromium on a fresh profile; `log(line)` receives the page's console and errors.
-  static async open({ width = 360, height = 800, log = (line) => console.log(line) } = {}) {
+  static async open({ width = 360, height = 800, scale = 1, log = (line) => console.log(line) } = {}) {
     if (typeof WebSocket === 'undefined')
       throw new Error('this Node.js has no WebSocket: run it with --experimental-websocket (Node 20) or use Node 22+');
     const profile = mkdtempSync(join(tmpdir(), 'ta-chromium-'));
@@ -50,7 +51,7 @@ export class Browser {
     await browser.connect(page.webSocketDebuggerUrl);
     await browser.send('Runtime.enable');
     await browser.send('Page.enable');
-    await browser.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: true });
+    await browser.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: true });
     await browser.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
     return browser;
   }

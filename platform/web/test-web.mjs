@@ -32,6 +32,7 @@ setTimeout(() => {
 // write) fails the test, as does an exception in the page.
 const pageErrors = [];
 const browser = await Browser.open({
+  scale: 2,  // a phone's screen has two or three pixels to the CSS pixel
   log: (line) => {
     appendFileSync(consoleFile, `${line}\n`);
     if (line.includes('[error]')) pageErrors.push(line);

@@ -61,10 +61,12 @@ bool ScriptRunner::StepFrames(long long frames) {
   return !finished_;
 }
 
-std::string ScriptRunner::Locate(const std::string& name, engine::Vec2& at) const {
+std::string ScriptRunner::Locate(const std::string& name, engine::Vec2& at,
+                                 const engine::GameObject** found) const {
   engine::GameObject* object = engine_.FindActive(name);
   if (!object) return "no active object \"" + name + "\"";
   at = ScreenCentreOf(*object);
+  if (found) *found = object;
   return "";
 }
 
@@ -76,11 +78,11 @@ bool Within(const engine::GameObject* object, const engine::GameObject* ancestor
 }
 }  // namespace
 
-std::string ScriptRunner::CheckReachable(const std::string& name, engine::Vec2 at) const {
-  const engine::GameObject* target = engine_.FindActive(name);
+std::string ScriptRunner::CheckReachable(const engine::GameObject& target, const std::string& name,
+                                         engine::Vec2 at) const {
   const engine::GameObject* reached = engine_.events.RaycastScreen(at);
   // Nothing there takes pointer input (an item picked by physics, say): the game decides.
-  if (!target || !reached || Within(reached, target) || Within(target, reached)) return "";
+  if (!reached || Within(reached, &target) || Within(&target, reached)) return "";
   return "\"" + name + "\" is covered: a press at its centre would reach " + reached->Path();
 }
 
@@ -148,8 +150,9 @@ std::string ScriptRunner::Run(const ScriptCommand& c, std::ostream& out) {
       return Press(c.from);
     case ScriptOp::TapName: {
       engine::Vec2 at;
-      if (std::string error = Locate(c.name, at); !error.empty()) return error;
-      if (std::string error = CheckReachable(c.name, at); !error.empty()) return error;
+      const engine::GameObject* target = nullptr;
+      if (std::string error = Locate(c.name, at, &target); !error.empty()) return error;
+      if (std::string error = CheckReachable(*target, c.name, at); !error.empty()) return error;
       return Press(at);
     }
     case ScriptOp::DragPoints:

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 }
 
 namespace app {
@@ -52,10 +53,11 @@ class ScriptRunner {
   std::string Hit(engine::Vec2 at, std::ostream& out) const;
   std::string Drag(engine::Vec2 from, engine::Vec2 to, float seconds);
   std::string MoveTo(engine::Vec2 to, float seconds);
-  std::string Locate(const std::string& name, engine::Vec2& at) const;
-  // An error when a press at the named object's centre would reach something else (a panel
-  // over it): a tap that silently went elsewhere would let a script pass for the wrong reason.
-  std::string CheckReachable(const std::string& name, engine::Vec2 at) const;
+  std::string Locate(const std::string& name, engine::Vec2& at,
+                     const engine::GameObject** found = nullptr) const;
+  // An error when a press at the object's centre would reach something else (a panel over
+  // it): a tap that silently went elsewhere would let a script pass for the wrong reason.
+  std::string CheckReachable(const engine::GameObject& target, const std::string& name, engine::Vec2 at) const;
   std::string Dump(const std::string& file, std::ostream& out);
   // `file` as written by shot and dump: relative paths land in the output folder.
   std::string OutputPath(const std::string& file) const;

@@ -23,11 +23,8 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
     return engine.resources.Read(file, bytes);
   };
   // Without the table the game still runs; its texts show their keys.
-  std::string tableFile = (std::filesystem::path(config.contentDir) / kStringTablePath).string();
-  if (std::string table; readContent(tableFile, table))
-    engine.localization.AddStringTable(table, tableFile);
-  else
-    engine::LogError("cannot read the string table " + tableFile + "; texts show their keys");
+  engine.localization.LoadStrings((std::filesystem::path(config.contentDir) / kStringTablePath).string(),
+                                  readContent);
   // Platform services: answers and events in the data folder, the ad account from content.
   engine.services.Configure({config.dataDir,
                              (std::filesystem::path(config.contentDir) / "settings" / "ads.ini").string(),

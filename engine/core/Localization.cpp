@@ -1,6 +1,5 @@
 #include "engine/core/Localization.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -52,15 +51,13 @@ void Localization::AddString(const std::string& key, std::vector<std::string> va
   strings_[key] = std::move(values);
 }
 
-bool Localization::LoadStrings(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+bool Localization::LoadStrings(const std::string& file, const ContentReader& read) {
+  std::string text;
+  if (!(read ? read(file, text) : ReadDiskFile(file, text))) {
     LogError("cannot read the string table " + file + "; texts show their keys");
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return AddStringTable(text.str(), file);
+  return AddStringTable(text, file);
 }
 
 bool Localization::AddStringTable(const std::string& text, const std::string& origin) {

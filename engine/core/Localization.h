@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Resources.h"
 #include "engine/ui/Event.h"
 
 namespace engine {
@@ -32,8 +33,9 @@ class Localization {
   // Adds a string in every locale (values in locale order).
   void AddString(const std::string& key, std::vector<std::string> values);
   // Reads a compiled string table (a "key" column, then one column per locale code, tab
-  // separated, "\n" for a line break). False, with one log line, when it cannot be read.
-  bool LoadStrings(const std::string& file);
+  // separated, "\n" for a line break) through `read`, from disk when it is empty. False, with
+  // one log line, when it cannot be read.
+  bool LoadStrings(const std::string& file, const ContentReader& read = {});
   // Adds the strings of a table given as text; `origin` names it in log lines.
   bool AddStringTable(const std::string& text, const std::string& origin);
   // True when the tables hold a string for `key`.

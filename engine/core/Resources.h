@@ -8,11 +8,14 @@
 
 namespace engine {
 
+// Reads a whole content file; false when it cannot be read.
+using ContentReader = std::function<bool(const std::string& file, std::string& bytes)>;
+
 // How content files are found and read. The disk is the default; the renderer installs SDL's
 // file layer, which also reaches content packed into an app archive or a browser package.
 struct ContentFiles {
   std::function<bool(const std::string& file)> exists;
-  std::function<bool(const std::string& file, std::string& bytes)> read;
+  ContentReader read;
 };
 
 // The whole content of a file on disk; false when it cannot be read.

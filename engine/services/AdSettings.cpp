@@ -1,12 +1,11 @@
 #include "engine/services/AdSettings.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/services/KeyValueFile.h"
 
 namespace engine::services {
 
-AdSettings LoadAdSettings(const std::string& file, const ContentReader& read) {
+AdSettings LoadAdSettings(const std::string& file, const engine::ContentReader& read) {
   AdSettings settings;
   std::string text;
   bool found = !file.empty() && (read ? read(file, text) : ReadDiskFile(file, text));

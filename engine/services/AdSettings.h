@@ -1,10 +1,11 @@
 #pragma once
 // The ad account of the game: publisher and ad unit identifiers (a content settings file),
 // and how the local ad network answers loads (a run option).
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Resources.h"
 
 namespace engine::services {
 
@@ -14,13 +15,10 @@ struct AdSettings {
   std::string sandboxUnit;
 };
 
-// How a content file is read: its whole content, false when it cannot be read.
-using ContentReader = std::function<bool(const std::string& file, std::string& bytes)>;
-
 // Reads "publisher", "general_unit" and "sandbox_unit" from a key/value file (through `read`,
 // from disk when it is empty). A missing file or key is logged; the missing identifiers stay
 // empty (loads for them then fail).
-AdSettings LoadAdSettings(const std::string& file, const ContentReader& read = {});
+AdSettings LoadAdSettings(const std::string& file, const engine::ContentReader& read = {});
 
 // What a rewarded-ad load returns in this build: an ad, no fill, or an error.
 enum class AdFillMode { Fill, NoFill, Error };

@@ -16,7 +16,7 @@ namespace engine::services {
 struct ServicesConfig {
   std::string dataDir;         // consent answer and analytics events; empty: nothing is stored
   std::string adSettingsFile;  // publisher and ad units (key/value file, content)
-  ContentReader readContent;   // how content is read; empty: from disk
+  engine::ContentReader readContent;  // how content is read; empty: from disk
   std::string adFillMode = "fill";
 };
 

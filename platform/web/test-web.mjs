@@ -9,7 +9,7 @@
 // times, and fails when the download is over its budget.
 import { appendFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { Browser, sleep, waitFor } from './devtools.mjs';
+import { Browser, waitFor } from './devtools.mjs';
 
 const kDownloadBudget = 15 * 1000 * 1000;  // bytes a first visit may download
 
@@ -132,12 +132,21 @@ async function waitCoinsShown(stored) {
   }
 }
 
+// The state of the game's sound ("running", "suspended"), waited for.
+async function waitSound(state, when) {
+  const now = () => browser.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
+  try {
+    await waitFor(`the sound ${when}`, async () => (await now()) === state, 5000);
+  } catch {
+    throw new Error(`${when} the sound is ${await now()}, not ${state}`);
+  }
+}
+
 // --- the test ------------------------------------------------------------------------
 
 const figures = {};
 try {
   await browser.send('Network.enable');
-  await browser.send('Network.setCacheDisabled', { cacheDisabled: false });
 
   step('first visit');
   await browser.go(`${base}?seed=3`);
@@ -149,12 +158,7 @@ try {
   figures.downloads = Object.fromEntries([...bytesOf].map(([url, n]) => [url.replace(base, ''), n]));
   await tapObject('btnConsentAgree');
   // Browsers keep sound off until a gesture; the first touch must have started it.
-  const audioState = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'";
-  try {
-    await waitFor('the sound to start after the first touch', async () => (await browser.evaluate(audioState)) === 'running', 5000);
-  } catch {
-    throw new Error(`after the first touch the sound is ${await browser.evaluate(audioState)}, not running`);
-  }
+  await waitSound('running', 'after the first touch');
   // A hidden tab stops the sound and a shown one starts it again (the page's own handler,
   // driven by a stand-in for the browser hiding the tab).
   const setHidden = (hidden) => browser.evaluate(`(() => {
@@ -162,9 +166,9 @@ try {
     document.dispatchEvent(new Event('visibilitychange'));
   })()`);
   await setHidden(true);
-  await waitFor('the sound to stop in a hidden tab', async () => (await browser.evaluate(audioState)) === 'suspended', 5000);
+  await waitSound('suspended', 'in a hidden tab');
   await setHidden(false);
-  await waitFor('the sound to come back with the tab', async () => (await browser.evaluate(audioState)) === 'running', 5000);
+  await waitSound('running', 'once the tab shows again');
   await browser.evaluate('delete document.hidden');
 
   await waitFor('the menu', async () => (await scene()) === 1, 30000);
@@ -195,8 +199,7 @@ try {
   await waitGameTime(0.6);
   await dragObject('ribbon', 'anvil');
   await waitShown('nextLevel', 30000);
-  const done = await waitFor('the level stored as done', async () => (await sql('select IsDone from LevelEasy where Id = 1'))[0] === '1');
-  if (!done) throw new Error('level 1 is not stored as done');
+  await waitFor('the level stored as done', async () => (await sql('select IsDone from LevelEasy where Id = 1'))[0] === '1');
   const stored = (await sql('select Coins from Settings'))[0];
   await waitCoinsShown(stored);
   await browser.screenshot(join(outDir, 'level_complete.png'));
@@ -227,13 +230,13 @@ try {
   step('Escape took the map back to the world cards');
   if (pageErrors.length) throw new Error(`the page reported: ${pageErrors[0]}`);
 
-  console.log(`test-web: first frame ${Math.round(figures.firstFrameMs)} ms after navigation`);
-  console.log(`test-web: downloaded ${(figures.downloadBytes / 1e6).toFixed(2)} MB on the first visit (budget ${kDownloadBudget / 1e6} MB)`);
-  for (const [url, n] of Object.entries(figures.downloads)) console.log(`test-web:   ${url || '/'} ${(n / 1e6).toFixed(2)} MB`);
-  console.log(`test-web: frames ${played.frames}, work per frame mean ${played.meanMs.toFixed(2)} ms, p95 ${played.p95Ms.toFixed(2)} ms, max ${played.maxMs.toFixed(1)} ms`);
+  step(`first frame ${Math.round(figures.firstFrameMs)} ms after navigation`);
+  step(`downloaded ${(figures.downloadBytes / 1e6).toFixed(2)} MB on the first visit (budget ${kDownloadBudget / 1e6} MB)`);
+  for (const [url, n] of Object.entries(figures.downloads)) step(`  ${url || '/'} ${(n / 1e6).toFixed(2)} MB`);
+  step(`frames ${played.frames}, work per frame mean ${played.meanMs.toFixed(2)} ms, p95 ${played.p95Ms.toFixed(2)} ms, max ${played.maxMs.toFixed(1)} ms`);
   writeFileSync(join(outDir, 'figures.json'), `${JSON.stringify(figures, null, 2)}\n`);
   if (figures.downloadBytes > kDownloadBudget) throw new Error(`the first visit downloads ${figures.downloadBytes} bytes, over the budget of ${kDownloadBudget}`);
-  console.log('test-web: passed');
+  step('passed');
 } catch (error) {
   console.error(`test-web: FAILED: ${error.message}`);
   try {

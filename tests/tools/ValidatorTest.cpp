@@ -1,4 +1,6 @@
 // The content validator: broken sources are refused with file and line; good ones pass.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -152,6 +154,42 @@ TEST(Validator, EveryItemNeedsAPicture) {
   fs::remove_all(empty);
   ASSERT_FALSE(problems.empty());
   EXPECT_EQ(problems.front().ToString(), "items.txt:2: item \"water\" has no picture water.png");
+}
+
+// Every fixture item gets a picture of its own (a random quilt of colour blocks), but for two.
+TEST(Validator, TwoNearlyTheSamePicturesAreRefusedByName) {
+  const fs::path dir = fs::temp_directory_path() / ("ta_alike_pictures_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  uint32_t seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 24; };
+  std::vector<content::Problem> unused;
+  for (const auto& item : content::ParseItems(FixtureFiles().at("items.txt"), "items.txt", unused)) {
+    SDL_Surface* quilt = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int by = 0; by < 8; ++by) {
+      for (int bx = 0; bx < 8; ++bx) {
+        const SDL_Rect block{bx * 16, by * 16, 16, 16};
+        SDL_FillRect(quilt, &block, SDL_MapRGBA(quilt->format, next(), next(), next(), 255));
+      }
+    }
+    IMG_SavePNG(quilt, (dir / (item.label + ".png")).c_str());
+    SDL_FreeSurface(quilt);
+  }
+  content::ValidateOptions options;
+  options.picturesDir = dir.string();
+  const auto different = Check(FixtureFiles(), options);
+  fs::copy_file(TA_SOURCE_DIR "/tests/fixtures/pictures/cup_with_milk.png", dir / "milk.png",
+                fs::copy_options::overwrite_existing);
+  fs::copy_file(TA_SOURCE_DIR "/tests/fixtures/pictures/cup_with_cake.png", dir / "honey.png",
+                fs::copy_options::overwrite_existing);
+  const auto alike = Check(FixtureFiles(), options);
+  fs::remove_all(dir);
+
+  EXPECT_EQ(Listing(different), "");
+  ASSERT_EQ(alike.size(), 1u) << Listing(alike);
+  EXPECT_EQ(alike.front().pos.line, 16);
+  EXPECT_NE(alike.front().message.find("item \"honey\" has nearly the same picture as \"milk\" (line 15"),
+            std::string::npos)
+      << alike.front().message;
 }
 
 content::SourceFiles FixtureStrings() {

@@ -1,5 +1,6 @@
 #include "tools/content/Validator.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -7,6 +8,8 @@
 #include "tools/content/ContentDerived.h"
 #include "tools/content/ContentParser.h"
 #include "tools/content/LevelProgression.h"
+#include "tools/content/PictureFile.h"
+#include "tools/content/PictureLikeness.h"
 
 namespace content {
 
@@ -54,6 +57,7 @@ class Checker {
 
   std::vector<Problem> Run() {
     CheckCatalogue();
+    CheckPicturesDiffer();
     for (int w = 0; w < 3; ++w) {
       if (const WorldDef* world = FindWorld(content_, w)) {
         CheckWorld(*world);
@@ -131,6 +135,40 @@ class Checker {
       if (!options_.picturesDir.empty() &&
           !std::filesystem::exists(options_.picturesDir + "/" + item.label + ".png")) {
         Report(item.pos, "item \"" + item.label + "\" has no picture " + item.label + ".png");
+      }
+    }
+  }
+
+  // Two pictures a player takes for one another make a level a guessing game, even when they are
+  // drawn from different emoji (the same cup with a different corner, a skyline lit or not).
+  void CheckPicturesDiffer() {
+    if (options_.picturesDir.empty()) return;
+    std::vector<std::pair<const ItemDef*, PictureFingerprint>> seen;  // in catalogue order
+    for (const auto& item : content_.items) {
+      const auto known = catalogue_.find(item.label);
+      if (known == catalogue_.end() || known->second != &item) continue;  // refused already
+      const std::string path = options_.picturesDir + "/" + item.label + ".png";
+      if (!std::filesystem::exists(path)) continue;  // reported as missing already
+      RgbaImage image;
+      std::string error;
+      if (!LoadPicture(path, image, error)) {
+        Report(item.pos, "item \"" + item.label + "\": cannot read " + item.label + ".png: " + error);
+        continue;
+      }
+      seen.emplace_back(&item, Fingerprint(image));
+    }
+    // Each pair once, at the later line.
+    for (size_t later = 0; later < seen.size(); ++later) {
+      for (size_t earlier = 0; earlier < later; ++earlier) {
+        const double distance = PictureDistance(seen[earlier].second, seen[later].second);
+        if (distance >= kNearlySameBelow) continue;
+        const ItemDef& a = *seen[earlier].first;
+        const ItemDef& b = *seen[later].first;
+        char figure[16];
+        std::snprintf(figure, sizeof figure, "%.1f", distance);
+        Report(b.pos, "item \"" + b.label + "\" has nearly the same picture as \"" + a.label + "\" (line " +
+                          std::to_string(a.pos.line) + "; likeness distance " + figure + ", below " +
+                          std::to_string(static_cast<int>(kNearlySameBelow)) + "): redraw one of them");
       }
     }
   }

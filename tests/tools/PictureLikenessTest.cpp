@@ -16,7 +16,7 @@ content::RgbaImage Fixture(const std::string& name) {
 }
 
 double Distance(const content::RgbaImage& a, const content::RgbaImage& b) {
-  return content::PictureDistance(content::Fingerprint(a), content::Fingerprint(b));
+  return content::PictureDistance(content::Look(a), content::Look(b));
 }
 
 struct PicturePair {
@@ -30,6 +30,8 @@ struct PicturePair {
 const PicturePair kPairs[] = {
     {"one_cup_with_two_corners", "cup_with_milk.png", "cup_with_cake.png", true},
     {"a_mountain_and_the_same_with_snow", "mountain.png", "snowy_peak.png", true},
+    {"a_pan_and_the_same_pan_beside_a_corner_badge", "pan.png", "pan_with_bacon.png", true},
+    {"the_badge_side_seen_the_other_way_round", "pan_with_bacon.png", "pan.png", true},
     {"a_latte_glass_and_a_cafe_front", "latte_glass.png", "cafe_front.png", false},
     {"swirls_of_air_and_puffs_of_steam", "air.png", "steam.png", false},
 };

@@ -1,5 +1,6 @@
 #include "tools/content/PictureLikeness.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -12,32 +13,33 @@ namespace {
 // dark and a light outline stand out from the background.
 constexpr float kBackground = 127.5f;
 
-// Mean of each channel over a grid of `cells` x `cells` areas of the picture's inner square (a
-// margin of 1/32 is left out, where the item renderer draws nothing).
+struct Area {
+  int left, top, width, height;
+};
+
+// Mean of each channel over a grid of `cells` x `cells` parts of `area`.
 struct Grid {
   int cells;
   std::vector<float> red, green, blue;
   float Grey(int i) const { return 0.299f * red[i] + 0.587f * green[i] + 0.114f * blue[i]; }
 };
 
-Grid Downscale(const RgbaImage& image, int cells) {
-  Grid grid{cells, std::vector<float>(cells * cells), std::vector<float>(cells * cells),
-            std::vector<float>(cells * cells)};
-  std::vector<int> count(cells * cells, 0);
-  const int marginX = image.width / 32, marginY = image.height / 32;
-  const int spanX = image.width - 2 * marginX, spanY = image.height - 2 * marginY;
-  for (int y = marginY; spanX > 0 && y < marginY + spanY; ++y) {
-    for (int x = marginX; x < marginX + spanX; ++x) {
+Grid Downscale(const RgbaImage& image, const Area& area, int cells) {
+  const size_t n = static_cast<size_t>(cells) * cells;
+  Grid grid{cells, std::vector<float>(n), std::vector<float>(n), std::vector<float>(n)};
+  std::vector<int> count(n, 0);
+  for (int y = area.top; area.width > 0 && y < area.top + area.height; ++y) {
+    for (int x = area.left; x < area.left + area.width; ++x) {
       const uint8_t* p = &image.pixels[(static_cast<size_t>(y) * image.width + x) * 4];
       const float alpha = p[3] / 255.0f;
-      const int cell = (y - marginY) * cells / spanY * cells + (x - marginX) * cells / spanX;
+      const int cell = (y - area.top) * cells / area.height * cells + (x - area.left) * cells / area.width;
       grid.red[cell] += p[0] * alpha + kBackground * (1 - alpha);
       grid.green[cell] += p[1] * alpha + kBackground * (1 - alpha);
       grid.blue[cell] += p[2] * alpha + kBackground * (1 - alpha);
       ++count[cell];
     }
   }
-  for (int i = 0; i < cells * cells; ++i) {
+  for (size_t i = 0; i < n; ++i) {
     if (count[i] == 0) {  // a picture smaller than the grid, or none
       grid.red[i] = grid.green[i] = grid.blue[i] = kBackground;
       continue;
@@ -49,11 +51,9 @@ Grid Downscale(const RgbaImage& image, int cells) {
   return grid;
 }
 
-}  // namespace
-
-PictureFingerprint Fingerprint(const RgbaImage& image) {
+PictureFingerprint FingerprintOf(const RgbaImage& image, const Area& area) {
   PictureFingerprint fingerprint;
-  const Grid grey = Downscale(image, 9);
+  const Grid grey = Downscale(image, area, 9);
   for (int y = 0, bit = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x, ++bit) {
       const int at = y * 9 + x;
@@ -61,7 +61,7 @@ PictureFingerprint Fingerprint(const RgbaImage& image) {
       if (grey.Grey(at) < grey.Grey(at + 9)) fingerprint.downwardGradients |= uint64_t{1} << bit;
     }
   }
-  const Grid colour = Downscale(image, 4);
+  const Grid colour = Downscale(image, area, 4);
   for (int i = 0; i < 16; ++i) {
     fingerprint.colours[i * 3] = static_cast<uint8_t>(std::lround(colour.red[i]));
     fingerprint.colours[i * 3 + 1] = static_cast<uint8_t>(std::lround(colour.green[i]));
@@ -70,12 +70,27 @@ PictureFingerprint Fingerprint(const RgbaImage& image) {
   return fingerprint;
 }
 
-double PictureDistance(const PictureFingerprint& a, const PictureFingerprint& b) {
+}  // namespace
+
+double FingerprintDistance(const PictureFingerprint& a, const PictureFingerprint& b) {
   const int bits = std::popcount(a.rightwardGradients ^ b.rightwardGradients) +
                    std::popcount(a.downwardGradients ^ b.downwardGradients);
   int colour = 0;
   for (size_t i = 0; i < a.colours.size(); ++i) colour += std::abs(a.colours[i] - b.colours[i]);
   return bits + 0.5 * colour / static_cast<double>(a.colours.size());
+}
+
+PictureLook Look(const RgbaImage& image) {
+  // The item renderer keeps a margin of 1/32 and fits a pair's main emoji into 3/4 of the side.
+  const int marginX = image.width / 32, marginY = image.height / 32;
+  const Area whole{marginX, marginY, image.width - 2 * marginX, image.height - 2 * marginY};
+  const Area mainPart{marginX, marginY, image.width * 3 / 4, image.height * 3 / 4};
+  return {FingerprintOf(image, whole), FingerprintOf(image, mainPart)};
+}
+
+double PictureDistance(const PictureLook& a, const PictureLook& b) {
+  return std::min({FingerprintDistance(a.whole, b.whole), FingerprintDistance(a.whole, b.mainPart),
+                   FingerprintDistance(a.mainPart, b.whole)});
 }
 
 }  // namespace content

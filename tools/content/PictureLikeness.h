@@ -1,9 +1,10 @@
 #pragma once
 // A small perceptual fingerprint of an item picture, so that two pictures a player would take
-// for one another at slot size (the same cup in the same place, a mountain and the same mountain
-// with a little more snow) are refused. It sees the picture as a 9x9 grey grid (which way the
-// brightness runs between neighbours) and a 4x4 colour grid, so a few shifted or recoloured
-// pixels barely move it.
+// for one another at slot size are refused: the same cup in the same place with another corner,
+// a mountain and the same mountain with more snow, or a picture and the same picture drawn
+// smaller beside a corner badge (a pan, and the pan with bacon in the corner). It sees a picture
+// as a 9x9 grey grid (which way the brightness runs between neighbours) and a 4x4 colour grid, so
+// a pixel moved or a tint changed barely moves it.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -23,15 +24,26 @@ struct PictureFingerprint {
   std::array<uint8_t, 48> colours{};  // mean red, green and blue of each cell of a 4x4 grid
 };
 
-PictureFingerprint Fingerprint(const RgbaImage& image);
-
 // 0 for the same picture: the gradient bits that differ (of 128) plus half the mean colour
 // difference (0..255).
-double PictureDistance(const PictureFingerprint& a, const PictureFingerprint& b);
+double FingerprintDistance(const PictureFingerprint& a, const PictureFingerprint& b);
+
+// A picture seen whole, and its upper left three quarters: where the item renderer draws the
+// main emoji of a pair, the second one going small into the lower right corner.
+struct PictureLook {
+  PictureFingerprint whole;
+  PictureFingerprint mainPart;
+};
+
+PictureLook Look(const RgbaImage& image);
+
+// The nearest of: whole to whole, and either whole to the other's main part.
+double PictureDistance(const PictureLook& a, const PictureLook& b);
 
 // Set on the catalogue's own pictures: the look-alikes players reported (one cup in four places,
-// the same mountain with snow, the same pan, a crowned face with and without long hair) all came
-// closer than this, and the closest pictures that read as two items are a little farther.
+// the same pan three times, the same mountain with snow) and every other picture that was another
+// one with a corner badge came closer than 18; the nearest pairs that read as two items (a person
+// with a ball and with a ticket, a face and a scientist's face) are farther than 28.
 constexpr double kNearlySameBelow = 28;
 
 }  // namespace content

@@ -143,7 +143,7 @@ class Checker {
   // drawn from different emoji (the same cup with a different corner, a skyline lit or not).
   void CheckPicturesDiffer() {
     if (options_.picturesDir.empty()) return;
-    std::vector<std::pair<const ItemDef*, PictureFingerprint>> seen;  // in catalogue order
+    std::vector<std::pair<const ItemDef*, PictureLook>> seen;  // in catalogue order
     for (const auto& item : content_.items) {
       const auto known = catalogue_.find(item.label);
       if (known == catalogue_.end() || known->second != &item) continue;  // refused already
@@ -155,7 +155,7 @@ class Checker {
         Report(item.pos, "item \"" + item.label + "\": cannot read " + item.label + ".png: " + error);
         continue;
       }
-      seen.emplace_back(&item, Fingerprint(image));
+      seen.emplace_back(&item, Look(image));
     }
     // Each pair once, at the later line.
     for (size_t later = 0; later < seen.size(); ++later) {

@@ -40,10 +40,10 @@ PictureLook Look(const RgbaImage& image);
 // The nearest of: whole to whole, and either whole to the other's main part.
 double PictureDistance(const PictureLook& a, const PictureLook& b);
 
-// Set on the catalogue's own pictures: the look-alikes players reported (one cup in four places,
-// the same pan three times, the same mountain with snow) and every other picture that was another
-// one with a corner badge came closer than 18; the nearest pairs that read as two items (a person
-// with a ball and with a ticket, a face and a scientist's face) are farther than 28.
+// Set on the catalogue's pictures before they were redrawn: the 28 pairs a player took for one
+// another (one cup in four places, the same pan three times, the same mountain with snow, an
+// emoji alone and again beside a corner badge) were all nearer than 27; the next pairs, the
+// closest that players told apart, were 28.5 and farther.
 constexpr double kNearlySameBelow = 28;
 
 }  // namespace content

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tools/content/ContentDerived.h"
-#include "tools/content/PolishSort.h"
+#include "game/database/model/PolishSort.h"
 
 namespace content {
 
@@ -128,7 +128,7 @@ bool WriteRows(Writer& out, const Content& content) {
   for (size_t i = 0; i < sandboxLabels.size(); ++i) {
     const ItemDef& def = *catalogue.at(sandboxLabels[i]);
     if (!out.Insert("StartIconsSandbox",
-                    {++id, def.label, def.en, def.pl, PolishSortKey(def.pl), i < startCount ? 1 : 0})) {
+                    {++id, def.label, def.en, def.pl, game::PolishSortKey(def.pl), i < startCount ? 1 : 0})) {
       return false;
     }
   }

@@ -144,7 +144,9 @@ TEST_F(SandboxSearch, BookMatchesAWalkOverEveryDiscoveredPair) {
     EXPECT_EQ(Book(), expected);
     auto hint = db.DBGetSandboxHint();
     ASSERT_EQ(hint.has_value(), !expected.empty());
-    if (hint) EXPECT_EQ(hint->Connection, expected.front().first);
+    if (hint) {
+      EXPECT_EQ(hint->Connection, expected.front().first);
+    }
   }
 }
 

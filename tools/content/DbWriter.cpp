@@ -31,6 +31,10 @@ CREATE TABLE Dictionary (Id INTEGER PRIMARY KEY, Item TEXT, Desc TEXT, Lang TEXT
 CREATE TABLE Settings (Id INTEGER PRIMARY KEY, Rodo INTEGER, Version INTEGER, IsSound INTEGER, Lang TEXT, Coins INTEGER, IsRated INTEGER, Day INTEGER, Date TEXT);
 -- Every start marks collected items one label at a time; without it each marking scans the table.
 CREATE INDEX CollectionLabel ON Collection (Label);
+-- The sandbox's hint and recipe book join recipes to items by Result, and a found hint reads
+-- its row by Connection; without these SQLite builds an index for each call or scans.
+CREATE INDEX ConnectionsSandboxResult ON ConnectionsSandbox (Result);
+CREATE INDEX ConnectionsSandboxConnection ON ConnectionsSandbox (Connection);
 )SQL";
 
 namespace {

@@ -10,6 +10,7 @@
 import { appendFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Browser, waitFor } from './devtools.mjs';
+import { Game, find, shown } from './game.mjs';
 
 const kDownloadBudget = 15 * 1000 * 1000;  // bytes a first visit may download
 
@@ -51,92 +52,47 @@ browser.on('Network.loadingFinished', (p) => {
 
 // --- the game, seen through its automation entry --------------------------------------
 
-const run = (line) => browser.evaluate(`tinkerAnvil.run(${JSON.stringify(line)})`);
-async function sql(query) {
-  const answer = await run(`sql ${query}`);
-  const lines = answer.trimEnd().split('\n');
-  if (lines.pop() !== 'ok') throw new Error(`sql ${query}: ${answer}`);
-  return lines;
-}
-async function dump() {
-  const answer = await run('dump -');
-  return JSON.parse(answer.slice(0, answer.lastIndexOf('\nok')));
-}
-// The front active object of that name, or null.
-const find = (state, name) => state.objects.filter((o) => o.active && o.name === name).pop() ?? null;
-// Shown for real: fully faded in (and usable, for a button).
-const shown = (o) => o && o.alpha >= 0.99 && o.interactable !== false;
-
-// Game screen pixels (the letterboxed canvas the dump speaks of) to the page's CSS pixels.
-async function toPage([x, y]) {
-  const [left, top] = await browser.evaluate('(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top]; })()');
-  const [px, py] = JSON.parse(await browser.evaluate(`Module.ccall('tinker_anvil_page_point', 'string', ['number', 'number'], [${x}, ${y}])`));
-  return [left + px, top + py];
-}
-const centre = (o) => [o.rect[0] + o.rect[2] / 2, o.rect[1] + o.rect[3] / 2];
-
-// Shown and standing still (panels slide in after they have faded in).
-async function waitShown(name, timeoutMs = 20000) {
-  let before = null;
-  return waitFor(`"${name}" on screen`, async () => {
-    const o = find(await dump(), name);
-    const still = shown(o) && before !== null && o.rect.every((v, i) => Math.abs(v - before.rect[i]) < 0.5);
-    before = shown(o) ? o : null;
-    return still ? o : null;
-  }, timeoutMs);
-}
-// What a press at the object's centre would reach: it or something inside it, once nothing
-// lies over it (a panel still fading out, say).
-async function waitReachable(name) {
-  const o = await waitShown(name);
-  await waitFor(`"${name}" to take a press`, async () => {
-    const reached = (await run(`hit ${o.path}`)).split('\n')[0];
-    return reached === o.path || reached.startsWith(`${o.path}/`);
-  });
-  return o;
+const game = new Game(browser);
+// Until the game has drawn its first frame (it downloads first), then held to the test's frames.
+async function gameStarted() {
+  const times = await waitFor('the first frame', async () => {
+    try {
+      const t = await game.frameTimes();
+      return t.frames > 0 ? t : null;
+    } catch { return null; }  // the game is still downloading
+  }, 5 * 60 * 1000, 50);
+  await game.hold();
+  return times;
 }
 async function tapObject(name) {
-  const o = await waitReachable(name);
-  await browser.tap(...await toPage(centre(o)));
+  await game.tap(name);
   step(`tapped ${name}`);
 }
 async function dragObject(from, to, options) {
-  const a = await waitShown(from), b = await waitShown(to);
-  await browser.drag(await toPage(centre(a)), await toPage(centre(b)), options);
+  await game.drag(from, to, options);
   step(`dragged ${from} onto ${to}`);
 }
-const scene = async () => (await dump()).scene;
-// Until the game's clock has gone on by that many seconds.
-async function waitGameTime(seconds) {
-  const from = (await dump()).time;
-  await waitFor(`${seconds} s of game time`, async () => (await dump()).time >= from + seconds);
-}
-const frameTimes = async () => JSON.parse(await browser.evaluate(`Module.ccall('tinker_anvil_frame_times', 'string', [], [])`));
-const gameStarted = () => waitFor('the first frame', async () => {
-  try {
-    const t = await frameTimes();
-    return t.frames > 0 ? t : null;
-  } catch { return null; }  // the game is still downloading
-}, 90000, 50);
+const waitGameTime = (seconds) => game.run(`wait ${seconds}`);
 
 async function coinsShown() {
-  const o = find(await dump(), 'textCoins');
+  const o = find(await game.dump(), 'textCoins');
   return o ? o.text : null;
 }
-// Waits for the balance on screen to count up to the stored one.
+// Until the balance on screen has counted up to the stored one.
 async function waitCoinsShown(stored) {
   try {
-    await waitFor(`the balance on screen to show ${stored}`, async () => (await coinsShown()) === stored, 20000, 250);
+    await game.until(`the balance on screen to show ${stored}`, (state) => find(state, 'textCoins')?.text === stored);
   } catch {
     throw new Error(`the screen shows ${await coinsShown()} coins, the database holds ${stored}`);
   }
 }
 
-// The state of the game's sound ("running", "suspended"), waited for.
+// The state of the game's sound ("running", "suspended"), waited for. The browser changes it
+// on its own, outside the game's frames.
 async function waitSound(state, when) {
   const now = () => browser.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
   try {
-    await waitFor(`the sound ${when}`, async () => (await now()) === state, 5000);
+    await waitFor(`the sound ${when}`, async () => (await now()) === state, 60000);
   } catch {
     throw new Error(`${when} the sound is ${await now()}, not ${state}`);
   }
@@ -145,14 +101,17 @@ async function waitSound(state, when) {
 // --- the test ------------------------------------------------------------------------
 
 const figures = {};
-try {
-  await browser.send('Network.enable');
+const sql = (query) => game.sql(query);
+const sqlValue = async (query) => (await game.sql(query))[0];
 
+// A fresh profile (nothing cached) agrees to the consent, which must start the sound, and
+// plays level 1 of world 0 with real touches. Returns the stored coins.
+async function firstVisit() {
   step('first visit');
   await browser.go(`${base}?seed=3`);
   const first = await gameStarted();
   figures.firstFrameMs = first.firstFrameAt;
-  await waitShown('btnConsentAgree');
+  await game.shown('btnConsentAgree');
   await browser.screenshot(join(outDir, 'boot.png'));
   figures.downloadBytes = [...bytesOf.values()].reduce((a, b) => a + b, 0);
   figures.downloads = Object.fromEntries([...bytesOf].map(([url, n]) => [url.replace(base, ''), n]));
@@ -171,23 +130,23 @@ try {
   await waitSound('running', 'once the tab shows again');
   await browser.evaluate('delete document.hidden');
 
-  await waitFor('the menu', async () => (await scene()) === 1, 30000);
+  await game.until('the menu', (state) => state.scene === 1);
   await tapObject('world0');
   // The world's first open of the day grants the daily reward, half a second (game time)
   // after the tap, over the map.
   await waitGameTime(1);
-  if (find(await dump(), 'canvasRewarded')) {
+  if (find(await game.dump(), 'canvasRewarded')) {
     await tapObject('btnRewardClaim');
-    await waitFor('the reward panel to close', async () => !find(await dump(), 'canvasRewarded'));
+    await game.until('the reward panel to close', (state) => !find(state, 'canvasRewarded'));
   }
   await tapObject('1');
 
-  await waitFor('the level', async () => (await scene()) === 2, 30000);
-  const coinsBefore = Number((await sql('select Coins from Settings'))[0]);
+  await game.until('the level', (state) => state.scene === 2);
+  const coinsBefore = Number(await sqlValue('select Coins from Settings'));
   await tapObject('btnTutorialNext');
   // The first level: chocolate and box make a chocolate box, which with a ribbon makes the gift.
   await dragObject('chocolate', 'anvil', {
-    ms: 600,
+    seconds: 0.6,
     beforeLift: () => browser.screenshot(join(outDir, 'level_play.png')),
   });
   // The tutorial moves on to the next item a moment after each drop, and a craft plays for
@@ -195,41 +154,49 @@ try {
   await waitGameTime(0.6);
   await dragObject('box', 'anvil');
   await waitGameTime(2.5);
-  await dragObject('chocolatebox', 'anvil', { ms: 500 });
+  await dragObject('chocolatebox', 'anvil', { seconds: 0.5 });
   await waitGameTime(0.6);
   await dragObject('ribbon', 'anvil');
-  await waitShown('nextLevel', 30000);
-  await waitFor('the level stored as done', async () => (await sql('select IsDone from LevelEasy where Id = 1'))[0] === '1');
-  const stored = (await sql('select Coins from Settings'))[0];
+  await game.shown('nextLevel', 30);
+  await game.until('the level stored as done', async () => (await sqlValue('select IsDone from LevelEasy where Id = 1')) === '1');
+  const stored = await sqlValue('select Coins from Settings');
   await waitCoinsShown(stored);
   await browser.screenshot(join(outDir, 'level_complete.png'));
   if (Number(stored) <= coinsBefore) throw new Error(`finishing the level paid nothing (${coinsBefore} -> ${stored})`);
   step(`level 1 done, ${stored} coins`);
-  const played = await frameTimes();
-  figures.frames = played;
+  figures.frames = await game.frameTimes();
+  await waitFor('the progress to be stored', () => browser.evaluate('Module.storageIdle && Module.storageIdle()'), 60000);
+  return stored;
+}
 
-  step('reload');
-  await waitFor('the progress to be stored', () => browser.evaluate('Module.storageIdle && Module.storageIdle()'), 10000);
+// A reload must find the consent answered, level 1 done and the coins kept, and the map
+// must open its next pin; Escape (the phone's back key) takes the map back to the world cards.
+async function expectProgressKept(stored, when) {
   await browser.go();
   await gameStarted();
-  await waitFor('the menu after the reload', async () => (await scene()) === 1, 30000);
-  if (find(await dump(), 'consentDialog')) throw new Error('the consent was asked again after the reload');
-  const kept = (await sql('select IsDone from LevelEasy where Id = 1'))[0];
-  if (kept !== '1') throw new Error(`after the reload level 1 is ${kept === '0' ? 'not done' : 'missing'}`);
-  if ((await sql('select Coins from Settings'))[0] !== stored) throw new Error('the coins were not kept over the reload');
+  await game.until(`the menu ${when}`, (state) => state.scene === 1);
+  if (find(await game.dump(), 'consentDialog')) throw new Error(`the consent was asked again ${when}`);
+  const kept = await sqlValue('select IsDone from LevelEasy where Id = 1');
+  if (kept !== '1') throw new Error(`${when} level 1 is ${kept === '0' ? 'not done' : 'missing'}`);
+  const coins = await sqlValue('select Coins from Settings');
+  if (coins !== stored) throw new Error(`${when} the database holds ${coins} coins, not ${stored}`);
   await waitCoinsShown(stored);
   await tapObject('world0');
-  await waitShown('2');  // the next pin is open: the map knows level 1 is done
-  step(`after the reload: level 1 done, ${stored} coins`);
-  // Escape is the phone's back key: from a map back to the world cards.
-  await browser.key('Escape', 27);
-  await waitFor('the back key to close the map', async () => {
-    const state = await dump();
-    return !find(state, 'scrollRect0') && shown(find(state, 'world0'));
-  });
+  await game.shown('2');  // the next pin is open: the map knows level 1 is done
+  step(`${when}: level 1 done, ${stored} coins`);
+  await game.back();
+  await game.until('the back key to close the map', (state) => !find(state, 'scrollRect0') && shown(find(state, 'world0')));
   step('Escape took the map back to the world cards');
+}
+
+try {
+  await browser.send('Network.enable');
+  const stored = await firstVisit();
+  step('reload');
+  await expectProgressKept(stored, 'after the reload');
   if (pageErrors.length) throw new Error(`the page reported: ${pageErrors[0]}`);
 
+  const played = figures.frames;
   step(`first frame ${Math.round(figures.firstFrameMs)} ms after navigation`);
   step(`downloaded ${(figures.downloadBytes / 1e6).toFixed(2)} MB on the first visit (budget ${kDownloadBudget / 1e6} MB)`);
   for (const [url, n] of Object.entries(figures.downloads)) step(`  ${url || '/'} ${(n / 1e6).toFixed(2)} MB`);
@@ -241,7 +208,7 @@ try {
   console.error(`test-web: FAILED: ${error.message}`);
   try {
     await browser.screenshot(join(outDir, 'failure.png'));
-    writeFileSync(join(outDir, 'failure-dump.json'), JSON.stringify(await dump()));
+    writeFileSync(join(outDir, 'failure-dump.json'), JSON.stringify(game.lastState ?? await game.dump()));
     console.error(`test-web: see ${join(outDir, 'failure.png')}, failure-dump.json and console.log`);
   } catch {}
   process.exitCode = 1;

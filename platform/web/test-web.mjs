@@ -1,24 +1,32 @@
 // The browser test: plays the served game in headless Chromium as a player on a phone would,
-// with real touches, and measures what the page costs.
-//   node --experimental-websocket test-web.mjs URL OUT_DIR
-// A fresh profile loads the page, agrees to the ad consent, opens the first world's map and
-// plays its first level with drags from item to anvil (positions from the game's own dump);
-// a reload must find the level done and the coins kept. Screenshots go to OUT_DIR (boot.png,
-// level_play.png, level_complete.png, and failure.png when a step fails); the page's console
-// goes to OUT_DIR/console.log. Prints the load time, the bytes downloaded and the frame
-// times, and fails when the download is over its budget.
-import { appendFileSync, mkdirSync, writeFileSync } from 'node:fs';
+// with real touches, takes it offline and through an update, and measures what the page costs.
+//   node --experimental-websocket test-web.mjs SITE_A SITE_B OUT_DIR
+// SITE_A and SITE_B are two builds made by site.mjs, B with a higher content version; the test
+// serves them itself (serve.mjs). A fresh profile loads A, agrees to the ad consent, opens the
+// first world's map and plays its first level with drags from item to anvil (positions from
+// the game's own dump). Chromium must find the page installable. With the network off a
+// reload must start the game from its offline copy with the level done and the coins kept, and
+// open level 2; then B is served, and a reload must run B with the progress carried into B's
+// content. The test holds the browser's frames and steps the game itself, so every wait is on
+// the game's own clock and state. Screenshots go to OUT_DIR (boot.png, level_play.png,
+// level_complete.png, and failure.png when a step fails); the page's console goes to
+// OUT_DIR/console.log. Prints the load time, the bytes the first visit moved over the network
+// and the frame times, and fails when the first visit is over its budget.
+import { appendFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Browser, waitFor } from './devtools.mjs';
 import { Game, find, shown } from './game.mjs';
+import { serve } from './serve.mjs';
 
-const kDownloadBudget = 15 * 1000 * 1000;  // bytes a first visit may download
+const kFirstVisitBudget = 6 * 1000 * 1000;  // bytes a first visit may move, offline copy included
 
-const [base, outDir] = process.argv.slice(2);
-if (!base || !outDir) {
-  console.error('usage: test-web.mjs URL OUT_DIR');
+const [siteA, siteB, outDir] = process.argv.slice(2);
+if (!siteA || !siteB || !outDir) {
+  console.error('usage: test-web.mjs SITE_A SITE_B OUT_DIR');
   process.exit(2);
 }
+const buildOf = (site) => JSON.parse(readFileSync(join(site, 'build.json'), 'utf8'));
+const [buildA, buildB] = [buildOf(siteA), buildOf(siteB)];
 mkdirSync(outDir, { recursive: true });
 const consoleFile = join(outDir, 'console.log');
 writeFileSync(consoleFile, '');
@@ -28,6 +36,9 @@ setTimeout(() => {
   console.error('test-web: FAILED: still running after 10 minutes');
   process.exit(1);
 }, 10 * 60 * 1000).unref();
+
+const server = await serve(siteA);
+const base = server.url;
 
 // Whatever the game logs as an error (a picture or sound that cannot be loaded, a failed
 // write) fails the test, as does an exception in the page.
@@ -41,7 +52,7 @@ const browser = await Browser.open({
 });
 browser.on('Runtime.exceptionThrown', (p) => pageErrors.push(p.exceptionDetails.exception?.description ?? p.exceptionDetails.text));
 
-// Bytes that crossed the network, by address (a fresh profile has nothing cached).
+// Bytes that crossed the network by address, as Chromium counts them (the server counts the total).
 const urlOf = new Map();
 const bytesOf = new Map();
 browser.on('Network.responseReceived', (p) => urlOf.set(p.requestId, p.response.url));
@@ -98,10 +109,37 @@ async function waitSound(state, when) {
   }
 }
 
+// --- the page's offline copy --------------------------------------------------------
+
+// The service worker's caches of the game: {name: [file, ...]}.
+const offlineCopies = async () => JSON.parse(await browser.evaluate(`(async () => {
+  const copies = {};
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    copies[name] = (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1));
+  }
+  return JSON.stringify(copies);
+})()`));
+// Until the offline copy is this build's alone, whole, and the page is under its worker.
+// Each copy kept meanwhile must be whole too: all files of one build or none.
+async function waitOfflineCopy(build) {
+  const whole = (files, of) => of.files.every((f) => files.includes(f));
+  await waitFor(`the offline copy of build ${build.build}`, async () => {
+    const copies = await offlineCopies();
+    for (const [name, files] of Object.entries(copies)) {
+      const of = [buildA, buildB].find((b) => name === `tinker-anvil-${b.build}`);
+      // A cache being filled shows none of its files until all have come.
+      if (of && files.length > 0 && !whole(files, of)) throw new Error(`the offline copy ${name} holds only ${files.length} of ${of.files.length} files`);
+    }
+    const names = Object.keys(copies);
+    return names.length === 1 && names[0] === `tinker-anvil-${build.build}` && whole(copies[names[0]], build)
+      && browser.evaluate('!!navigator.serviceWorker.controller');
+  }, 120000);
+}
+
 // --- the test ------------------------------------------------------------------------
 
 const figures = {};
-const sql = (query) => game.sql(query);
 const sqlValue = async (query) => (await game.sql(query))[0];
 
 // A fresh profile (nothing cached) agrees to the consent, which must start the sound, and
@@ -113,8 +151,11 @@ async function firstVisit() {
   figures.firstFrameMs = first.firstFrameAt;
   await game.shown('btnConsentAgree');
   await browser.screenshot(join(outDir, 'boot.png'));
-  figures.downloadBytes = [...bytesOf.values()].reduce((a, b) => a + b, 0);
+  // The first visit ends with the offline copy made.
+  await waitOfflineCopy(buildA);
+  figures.firstVisitBytes = server.bytesSent();
   figures.downloads = Object.fromEntries([...bytesOf].map(([url, n]) => [url.replace(base, ''), n]));
+  step(`the offline copy of build ${buildA.build} is made`);
   await tapObject('btnConsentAgree');
   // Browsers keep sound off until a gesture; the first touch must have started it.
   await waitSound('running', 'after the first touch');
@@ -169,9 +210,26 @@ async function firstVisit() {
   return stored;
 }
 
-// A reload must find the consent answered, level 1 done and the coins kept, and the map
-// must open its next pin; Escape (the phone's back key) takes the map back to the world cards.
-async function expectProgressKept(stored, when) {
+// Chromium's own verdict on the page as an app (manifest, icons, service worker).
+async function expectInstallable() {
+  const { installabilityErrors } = await browser.send('Page.getInstallabilityErrors');
+  if (installabilityErrors.length) {
+    throw new Error(`Chromium finds the page not installable: ${installabilityErrors.map((e) => e.errorId).join(', ')}`);
+  }
+  const { errors } = await browser.send('Page.getAppManifest');
+  if (errors.length) throw new Error(`the manifest has errors: ${errors.map((e) => e.message).join('; ')}`);
+  step('Chromium finds the page installable');
+}
+
+// The network off, both in Chromium and at the server, which drops every connection.
+async function setNetwork(up) {
+  server.setOnline(up);
+  await browser.send('Network.emulateNetworkConditions', { offline: !up, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+}
+
+// A reload must find the consent answered, level 1 done and the coins kept, and the map must
+// open its next pin; Escape (the phone's back key) takes the map back to the world cards.
+async function reloadKeepsProgress(stored, when) {
   await browser.go();
   await gameStarted();
   await game.until(`the menu ${when}`, (state) => state.scene === 1);
@@ -184,25 +242,52 @@ async function expectProgressKept(stored, when) {
   await tapObject('world0');
   await game.shown('2');  // the next pin is open: the map knows level 1 is done
   step(`${when}: level 1 done, ${stored} coins`);
-  await game.back();
-  await game.until('the back key to close the map', (state) => !find(state, 'scrollRect0') && shown(find(state, 'world0')));
-  step('Escape took the map back to the world cards');
+}
+
+// The page's build and the game files it loaded, each of which must belong to that build.
+async function expectOneBuild(build, when) {
+  const page = await browser.evaluate('site.build');
+  if (page !== build.build) throw new Error(`${when} the page is of build ${page}, not ${build.build}`);
+  const loaded = await browser.evaluate(`performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1))`);
+  const foreign = loaded.filter((f) => /\.[0-9a-f]{12}\./.test(f) && !build.files.includes(f));
+  if (foreign.length) throw new Error(`${when} the page of build ${build.build} loaded ${foreign.join(', ')}`);
 }
 
 try {
   await browser.send('Network.enable');
   const stored = await firstVisit();
-  step('reload');
-  await expectProgressKept(stored, 'after the reload');
+  await expectInstallable();
+
+  step('offline reload');
+  await setNetwork(false);
+  await reloadKeepsProgress(stored, 'offline');
+  await expectOneBuild(buildA, 'offline');
+  await tapObject('2');
+  await game.until('level 2 offline', (state) => state.scene === 2 && shown(find(state, 'anvil')));
+  step('level 2 opens offline');
+
+  step(`update: build ${buildB.build} served, a reload`);
+  const versionA = Number(await sqlValue('select Version from Settings'));
+  server.serveFrom(siteB);
+  await setNetwork(true);
+  await reloadKeepsProgress(stored, 'after the update');
+  await expectOneBuild(buildB, 'after the update');
+  const versionB = Number(await sqlValue('select Version from Settings'));
+  if (versionB <= versionA) throw new Error(`after the update the stored content version is ${versionB}, still ${versionA}`);
+  await waitOfflineCopy(buildB);
+  step(`after the update: content version ${versionA} -> ${versionB}, the offline copy is build ${buildB.build}'s alone`);
+  await game.back();
+  await game.until('the back key to close the map', (state) => !find(state, 'scrollRect0') && shown(find(state, 'world0')));
+  step('Escape took the map back to the world cards');
   if (pageErrors.length) throw new Error(`the page reported: ${pageErrors[0]}`);
 
   const played = figures.frames;
   step(`first frame ${Math.round(figures.firstFrameMs)} ms after navigation`);
-  step(`downloaded ${(figures.downloadBytes / 1e6).toFixed(2)} MB on the first visit (budget ${kDownloadBudget / 1e6} MB)`);
-  for (const [url, n] of Object.entries(figures.downloads)) step(`  ${url || '/'} ${(n / 1e6).toFixed(2)} MB`);
+  step(`the first visit moved ${(figures.firstVisitBytes / 1e6).toFixed(2)} MB over the network, offline copy included (budget ${kFirstVisitBudget / 1e6} MB)`);
+  for (const [url, n] of Object.entries(figures.downloads)) step(`  ${url || '/'} ${(n / 1e6).toFixed(3)} MB`);
   step(`frames ${played.frames}, work per frame mean ${played.meanMs.toFixed(2)} ms, p95 ${played.p95Ms.toFixed(2)} ms, max ${played.maxMs.toFixed(1)} ms`);
   writeFileSync(join(outDir, 'figures.json'), `${JSON.stringify(figures, null, 2)}\n`);
-  if (figures.downloadBytes > kDownloadBudget) throw new Error(`the first visit downloads ${figures.downloadBytes} bytes, over the budget of ${kDownloadBudget}`);
+  if (figures.firstVisitBytes > kFirstVisitBudget) throw new Error(`the first visit moved ${figures.firstVisitBytes} bytes, over the budget of ${kFirstVisitBudget}`);
   step('passed');
 } catch (error) {
   console.error(`test-web: FAILED: ${error.message}`);
@@ -214,6 +299,7 @@ try {
   process.exitCode = 1;
 } finally {
   await browser.close();
+  await server.close();
 }
 // Nothing of the browser may keep the run alive (a socket still closing, say).
 process.exit(process.exitCode ?? 0);

@@ -1,5 +1,5 @@
 // Makes the folder a web server serves from the linked game and a content folder:
-//   node site.mjs GAME_DIR CONTENT_DIR OUT_DIR
+//   node site.mjs GAME_DIR CONTENT_DIR OUT_DIR [EARLIER_SITE]
 // GAME_DIR holds index.js and index.wasm (the link's output); CONTENT_DIR is packed into
 // index.data with Emscripten's file packager (content.js loads it). The game's files get the
 // hash of their bytes in their names, so a page of one build can only ever load that build's
@@ -7,15 +7,17 @@
 // id, made from every file, names the service worker's cache. Every file that shrinks gets a
 // Brotli and a gzip copy beside it (NAME.br, NAME.gz) for servers that send them as they are.
 // Writes OUT_DIR/build.json: {"build": ID, "files": [what the service worker keeps]}.
+// EARLIER_SITE, another folder made so, lends its compressed copies of the files both share
+// (the same hashed name is the same bytes), which saves compressing them again.
 import { execFileSync, spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, realpathSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, realpathSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { basename, dirname, extname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const [gameDir, contentDir, outDir] = process.argv.slice(2);
+const [gameDir, contentDir, outDir, earlierSite] = process.argv.slice(2);
 if (!gameDir || !contentDir || !outDir) {
   console.error('usage: site.mjs GAME_DIR CONTENT_DIR OUT_DIR');
   process.exit(2);
@@ -84,6 +86,14 @@ let plain = 0, packed = 0;
 for (const name of readdirSync(outDir)) {
   if (!/\.(html|js|wasm|data|webmanifest|svg|json)$/.test(name)) continue;
   const bytes = readFileSync(join(outDir, name));
+  if (earlierSite && /\.[0-9a-f]{12}\./.test(name) && existsSync(join(earlierSite, name))) {
+    for (const ext of ['br', 'gz']) {
+      if (existsSync(join(earlierSite, `${name}.${ext}`))) copyFileSync(join(earlierSite, `${name}.${ext}`), join(outDir, `${name}.${ext}`));
+    }
+    plain += bytes.length;
+    packed += existsSync(join(outDir, `${name}.br`)) ? statSync(join(outDir, `${name}.br`)).size : bytes.length;
+    continue;
+  }
   // The content is mostly PNG, WebP and Ogg already: a quicker Brotli loses little there.
   const quality = name.endsWith('.data') ? 7 : constants.BROTLI_MAX_QUALITY;
   const br = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: quality, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } });

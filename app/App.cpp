@@ -221,17 +221,10 @@ bool Run::StepScriptFrame() {
     return true;
   }
   Uint64 start = SDL_GetPerformanceCounter();
-#ifdef __EMSCRIPTEN__
-  double begin = emscripten_get_now();  // the browser test steps its own frames: they count too
-#endif
   bool keepGoing = PollEvents();
   engine_->Step(kHeadlessFrame);
   Render();
   Pace(start);
-#ifdef __EMSCRIPTEN__
-  double end = emscripten_get_now();
-  frameTimes.Add(end - begin, end);
-#endif
   return keepGoing;
 }
 

@@ -205,6 +205,11 @@ async function firstVisit() {
   await browser.screenshot(join(outDir, 'level_complete.png'));
   if (Number(stored) <= coinsBefore) throw new Error(`finishing the level paid nothing (${coinsBefore} -> ${stored})`);
   step(`level 1 done, ${stored} coins`);
+  // What frames cost at the browser's own pace: 180 of them over the finished level.
+  const before = (await game.frameTimes()).frames;
+  await game.release();
+  await waitFor('180 frames at the browser\'s pace', async () => (await game.frameTimes()).frames >= before + 180, 5 * 60 * 1000);
+  await game.hold();
   figures.frames = await game.frameTimes();
   await waitFor('the progress to be stored', () => browser.evaluate('Module.storageIdle && Module.storageIdle()'), 60000);
   return stored;

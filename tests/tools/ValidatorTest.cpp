@@ -119,6 +119,10 @@ const BrokenCase kBroken[] = {
      "needs an English and a Polish name"},
     {"missing_english_description", "dictionary.txt", "gift | About gift.", "gift | ", 21,
      "expected: label | English description | Polish description"},
+    {"one_item_twice_with_a_third", "world0.txt", "chocolatebox, ribbon -> gift",
+     "chocolatebox, ribbon, ribbon -> gift", 6,
+     "three ingredients with one twice make \"gift\" from chocolatebox, ribbon alone (the anvil matches "
+     "sets): write chocolatebox, ribbon -> gift"},
     {"missing_description", "dictionary.txt", "gift | About gift. | O przedmiocie gift.\n", "", 22,
      "no description", "items.txt"},
 };
@@ -145,6 +149,96 @@ TEST_P(BrokenContent, IsRefusedAtItsFileAndLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenContent, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A world long enough to have a late game: the fixture's first level (two new recipes, a chain of
+// two steps), then levels that each teach one recipe of fresh items (x6 + x7 -> x8 in level 2,
+// ..., x30 + x31 -> x32 in level 10) up to `lastPlain`, then the levels a case adds.
+content::SourceFiles LateGameFiles(const std::string& lateLevels, int lastPlain) {
+  content::SourceFiles files = FixtureFiles();
+  for (int i = 0; i < 70; ++i) {
+    const std::string x = "x" + std::to_string(i);
+    files.at("items.txt") += x + " | " + x + " | " + x + " | " + x + "\n";
+    files.at("dictionary.txt") += x + " | About " + x + ". | O " + x + ".\n";
+  }
+  std::string& world = files.at("world0.txt");
+  world.erase(world.find("level 2\n"));
+  for (int level = 2; level <= lastPlain; ++level) {
+    const auto x = [&](int k) { return "x" + std::to_string(3 * level + k); };
+    world += "level " + std::to_string(level) + "\nitems " + x(0) + " " + x(1) + " [" + x(2) + "]\n" + x(0) +
+             ", " + x(1) + " -> " + x(2) + "\n";
+  }
+  world += lateLevels;
+  return files;
+}
+
+struct LateGameCase {
+  const char* name;
+  const char* lateLevels;
+  const char* message;  // part of the one problem expected; empty when the world is sound
+  int lastPlain = 10;
+};
+
+// Levels 11 to 13 that each make x8 again and teach a chain of two new recipes.
+#define TA_THREE_REHEARSALS                                                                            \
+  "level 11\nitems x6 x7 x50 x51 x52 [x8] [x60] [x61]\nx6, x7 -> x8\nx50, x51 -> x60\nx60, x52 -> x61\n" \
+  "level 12\nitems x6 x7 x53 x54 x55 [x8] [x62] [x63]\nx6, x7 -> x8\nx53, x54 -> x62\nx62, x55 -> x63\n" \
+  "level 13\nitems x6 x7 x56 x57 x58 [x8] [x64] [x65]\nx6, x7 -> x8\nx56, x57 -> x64\nx64, x58 -> x65\n"
+
+const LateGameCase kLateGame[] = {
+    {"rehearsing_level_from_11_on",
+     "level 11\nitems x6 x7 x9 x10 x12 x13 [x8] [x11] [x14] [x52]\n"
+     "x6, x7 -> x8\nx9, x10 -> x11\nx12, x13 -> x14\nx8, x11 -> x52\n"
+     "level 12\nitems x53 x54 x56 [x55] [x57]\nx53, x54 -> x55\nx55, x56 -> x57\n",
+     "level 11 makes 1 new recipe(s) in 4 crafts: from level 11 on at least 2 must be new to the world"},
+    {"half_new_rounded_up_passes",
+     "level 11\nitems x6 x7 x50 x51 x53 [x8] [x52] [x54]\nx6, x7 -> x8\nx50, x51 -> x52\nx52, x53 -> x54\n", ""},
+    {"rehearsing_before_level_11_passes",
+     "level 10\nitems x6 x7 x9 x10 x12 x13 [x8] [x11] [x14] [x52]\n"
+     "x6, x7 -> x8\nx9, x10 -> x11\nx12, x13 -> x14\nx8, x11 -> x52\n"
+     "level 11\nitems x53 x54 x56 [x55] [x57]\nx53, x54 -> x55\nx55, x56 -> x57\n",
+     "", 9},
+    {"step_in_a_fourth_level", TA_THREE_REHEARSALS,
+     "level 13 crafts x6 + x7 -> x8, already a step in levels 2, 11, 12: a recipe is a step in at most three "
+     "levels of a world; give \"x8\" as a start item"},
+    {"replay_is_a_step_too",
+     "level 11\nitems x6 x7 x50 x51 x52 [x8] [x60] [x61]\nx6, x7 -> x8\nx50, x51 -> x60\nx60, x52 -> x61\n"
+     "level 12\nitems x6 x7 x53 x54 x55 [x8] [x62] [x63]\nx6, x7 -> x8\nx53, x54 -> x62\nx62, x55 -> x63\n"
+     "level 13 reuses 2\n"
+     "level 14\nitems x56 x57 x58 [x64] [x65]\nx56, x57 -> x64\nx64, x58 -> x65\n",
+     "level 13 crafts x6 + x7 -> x8, already a step in levels 2, 11, 12"},
+    {"finale_without_the_deepest_chain",
+     "level 11\nitems x50 x51 x53 x55 [x52] [x54] [x56]\nx50, x51 -> x52\nx52, x53 -> x54\nx54, x55 -> x56\n"
+     "level 12\nitems x57 x58 x60 x62 x63 [x59] [x61] [x64]\nx57, x58 -> x59\nx59, x60 -> x61\nx62, x63 -> x64\n",
+     "level 12, the world's finale, has a chain of 2 step(s) but level 11 has 3: the finale needs the deepest "
+     "chain"},
+    {"finale_without_the_most_new_recipes",
+     "level 11\nitems x50 x51 x53 x55 x56 [x52] [x54] [x57]\nx50, x51 -> x52\nx52, x53 -> x54\nx55, x56 -> x57\n"
+     "level 12\nitems x58 x59 x61 [x60] [x62]\nx58, x59 -> x60\nx60, x61 -> x62\n",
+     "level 12, the world's finale, makes 2 new recipe(s) but level 11 makes 3: the finale needs the most new "
+     "recipes"},
+    {"finale_deepest_with_most_new_passes",
+     "level 11\nitems x50 x51 x53 x54 [x52] [x55]\nx50, x51 -> x52\nx53, x54 -> x55\n"
+     "level 12\nitems x56 x57 x59 x61 [x58] [x60] [x62]\nx56, x57 -> x58\nx58, x59 -> x60\nx60, x61 -> x62\n",
+     ""},
+};
+#undef TA_THREE_REHEARSALS
+
+class LateGame : public ::testing::TestWithParam<LateGameCase> {};
+
+TEST_P(LateGame, TeachesMoreThanItRehearsesAndEndsOnAFinale) {
+  const LateGameCase& c = GetParam();
+  const auto problems = Check(LateGameFiles(c.lateLevels, c.lastPlain));
+  if (std::string(c.message).empty()) {
+    EXPECT_EQ(Listing(problems), "");
+    return;
+  }
+  ASSERT_EQ(problems.size(), 1u) << Listing(problems);
+  EXPECT_EQ(problems.front().pos.file, "world0.txt");
+  EXPECT_NE(problems.front().message.find(c.message), std::string::npos) << Listing(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LateGame, ::testing::ValuesIn(kLateGame),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Validator, EveryItemNeedsAPicture) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the world maps (content/art/menu/map0..2.svg) and world cards (world0..2.svg).
 
-Each world's art shows its items' world: 0 the sweet kitchen, 1 nature and the writing desk,
+Each world's art shows its items' world: 0 the sweet kitchen, 1 nature through the seasons,
 2 people and the city. Every map carries the same winding road (the points below, the ones
 the game spaces its level pins along), kept clear of scenery. Output is deterministic.
 Run from the repository root: python3 tools/art/world_maps.py
@@ -242,9 +242,10 @@ def kitchen_map():
     return svg(W, H, "world 0 map (the sweet kitchen: tiled floor, cakes, pots and mugs), tall scroll content; the "
                "road runs from the top (level 1) down to the bottom; see README for pin points", defs, "\n".join(body))
 
-# ---------------------------------------------------------------- nature and the desk
+# ---------------------------------------------------------------- nature through the seasons
 
-DESK_TOP = 2050  # nature above, the writing desk below
+# The road runs through the year: spring and summer meadows, then autumn, then winter.
+AUTUMN_TOP, WINTER_TOP = 2300, 3250
 
 
 def tree(x, y, s, leaf, rng):
@@ -283,50 +284,6 @@ def pond(x, y, rx, ry):
     ])
 
 
-def notebook(x, y, s, cover, angle):
-    return ('<g transform="translate(%.0f,%.0f) rotate(%.0f)">%s'
-            '<rect x="%.0f" y="%.0f" width="%.0f" height="%.0f" rx="8" fill="%s"/>'
-            '<rect x="%.0f" y="%.0f" width="%.0f" height="%.0f" rx="4" fill="#fdf6e3"/>'
-            '%s<rect x="%.0f" y="%.0f" width="%.0f" height="%.0f" fill="#000" opacity=".15"/></g>'
-            % (x, y, angle, shadow(6, 10, 70 * s, 90 * s, 0.15), -62 * s, -82 * s, 124 * s, 164 * s, cover,
-               -50 * s, -70 * s, 104 * s, 140 * s,
-               "".join('<line x1="%.0f" y1="%.0f" x2="%.0f" y2="%.0f" stroke="#9cc3e6" stroke-width="2"/>'
-                       % (-44 * s, (-52 + 16 * i) * s, 46 * s, (-52 + 16 * i) * s) for i in range(8)),
-               -62 * s, -82 * s, 12 * s, 164 * s))
-
-
-def pencil(x, y, s, colour, angle):
-    return ('<g transform="translate(%.0f,%.0f) rotate(%.0f)">%s'
-            '<rect x="%.0f" y="-9" width="%.0f" height="18" fill="%s"/>'
-            '<rect x="%.0f" y="-9" width="%.0f" height="18" fill="#ff9fb0"/>'
-            '<rect x="%.0f" y="-9" width="%.0f" height="18" fill="#c0c4cc"/>'
-            '<path d="M%.0f,-9 L%.0f,0 L%.0f,9 Z" fill="#f3d2a2"/>'
-            '<path d="M%.0f,-3 L%.0f,0 L%.0f,3 Z" fill="#333"/>'
-            '<rect x="%.0f" y="-9" width="%.0f" height="5" fill="#fff" opacity=".3"/></g>'
-            % (x, y, angle, shadow(0, 16, 80 * s, 7, 0.12), -70 * s, 130 * s, colour, -92 * s, 14 * s, -78 * s, 10 * s,
-               60 * s, 86 * s, 60 * s, 79 * s, 86 * s, 79 * s, -70 * s, 130 * s))
-
-
-def ink(x, y, s):
-    return "\n".join([
-        shadow(x + 4, y + 8, 34 * s, 30 * s, 0.18),
-        '<rect x="%.0f" y="%.0f" width="%.0f" height="%.0f" rx="%.0f" fill="#2c3e7a" stroke="#18224a" stroke-width="3"/>'
-        % (x - 30 * s, y - 30 * s, 60 * s, 60 * s, 14 * s),
-        '<circle cx="%.0f" cy="%.0f" r="%.0f" fill="#111a3a"/>' % (x, y, 15 * s),
-        '<rect x="%.0f" y="%.0f" width="%.0f" height="%.0f" rx="5" fill="#fff" opacity=".25"/>'
-        % (x - 24 * s, y - 24 * s, 12 * s, 30 * s),
-    ])
-
-
-def envelope(x, y, s, angle):
-    return ('<g transform="translate(%.0f,%.0f) rotate(%.0f)">%s'
-            '<rect x="%.0f" y="%.0f" width="%.0f" height="%.0f" rx="4" fill="#fff6e0" stroke="#d8c59c" stroke-width="3"/>'
-            '<path d="M%.0f,%.0f L0,%.0f L%.0f,%.0f" fill="none" stroke="#d8c59c" stroke-width="3"/>'
-            '<circle cx="0" cy="%.0f" r="%.0f" fill="#d2413a"/></g>'
-            % (x, y, angle, shadow(5, 8, 64 * s, 42 * s, 0.14), -60 * s, -40 * s, 120 * s, 80 * s,
-               -60 * s, -40 * s, 6 * s, 60 * s, -40 * s, 4 * s, 9 * s))
-
-
 def leaf(x, y, s, colour, angle):
     return ('<g transform="translate(%.0f,%.0f) rotate(%.0f)"><path d="M0,%.0f C%.0f,%.0f %.0f,%.0f 0,%.0f '
             'C%.0f,%.0f %.0f,%.0f 0,%.0f Z" fill="%s"/><line x1="0" y1="%.0f" x2="0" y2="%.0f" stroke="#000" '
@@ -335,56 +292,50 @@ def leaf(x, y, s, colour, angle):
                colour, -18 * s, 22 * s))
 
 
-def nature_desk_map():
+def season_leaf(y, rng):
+    if y < AUTUMN_TOP:
+        return rng.choice(["#55b447", "#3d9b3e", "#7bc95a", "#2f8a3a"])
+    if y < WINTER_TOP:
+        return rng.choice(["#e2892f", "#c4432b", "#e8c33a", "#d0702a"])
+    return rng.choice(["#e6eef5", "#d4e2ee", "#f4f8fb"])
+
+
+def nature_map():
     rng = random.Random(23)
-    body = ['<rect width="%d" height="%d" fill="url(#grass)"/>' % (W, DESK_TOP + 60)]
-    for _ in range(90):
-        body.append('<ellipse cx="%.0f" cy="%.0f" rx="%.0f" ry="%.0f" fill="#3f9a4a" opacity=".18" filter="url(#soft)"/>'
-                    % (rng.uniform(0, W), rng.uniform(0, DESK_TOP), rng.uniform(40, 160), rng.uniform(20, 60)))
-    # The desk: planks with grain, its edge a wavy line of grass.
-    body.append('<rect y="%d" width="%d" height="%d" fill="#b9773f"/>' % (DESK_TOP, W, H - DESK_TOP))
-    for i, py in enumerate(range(DESK_TOP, H, 150)):
-        body.append('<rect y="%d" width="%d" height="150" fill="%s"/>' % (py, W, "#c4834a" if i % 2 else "#b77540"))
-        body.append('<line x1="0" y1="%d" x2="%d" y2="%d" stroke="#7d4a22" stroke-width="4" opacity=".6"/>' % (py, W, py))
-        for _ in range(5):
-            gx, gy = rng.uniform(0, W), py + rng.uniform(20, 130)
-            body.append('<path d="M%.0f,%.0f q60,-10 120,0 t120,0" fill="none" stroke="#8a5428" stroke-width="3" '
-                        'opacity=".35"/>' % (gx, gy))
-    edge = "M0,%d " % DESK_TOP + " ".join("Q%d,%d %d,%d" % (x + 30, DESK_TOP + (28 if (x // 60) % 2 else -8), x + 60, DESK_TOP + 10)
-                                           for x in range(0, W, 60)) + " L%d,%d L0,%d Z" % (W, DESK_TOP - 40, DESK_TOP - 40)
-    body.append('<path d="%s" fill="#000" opacity=".2" transform="translate(0,14)" filter="url(#soft)"/>' % edge)
-    body.append('<path d="%s" fill="#4fa848"/>' % edge)
+    body = ['<rect width="%d" height="%d" fill="url(#seasons)"/>' % (W, H)]
+    for _ in range(110):
+        y = rng.uniform(0, H)
+        tint = "#3f9a4a" if y < AUTUMN_TOP else ("#b5722a" if y < WINTER_TOP else "#ffffff")
+        body.append('<ellipse cx="%.0f" cy="%.0f" rx="%.0f" ry="%.0f" fill="%s" opacity=".18" filter="url(#soft)"/>'
+                    % (rng.uniform(0, W), y, rng.uniform(40, 160), rng.uniform(20, 60), tint))
     body.append(pond(170, 1180, 120, 70))
     body.append(pond(880, 560, 90, 55))
+    body.append(pond(860, 2150, 110, 60))
     body.append(road("#7a5a3a", "#f5ecd6", "#c9b38d"))
     scatter = Scatter(5)
-    scatter.taken += [(170, 1180, 140), (880, 560, 110)]
-    for i in range(46):
-        at = scatter.spot(54, 0, DESK_TOP - 60)
+    scatter.taken += [(170, 1180, 140), (880, 560, 110), (860, 2150, 130)]
+    for i in range(64):
+        at = scatter.spot(54, 0, H - 40)
         if at:
-            body.append(tree(*at, rng.uniform(0.9, 1.2), rng.choice(["#55b447", "#3d9b3e", "#7bc95a", "#2f8a3a"]), rng))
+            body.append(tree(*at, rng.uniform(0.9, 1.2), season_leaf(at[1], rng), rng))
     for _ in range(60):
-        at = scatter.spot(10, 0, DESK_TOP - 40)
+        at = scatter.spot(10, 0, AUTUMN_TOP - 40)
         if at:
             body.append(flower(*at, 1.1, rng.choice(["#ff8fb8", "#fff", "#c9a4ff", "#ffb347"])))
-    desk_makers = [
-        (100, lambda x, y: notebook(x, y, 1.0, rng.choice(["#d2413a", "#3a7bd5", "#3aa36a", "#8e5cc9"]), rng.uniform(-25, 25))),
-        (90, lambda x, y: pencil(x, y, 1.0, rng.choice(["#f2c14e", "#e8594a", "#4a90d9", "#5cb85c"]), rng.uniform(-70, 70))),
-        (40, lambda x, y: ink(x, y, 1.0)),
-        (74, lambda x, y: envelope(x, y, 1.0, rng.uniform(-30, 30))),
-        (24, lambda x, y: leaf(x, y, 1.3, rng.choice(["#e2892f", "#c4432b", "#e8c33a", "#6cb04a"]), rng.uniform(0, 360))),
-        (24, lambda x, y: leaf(x, y, 1.1, rng.choice(["#e2892f", "#c4432b", "#e8c33a"]), rng.uniform(0, 360))),
-    ]
-    for i in range(44):
-        radius, make = desk_makers[i % len(desk_makers)]
-        at = scatter.spot(radius, DESK_TOP + 40, H)
+    for _ in range(40):
+        at = scatter.spot(20, AUTUMN_TOP, WINTER_TOP - 20)
         if at:
-            body.append(make(*at))
-    defs = SOFT + ('<linearGradient id="grass" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#a6e07f"/>'
-                   '<stop offset="1" stop-color="#5cb450"/></linearGradient>')
-    return svg(W, H, "world 1 map (nature above, the writing desk below: trees and ponds, notebooks, pencils, ink "
-               "and letters), tall scroll content; the road runs from the top (level 1) down to the bottom; see README "
-               "for pin points", defs, "\n".join(body))
+            body.append(leaf(*at, rng.uniform(1.0, 1.4), rng.choice(["#e2892f", "#c4432b", "#e8c33a"]), rng.uniform(0, 360)))
+    for _ in range(90):
+        body.append('<circle cx="%.0f" cy="%.0f" r="%.1f" fill="#fff" opacity=".85"/>'
+                    % (rng.uniform(0, W), rng.uniform(WINTER_TOP, H), rng.uniform(3, 7)))
+    defs = SOFT + ('<linearGradient id="seasons" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#a6e07f"/>'
+                   '<stop offset="0.5" stop-color="#5cb450"/><stop offset="0.62" stop-color="#c9b04a"/>'
+                   '<stop offset="0.82" stop-color="#c98a3a"/><stop offset="0.88" stop-color="#dfeaf2"/>'
+                   '<stop offset="1" stop-color="#f4f8fb"/></linearGradient>')
+    return svg(W, H, "world 1 map (nature through the seasons: spring and summer meadows with trees, flowers and "
+               "ponds, then autumn trees and fallen leaves, then a snowy winter), tall scroll content; the road runs "
+               "from the top (level 1) down to the bottom; see README for pin points", defs, "\n".join(body))
 
 # ---------------------------------------------------------------- people and the city
 
@@ -522,18 +473,19 @@ def kitchen_card():
                 "y 120..212 holds the name, bar and done/count", "", "\n".join(s))
 
 
-def nature_desk_card():
+def nature_card():
     rng = random.Random(4)
     s = ['<rect width="600" height="240" fill="url(#sky)"/>',
          '<circle cx="120" cy="50" r="26" fill="#fff6a0"/>',
-         '<path d="M0,140 Q140,80 300,120 L300,240 L0,240 Z" fill="#5cb450"/>',
+         '<path d="M0,140 Q160,84 330,118 Q470,140 600,104 L600,240 L0,240 Z" fill="#5cb450"/>',
+         '<path d="M330,240 Q380,126 600,104 L600,240 Z" fill="#c98a3a"/>',
          tree(70, 96, 0.8, "#55b447", rng), tree(190, 88, 0.9, "#3d9b3e", rng),
-         flower(130, 128, 0.9, "#ff8fb8"), flower(250, 124, 0.9, "#fff"),
-         '<path d="M300,120 L600,100 L600,240 L300,240 Z" fill="#b77540"/>',
-         '<path d="M300,120 L600,100" stroke="#7d4a22" stroke-width="4"/>',
-         notebook(420, 110, 0.5, "#d2413a", -12), pencil(520, 104, 0.55, "#f2c14e", 35), ink(350, 100, 0.6)]
-    return card("world 1 selection card (nature and the writing desk: a meadow meets a desk with a notebook, "
-                "pencil and ink); dark band y 120..212 holds the name, bar and done/count",
+         flower(130, 128, 0.9, "#ff8fb8"), flower(250, 124, 0.9, "#fff"), flower(330, 120, 0.8, "#c9a4ff"),
+         pond(380, 150, 42, 16),
+         tree(490, 92, 0.85, "#e2892f", rng), tree(565, 86, 0.8, "#c4432b", rng),
+         leaf(450, 120, 0.9, "#e8c33a", 40), leaf(530, 130, 0.8, "#c4432b", 200)]
+    return card("world 1 selection card (nature: a spring meadow with trees, flowers and a pond turning to autumn "
+                "on the right); dark band y 120..212 holds the name, bar and done/count",
                 '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8fd8ff"/>'
                 '<stop offset="1" stop-color="#e0f6ff"/></linearGradient>', "\n".join(s))
 
@@ -560,8 +512,8 @@ def city_card():
 
 
 def main():
-    files = {"map0.svg": kitchen_map(), "map1.svg": nature_desk_map(), "map2.svg": city_map(),
-             "world0.svg": kitchen_card(), "world1.svg": nature_desk_card(), "world2.svg": city_card()}
+    files = {"map0.svg": kitchen_map(), "map1.svg": nature_map(), "map2.svg": city_map(),
+             "world0.svg": kitchen_card(), "world1.svg": nature_card(), "world2.svg": city_card()}
     for name, text in files.items():
         with open(os.path.join(OUT, name), "w") as f:
             f.write(text)

@@ -1,9 +1,11 @@
 #include "tools/content/LevelProgression.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "tools/content/ContentDerived.h"
+#include "tools/content/CraftDepth.h"
 
 namespace content {
 
@@ -21,6 +23,60 @@ struct Taught {
   const Recipe* recipe;
   int level;
 };
+
+// From this level of a world on, a level teaches at least as much as it rehearses.
+constexpr int kTeachingFromLevel = 11;
+// A chain made in more levels than this is given as start items instead.
+constexpr int kMostLevelsPerStep = 3;
+
+struct TeachingFigures {
+  const LevelDef* level;
+  int crafts;
+  int newRecipes;
+  int depth;
+};
+
+// Crafting steps of the level's longest shortest chain.
+int ChainDepth(const LevelDef& level) {
+  std::set<std::string> start;
+  for (const auto& item : level.items) {
+    if (item.start) start.insert(item.label);
+  }
+  int deepest = 0;
+  for (const auto& [label, steps] : ShortestChainSteps(start, level.recipes)) deepest = std::max(deepest, steps);
+  return deepest;
+}
+
+// A world long enough to have a late game ends on its deepest chain and its most new recipes.
+void CheckFinale(const WorldDef& world, const std::vector<TeachingFigures>& figures,
+                 std::vector<Problem>& problems) {
+  if (static_cast<int>(world.levels.size()) < kTeachingFromLevel) return;
+  const LevelDef& last = world.levels.back();
+  const std::string name = "level " + std::to_string(last.id) + ", the world's finale,";
+  if (figures.empty() || figures.back().level != &last) {
+    problems.push_back({last.pos, name + " needs an item set of its own"});
+    return;
+  }
+  const TeachingFigures& finale = figures.back();
+  const TeachingFigures* deepest = nullptr;
+  const TeachingFigures* richest = nullptr;
+  for (size_t i = 0; i + 1 < figures.size(); ++i) {
+    if (figures[i].depth > finale.depth && (!deepest || figures[i].depth > deepest->depth)) deepest = &figures[i];
+    if (figures[i].newRecipes > finale.newRecipes && (!richest || figures[i].newRecipes > richest->newRecipes))
+      richest = &figures[i];
+  }
+  if (deepest) {
+    problems.push_back({last.pos, name + " has a chain of " + std::to_string(finale.depth) +
+                                      " step(s) but level " + std::to_string(deepest->level->id) + " has " +
+                                      std::to_string(deepest->depth) + ": the finale needs the deepest chain"});
+  }
+  if (richest) {
+    problems.push_back({last.pos, name + " makes " + std::to_string(finale.newRecipes) +
+                                      " new recipe(s) but level " + std::to_string(richest->level->id) +
+                                      " makes " + std::to_string(richest->newRecipes) +
+                                      ": the finale needs the most new recipes"});
+  }
+}
 
 }  // namespace
 
@@ -44,7 +100,9 @@ void CheckOneResultPerSet(const Content& content, std::vector<Problem>& problems
 }
 
 void CheckWorldProgression(const WorldDef& world, std::vector<Problem>& problems) {
-  std::map<std::string, Taught> taught;  // ingredient key -> first level that made it
+  std::map<std::string, Taught> taught;               // ingredient key -> first level that made it
+  std::map<std::string, std::vector<int>> stepLevels;  // ingredient key -> levels that craft it
+  std::vector<TeachingFigures> figures;
   for (const auto& level : world.levels) {
     const LevelDef* set = SetOwner(world, level);
     if (!set) continue;
@@ -65,17 +123,37 @@ void CheckWorldProgression(const WorldDef& world, std::vector<Problem>& problems
                                         std::to_string(earlier.level) +
                                         ", without that recipe: add it or leave an ingredient out"});
     }
+    for (const auto& recipe : set->recipes) {
+      std::vector<int>& levels = stepLevels[IngredientKey(recipe.ingredients)];
+      levels.push_back(level.id);
+      if (static_cast<int>(levels.size()) > kMostLevelsPerStep) {
+        std::string earlier;
+        for (size_t i = 0; i + 1 < levels.size(); ++i) earlier += (i ? ", " : "") + std::to_string(levels[i]);
+        problems.push_back({level.reuses ? level.pos : recipe.pos,
+                            name + " crafts " + Readable(recipe.ingredients) + " -> " + recipe.result +
+                                ", already a step in levels " + earlier +
+                                ": a recipe is a step in at most three levels of a world; give \"" +
+                                recipe.result + "\" as a start item"});
+      }
+    }
     // A replay of an earlier set is a deliberate repeat; only levels with their own set must teach.
     if (level.reuses != 0) continue;
-    bool teaches = false;
+    TeachingFigures f{&level, static_cast<int>(set->recipes.size()), 0, 0};
     for (const auto& recipe : set->recipes) {
-      teaches =
-          taught.emplace(IngredientKey(recipe.ingredients), Taught{&recipe, level.id}).second || teaches;
+      f.newRecipes += taught.emplace(IngredientKey(recipe.ingredients), Taught{&recipe, level.id}).second;
     }
-    if (!teaches && !set->recipes.empty()) {
+    f.depth = ChainDepth(*set);
+    if (f.newRecipes == 0 && f.crafts > 0) {
       problems.push_back({level.pos, name + " teaches no new recipe: each was made in an earlier level"});
+    } else if (level.id >= kTeachingFromLevel && f.newRecipes * 2 < f.crafts) {
+      problems.push_back({level.pos, name + " makes " + std::to_string(f.newRecipes) + " new recipe(s) in " +
+                                         std::to_string(f.crafts) + " crafts: from level " +
+                                         std::to_string(kTeachingFromLevel) + " on at least " +
+                                         std::to_string((f.crafts + 1) / 2) + " must be new to the world"});
     }
+    figures.push_back(f);
   }
+  CheckFinale(world, figures, problems);
 }
 
 }  // namespace content

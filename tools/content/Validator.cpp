@@ -239,6 +239,7 @@ class Checker {
     for (const auto& recipe : level.recipes) {
       const size_t n = recipe.ingredients.size();
       if (n < 2 || n > 3) Report(recipe.pos, "a level recipe has two or three ingredients");
+      CheckNoRepeatInTriple(recipe);
       for (const auto& label : recipe.ingredients) {
         if (!startOf.count(label)) {
           Report(recipe.pos, "ingredient \"" + label + "\" is not an item of " + name);
@@ -257,6 +258,18 @@ class Checker {
       }
     }
     CheckCraftable(level, startOf, name);
+  }
+
+  // The anvil compares sets of labels, so a, a, b is made by a + b alone and its popup would show
+  // a copy the player never dropped. Only a pair may use one item twice.
+  void CheckNoRepeatInTriple(const Recipe& recipe) {
+    const std::set<std::string> distinct(recipe.ingredients.begin(), recipe.ingredients.end());
+    if (recipe.ingredients.size() != 3 || distinct.size() == 3) return;
+    std::string pair;
+    for (const auto& label : distinct) pair += (pair.empty() ? "" : ", ") + label;
+    if (distinct.size() == 1) pair += ", " + pair;
+    Report(recipe.pos, "three ingredients with one twice make \"" + recipe.result + "\" from " + pair +
+                           " alone (the anvil matches sets): write " + pair + " -> " + recipe.result);
   }
 
   // Every missing item must be reachable from the start items through the level's recipes.

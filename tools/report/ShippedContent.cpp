@@ -7,6 +7,8 @@
 #include <functional>
 #include <sstream>
 
+#include "tools/content/CraftDepth.h"
+
 namespace report {
 namespace {
 
@@ -27,6 +29,13 @@ bool Each(sqlite3* db, const std::string& sql, const std::function<void(sqlite3_
   while (sqlite3_step(st) == SQLITE_ROW) row(st);
   sqlite3_finalize(st);
   return true;
+}
+
+// Labels separated by spaces, or "-" for none.
+std::string Joined(const std::vector<std::string>& labels) {
+  std::string text;
+  for (const std::string& label : labels) text += (text.empty() ? "" : " ") + label;
+  return text.empty() ? "-" : text;
 }
 
 std::string Text(sqlite3_stmt* st, int column) {
@@ -103,28 +112,7 @@ bool ReadShipped(const std::string& path, Shipped& out, std::string& error) {
 
 std::map<std::string, int> CraftDepths(const std::set<std::string>& start,
                                        const std::vector<Recipe>& recipes) {
-  std::map<std::string, int> depth;
-  for (const std::string& s : start) depth[s] = 0;
-  // Relax until nothing changes: a result is one step past its deepest ingredient.
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (const Recipe& r : recipes) {
-      int deepest = 0;
-      bool makeable = std::all_of(r.ingredients.begin(), r.ingredients.end(), [&](const std::string& i) {
-        auto it = depth.find(i);
-        if (it == depth.end()) return false;
-        deepest = std::max(deepest, it->second);
-        return true;
-      });
-      if (!makeable) continue;
-      auto it = depth.find(r.result);
-      if (it == depth.end() || it->second > deepest + 1) {
-        depth[r.result] = deepest + 1;
-        changed = true;
-      }
-    }
-  }
-  return depth;
+  return content::ShortestChainSteps(start, recipes);
 }
 
 std::vector<LevelFigures> WorldFigures(const World& world) {
@@ -135,13 +123,17 @@ std::vector<LevelFigures> WorldFigures(const World& world) {
     f.levelId = level.levelId;
     f.items = static_cast<int>(level.items.size());
     f.toCraft = static_cast<int>(level.items.size() - level.start.size());
+    f.crafts = static_cast<int>(level.recipes.size());
     std::set<std::string> used;
     for (const Recipe& r : level.recipes) {
       std::vector<std::string> key = r.ingredients;
       std::sort(key.begin(), key.end());
       std::string joined;
       for (const std::string& i : key) joined += i + ",";
-      f.newRecipes += taught.insert(joined).second;
+      if (taught.insert(joined).second)
+        ++f.newRecipes;
+      else
+        f.repeated.push_back(r.result);
       used.insert(r.ingredients.begin(), r.ingredients.end());
     }
     auto depth = CraftDepths(level.start, level.recipes);
@@ -195,14 +187,14 @@ std::string ContentReport(const Shipped& shipped) {
         << " using one item twice), deepest recipe chain " << deepest << "\n";
     out << "  items per level:   " << items.str() << "\n";
     out << "  missing per level: " << missing.str() << "\n";
-    out << "  level  items  to craft  new recipes  depth  spare start items\n";
+    out << "  level  items  to craft  crafts  new recipes  repeated steps  depth  spare start items\n";
     for (const LevelFigures& f : WorldFigures(world)) {
-      std::string spare;
-      for (const std::string& item : f.spare) spare += (spare.empty() ? "" : " ") + item;
-      char line[96];
-      std::snprintf(line, sizeof line, "  %5d  %5d  %8d  %11d  %5d  ", f.levelId, f.items, f.toCraft,
-                    f.newRecipes, f.depth);
-      out << line << (spare.empty() ? "-" : spare) << "\n";
+      char line[112];
+      std::snprintf(line, sizeof line, "  %5d  %5d  %8d  %6d  %11d  %14zu  %5d  ", f.levelId, f.items, f.toCraft,
+                    f.crafts, f.newRecipes, f.repeated.size(), f.depth);
+      out << line << Joined(f.spare);
+      if (!f.repeated.empty()) out << "  (repeated: " << Joined(f.repeated) << ")";
+      out << "\n";
     }
   }
   auto depth = CraftDepths(shipped.sandboxStart, shipped.sandboxRecipes);

@@ -48,7 +48,9 @@ struct LevelFigures {
   int levelId = 0;
   int items = 0;
   int toCraft = 0;
-  int newRecipes = 0;              // recipes no earlier level of the world made
+  int crafts = 0;                     // recipes the level offers
+  int newRecipes = 0;                 // recipes no earlier level of the world made
+  std::vector<std::string> repeated;  // results of the recipes an earlier level made
   int depth = 0;                   // crafting steps of the longest shortest chain
   std::vector<std::string> spare;  // start items no recipe of the level uses
 };

@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/boot/RewardReceiver.h"
+#include "game/boot/SceneController.h"
 #include "game/database/model/StartIcons.h"
 #include "game/parts/CoinCounter.h"
 #include "game/parts/LoaderOverlay.h"
@@ -30,10 +31,10 @@ namespace game {
 
 class Icon;
 
-class GameManager : public engine::Behaviour, public RewardReceiver, public engine::BackKeyHandler {
+class GameManager : public SceneController<GameManager>,
+                    public RewardReceiver,
+                    public engine::BackKeyHandler {
  public:
-  static GameManager* Instance() { return instance_; }
-
   // ---- state and constants ----
   std::vector<std::string> connection;  // ingredient text of each recipe
   std::vector<std::string> result;      // result label of each recipe
@@ -122,7 +123,7 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
+  void TearDown() override;
 
   // ---- setup ----
   void LoadDBData();
@@ -226,8 +227,6 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   void GrantCoins(int amount);
   // The balance as the coin display shows it (the paid buttons test this one).
   int DisplayedCoins() const { return coinCounter ? coinCounter->coins : 0; }
-  static inline GameManager* instance_ = nullptr;
-  bool registered_ = false;
   bool backKeyDown_ = false;    // routed to the level this frame
   bool levelStored_ = false;    // done mark, reward and collection are stored
   bool finishShown_ = false;    // the finish (sound, blocker, next controls) has played

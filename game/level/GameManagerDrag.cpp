@@ -22,7 +22,7 @@ std::vector<std::string> NamesOf(const std::vector<engine::Ref<engine::Collider2
 }  // namespace
 
 void GameManager::Update() {
-  if (!registered_) return;
+  if (!IsRegistered()) return;
   if (isTutorial)
     UpdateIconsTutorial();
   else

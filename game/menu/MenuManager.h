@@ -15,16 +15,17 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/boot/RewardReceiver.h"
+#include "game/boot/SceneController.h"
 #include "game/parts/CoinCounter.h"
 #include "game/parts/LoaderOverlay.h"
 #include "game/parts/RewardedOffer.h"
 
 namespace game {
 
-class MenuManager : public engine::Behaviour, public RewardReceiver, public engine::BackKeyHandler {
+class MenuManager : public SceneController<MenuManager>,
+                    public RewardReceiver,
+                    public engine::BackKeyHandler {
  public:
-  static MenuManager* Instance() { return instance_; }
-
   static constexpr int COIN_AD = 50;
   static constexpr int COIN_SAFE = 100;
   // Bar widths in scene units: full and empty (the loader bar's two sizes).
@@ -66,7 +67,6 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   // ---- world selection and maps ----
   void SetProgresBar();
@@ -121,8 +121,6 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   // Lands a running count-up on its balance at once (a new grant starts from there).
   void FinishCountUp();
   void GrantCoins(int amount);
-  static inline MenuManager* instance_ = nullptr;
-  bool registered_ = false;
   bool backKeyDown_ = false;
 };
 

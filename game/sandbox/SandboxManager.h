@@ -18,16 +18,17 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/boot/RewardReceiver.h"
+#include "game/boot/SceneController.h"
 #include "game/parts/CoinCounter.h"
 #include "game/parts/LoaderOverlay.h"
 #include "game/parts/RewardedOffer.h"
 
 namespace game {
 
-class SandboxManager : public engine::Behaviour, public RewardReceiver, public engine::BackKeyHandler {
+class SandboxManager : public SceneController<SandboxManager>,
+                       public RewardReceiver,
+                       public engine::BackKeyHandler {
  public:
-  static SandboxManager* Instance() { return instance_; }
-
   // ---- state and constants ----
   float sliderValue = 0;  // where the pig progress slider grows to: connected / 10
   bool isPigRetry = false;
@@ -75,7 +76,7 @@ class SandboxManager : public engine::Behaviour, public RewardReceiver, public e
   // ---- lifecycle ----
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
+  void TearDown() override;
 
   // ---- shelf and board ----
   void LoadCollectedIcons();
@@ -146,7 +147,6 @@ class SandboxManager : public engine::Behaviour, public RewardReceiver, public e
   void ShowTriedMark(engine::Vec2 world);
   static void SetButtonEnabled(engine::Button* button, bool enabled);
   void UpdateBackKey();
-  static inline SandboxManager* instance_ = nullptr;
   bool backKeyDown_ = false;
   // The last missed pair reported, so the second icon's report of one contact counts once.
   engine::Ref<engine::GameObject> missA_, missB_;

@@ -185,7 +185,7 @@ void SandboxManager::DropPanelIn(engine::FadingPanel* panel, float stay, std::fu
   tweens.LocalMoveY(p, 1100, 0.5f).SetDelay(stay);
 }
 
-void SandboxManager::ShowTip() { DropPanelIn(canvasTip.get(), 4.f); }
+void SandboxManager::ShowTip() { DropPanelIn(canvasTip.get(), kPanelShownFor); }
 
 void SandboxManager::ShowAnimationCoin() {
   if (coinCounter) coinCounter->ShowAnimationCoin();

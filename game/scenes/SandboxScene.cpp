@@ -1,7 +1,5 @@
 #include "game/scenes/SandboxScene.h"
 
-#include <tuple>
-
 #include "engine/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -188,21 +186,9 @@ void BuildResultPanel(engine::GameObject* canvas, SandboxManager& sm) {
   constexpr float kBelow = 190;
   engine::FadingPanel* panel = BuildDropPanel(canvas, "canvasResult", {640, 240}, kBelow);
   engine::GameObject* p = panel->gameObject();
-  auto slot = [&](int k, float x, float size) {
-    AddImage(p, "crPlate" + std::to_string(k), "game/slot", {x, -kBelow + 16}, {size * 1.18f, size * 1.21f})
-        ->raycastTarget = false;
-    engine::Image* img =
-        AddImage(p, "crItem" + std::to_string(k), "game/blank", {x, -kBelow + 20}, {size, size});
-    img->raycastTarget = false;
-    engine::Text* txt =
-        AddText(p, "crTxt" + std::to_string(k), "", {x, -kBelow - 78}, {190, 36}, OnParchment(26));
-    return std::pair{img, txt};
-  };
-  std::tie(sm.crItem1, sm.crTxt1) = slot(1, -220, 96);
-  AddImage(p, "plus", "ui/icon_plus", {-110, -kBelow + 20}, {46, 46})->color = kTextDark;
-  std::tie(sm.crItem2, sm.crTxt2) = slot(2, 0, 96);
-  AddImage(p, "equals", "ui/icon_equals", {110, -kBelow + 20}, {46, 46})->color = kTextDark;
-  std::tie(sm.crItem3, sm.crTxt3) = slot(3, 220, 104);
+  sandbox_scene::RecipeRow row = sandbox_scene::BuildRecipeRow(p, "cr", -kBelow + 20, 96, 104, 98);
+  sm.crItem1 = row.items[0], sm.crItem2 = row.items[1], sm.crItem3 = row.items[2];
+  sm.crTxt1 = row.texts[0], sm.crTxt2 = row.texts[1], sm.crTxt3 = row.texts[2];
   // Over the panel's top edge while the result is a new discovery.
   engine::Image* ribbon = AddImage(p, "crNew", "ui/ribbon", {0, -kBelow + 122}, {340, 74});
   ribbon->raycastTarget = false;
@@ -289,6 +275,26 @@ engine::FadingPanel* BuildDropPanel(engine::GameObject* canvas, const std::strin
   p->SetActive(false);
   AddParchment(p, "parchment", {0, -below}, size)->raycastTarget = false;
   return panel;
+}
+
+RecipeRow BuildRecipeRow(engine::GameObject* panel, const std::string& prefix, float y, float ingredientSize,
+                         float resultSize, float captionBelow) {
+  RecipeRow row{};
+  const float xs[3] = {-220, 0, 220};
+  for (int k = 0; k < 3; ++k) {
+    float x = xs[k], size = k == 2 ? resultSize : ingredientSize;
+    std::string n = std::to_string(k + 1);
+    AddImage(panel, prefix + "Plate" + n, "game/slot", {x, y - 4}, {size * 1.18f, size * 1.21f})
+        ->raycastTarget = false;
+    row.items[k] = AddImage(panel, prefix + "Item" + n, "game/blank", {x, y}, {size, size});
+    row.items[k]->raycastTarget = false;
+    row.texts[k] = AddText(panel, prefix + "Txt" + n, "", {x, y - captionBelow}, {190, 36}, OnParchment(26));
+    if (k < 2)
+      AddImage(panel, k == 0 ? "plus" : "equals", k == 0 ? "ui/icon_plus" : "ui/icon_equals", {x + 110, y},
+               {46, 46})
+          ->color = kTextDark;
+  }
+  return row;
 }
 }  // namespace sandbox_scene
 

@@ -1,6 +1,4 @@
 // The sandbox's hint panel, recipe book and pig panel.
-#include <tuple>
-#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/ui/Animator.h"
@@ -72,21 +70,9 @@ void BuildHintPanel(engine::GameObject* canvas, SandboxManager& sm) {
   engine::GameObject* p = panel->gameObject();
   AddImage(p, "hintIcon", "ui/icon_hint", {-150, -kBelow + 102}, {44, 44})->color = kTextDark;
   AddText(p, "title", Localized("sandboxHintTitle"), {20, -kBelow + 102}, {300, 50}, OnParchment(34));
-  auto slot = [&](int k, float x, float size) {
-    AddImage(p, "chPlate" + std::to_string(k), "game/slot", {x, -kBelow + 4}, {size * 1.18f, size * 1.21f})
-        ->raycastTarget = false;
-    engine::Image* img =
-        AddImage(p, "chItem" + std::to_string(k), "game/blank", {x, -kBelow + 8}, {size, size});
-    img->raycastTarget = false;
-    engine::Text* txt =
-        AddText(p, "chTxt" + std::to_string(k), "", {x, -kBelow - 88}, {190, 36}, OnParchment(26));
-    return std::pair{img, txt};
-  };
-  std::tie(sm.chItem1, sm.chTxt1) = slot(1, -220, 92);
-  AddImage(p, "plus", "ui/icon_plus", {-110, -kBelow + 8}, {46, 46})->color = kTextDark;
-  std::tie(sm.chItem2, sm.chTxt2) = slot(2, 0, 92);
-  AddImage(p, "equals", "ui/icon_equals", {110, -kBelow + 8}, {46, 46})->color = kTextDark;
-  std::tie(sm.chItem3, sm.chTxt3) = slot(3, 220, 100);
+  RecipeRow row = BuildRecipeRow(p, "ch", -kBelow + 8, 92, 100, 96);
+  sm.chItem1 = row.items[0], sm.chItem2 = row.items[1], sm.chItem3 = row.items[2];
+  sm.chTxt1 = row.texts[0], sm.chTxt2 = row.texts[1], sm.chTxt3 = row.texts[2];
   engine::Button* close = AddCloseButton(p, "btnHideHint", {292, -kBelow + 120});
   auto* hide = close->gameObject()->AddComponent<ButtonHideHint>();
   hide->btn = close;

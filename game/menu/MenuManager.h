@@ -22,19 +22,20 @@
 
 namespace game {
 
-class MenuManager : public SceneController<MenuManager>,
-                    public RewardReceiver,
-                    public engine::BackKeyHandler {
- public:
+// Prices of the menu in coins, and what opens the sandbox.
+struct MenuRules {
   static constexpr int COIN_AD = 50;
   static constexpr int COIN_SAFE = 100;
+  // A world with more finished levels than this opens the sandbox.
+  static constexpr int kSandboxLevels = 9;
+};
+
+// What the menu scene's builder wires: the objects and components the controller drives.
+struct MenuView {
   // Bar widths in scene units: full and empty (the loader bar's two sizes).
   static constexpr float kBarFull = 3.36f;
   static constexpr float kBarMin = 0.28f;
-  // A world with more finished levels than this opens the sandbox.
-  static constexpr int kSandboxLevels = 9;
 
-  // ---- scene references ----
   engine::Ref<engine::Text> textCoins;
   std::array<engine::Ref<engine::ScrollView>, 3> scrollRect;
   engine::Ref<engine::FadingPanel> canvasMenu;
@@ -57,12 +58,22 @@ class MenuManager : public SceneController<MenuManager>,
   engine::Ref<engine::FadingPanel> canvasSandbox;
   // Drawing units per scene unit of the bars (128 on a canvas).
   float barScale = 1;
+};
 
-  // ---- state ----
+// What the menu's logic changes: the daily reward's table and the safes waiting for a claim.
+struct MenuState {
   std::array<int, 5> rewardReward{0, 50, 100, 150, 300};
   // Safes opened by their code whose coins have not been claimed yet.
   int safesToClaim = 0;
+};
 
+class MenuManager : public SceneController<MenuManager>,
+                    public MenuRules,
+                    public MenuView,
+                    public MenuState,
+                    public RewardReceiver,
+                    public engine::BackKeyHandler {
+ public:
   // ---- lifecycle ----
   void Awake() override;
   void Start() override;
@@ -115,8 +126,6 @@ class MenuManager : public SceneController<MenuManager>,
   // The back key reaches the menu only when no dialog above it is open; it is acted on in
   // the frame step.
   void OnBackKey() override { backKeyDown_ = true; }
-
- private:
   void UpdateBackKey();
   // Lands a running count-up on its balance at once (a new grant starts from there).
   void FinishCountUp();

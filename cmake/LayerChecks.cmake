@@ -2,6 +2,8 @@
 # `#include "HEADER"` with the include access of LIBRARY; the test passes only when the
 # compiler cannot find that header. Not part of `all`: the tests build the probes.
 set(TA_LAYER_CASES
+  "ta_engine_core|engine/ui/Mask.h"            # the core includes nothing else of the engine
+  "ta_engine_core|engine/Engine.h"
   "ta_engine|game/database/DbManager.h"        # the engine knows nothing of the game
   "ta_game_database|game/boot/BootScene.h"
   "ta_game_kit|game/database/DbManager.h"

@@ -361,7 +361,7 @@ void Engine::RenderObject(GameObject* object, Painter& painter, const Affine& pa
   DrawState state{parentToScreen * object->transform().LocalToParent(), op};
   const Behaviour* clip = nullptr;
   for (auto& c : object->components_)
-    if (c->clipsSubtree_ && c->isActiveAndEnabled()) {
+    if (c->ClipsSubtree() && c->isActiveAndEnabled()) {
       clip = c.get();
       break;
     }

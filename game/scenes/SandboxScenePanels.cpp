@@ -63,7 +63,7 @@ engine::GameObject* BuildBookRow(engine::GameObject* content, engine::FadingPane
 
 }  // namespace
 
-void BuildHintPanel(engine::GameObject* canvas, SandboxManager& sm) {
+void BuildHintPanel(engine::GameObject* canvas, SandboxView& view) {
   constexpr float kBelow = 200;
   engine::FadingPanel* panel = BuildDropPanel(canvas, "canvasHint", {640, 290}, kBelow);
   panel->blocksRaycasts = true;  // for its close control; the parchment lets presses through
@@ -71,16 +71,16 @@ void BuildHintPanel(engine::GameObject* canvas, SandboxManager& sm) {
   AddImage(p, "hintIcon", "ui/icon_hint", {-150, -kBelow + 102}, {44, 44})->color = kTextDark;
   AddText(p, "title", Localized("sandboxHintTitle"), {20, -kBelow + 102}, {300, 50}, OnParchment(34));
   RecipeRow row = BuildRecipeRow(p, "ch", -kBelow + 8, 92, 100, 96);
-  sm.chItem1 = row.items[0], sm.chItem2 = row.items[1], sm.chItem3 = row.items[2];
-  sm.chTxt1 = row.texts[0], sm.chTxt2 = row.texts[1], sm.chTxt3 = row.texts[2];
+  view.chItem1 = row.items[0], view.chItem2 = row.items[1], view.chItem3 = row.items[2];
+  view.chTxt1 = row.texts[0], view.chTxt2 = row.texts[1], view.chTxt3 = row.texts[2];
   engine::Button* close = AddCloseButton(p, "btnHideHint", {292, -kBelow + 120});
   auto* hide = close->gameObject()->AddComponent<ButtonHideHint>();
   hide->btn = close;
   hide->canvas = panel;
-  sm.canvasHint = panel;
+  view.canvasHint = panel;
 }
 
-void BuildBookPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Button* opener) {
+void BuildBookPanel(engine::GameObject* canvas, SandboxView& view, engine::Button* opener) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasBook");
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", kDim, true);
@@ -128,10 +128,10 @@ void BuildBookPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Butt
     show->btn = opener;
     show->canvas = panel;
   }
-  sm.canvasBook = panel;
+  view.canvasBook = panel;
 }
 
-void BuildPigPanel(engine::GameObject* canvas, SandboxManager& sm) {
+void BuildPigPanel(engine::GameObject* canvas, SandboxView& view) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasClaim");
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", kPigDim, true);
@@ -146,9 +146,9 @@ void BuildPigPanel(engine::GameObject* canvas, SandboxManager& sm) {
   label->raycastTarget = false;
   AddText(label->gameObject(), "text", Localized("sandboxPigText"), {0, -80}, {560, 50},
           {30, kTextLight, 2.5f});
-  sm.btnPig = pig;
-  sm.pigLabel = label;
-  sm.pigAlive = alive;
+  view.btnPig = pig;
+  view.pigLabel = label;
+  view.pigAlive = alive;
 
   engine::Image* cloud = AddImage(p, "animationCloud", "game/cloud0", {0, -50}, {440, 440});
   cloud->raycastTarget = false;
@@ -156,14 +156,14 @@ void BuildPigPanel(engine::GameObject* canvas, SandboxManager& sm) {
   animator->AddState({"cloud", {"game/cloud0", "game/cloud1", "game/cloud2", "game/cloud3"}, 8, true});
   animator->defaultState = "cloud";
   cloud->gameObject()->SetActive(false);
-  sm.animationCloud = cloud->gameObject();
+  view.animationCloud = cloud->gameObject();
 
   engine::GameObject* dead = Node(p, "pigDead", {0, -420}, {620, 400});
   auto* deadPanel = dead->AddComponent<engine::FadingPanel>();
   AddParchment(dead, "parchment", {}, {620, 380});
   AddText(dead, "won", Localized("sandboxPigWon"), {0, 125}, {500, 56}, OnParchment(36));
   AddImage(dead, "coin", "game/coin", {-62, 50}, {72, 75})->raycastTarget = false;
-  sm.txtPigReward =
+  view.txtPigReward =
       AddText(dead, "txtPigReward", "x 0", {82, 48}, {200, 84}, {60, kGold, 3.5f, engine::HAlign::Left});
   engine::Button* retry =
       AddWideButton(dead, "btnPigRetry", "purple", {-145, -95}, 270, Localized("sandboxPigRetry"));
@@ -183,8 +183,8 @@ void BuildPigPanel(engine::GameObject* canvas, SandboxManager& sm) {
   close->canvas = panel;
   dead->opacity = 0;
   dead->SetActive(false);
-  sm.pigDead = deadPanel;
-  sm.canvasClaim = panel;
+  view.pigDead = deadPanel;
+  view.canvasClaim = panel;
 }
 
 }  // namespace game::sandbox_scene

@@ -16,7 +16,7 @@ class Text;
 
 namespace game {
 
-class SandboxManager;
+struct SandboxView;
 
 namespace sandbox_scene {
 
@@ -33,11 +33,11 @@ struct RecipeRow {
 RecipeRow BuildRecipeRow(engine::GameObject* panel, const std::string& prefix, float y, float ingredientSize,
                          float resultSize, float captionBelow);
 // The hint panel ("chItem1".."chItem3", "chTxt1".."chTxt3") and its close control.
-void BuildHintPanel(engine::GameObject* canvas, SandboxManager& sm);
+void BuildHintPanel(engine::GameObject* canvas, SandboxView& view);
 // The recipe book, opened by `opener`.
-void BuildBookPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Button* opener);
+void BuildBookPanel(engine::GameObject* canvas, SandboxView& view, engine::Button* opener);
 // The pig panel: the pig, its label, the cloud and the result with retry and return.
-void BuildPigPanel(engine::GameObject* canvas, SandboxManager& sm);
+void BuildPigPanel(engine::GameObject* canvas, SandboxView& view);
 
 }  // namespace sandbox_scene
 }  // namespace game

@@ -29,3 +29,9 @@ foreach(case ${TA_LAYER_CASES})
   set_tests_properties(layers_refuse_${probe} PROPERTIES
     RESOURCE_LOCK build_tree PASS_REGULAR_EXPRESSION "${header}: No such file")
 endforeach()
+
+# A relative include ("../menu/...") would walk around the include roots: none may climb out
+# of its folder.
+add_test(NAME layers_no_climbing_includes
+  COMMAND grep -rlE "#include \"\\.\\./" ${CMAKE_SOURCE_DIR}/engine ${CMAKE_SOURCE_DIR}/game)
+set_tests_properties(layers_no_climbing_includes PROPERTIES WILL_FAIL TRUE)

@@ -29,20 +29,14 @@ class SceneController : public engine::Behaviour {
  protected:
   // First thing in Awake; true when this one is now the controller and Awake may go on.
   bool Register() {
-    if (instance_ && instance_ != this) {
-      engine().Destroy(gameObject());
-      return false;
-    }
+    if (DestroyedAsDuplicate()) return false;
     instance_ = static_cast<Controller*>(this);
     return true;
   }
   // The same for a scene that cannot run without the boot scene's application object;
   // `scene` names it in the log when that is missing.
   bool RegisterNeedingBoot(const char* scene) {
-    if (instance_ && instance_ != this) {
-      engine().Destroy(gameObject());
-      return false;
-    }
+    if (DestroyedAsDuplicate()) return false;
     if (!LiveBootScene()) {
       engine::LogError(std::string("the ") + scene + " scene needs the boot scene's application object");
       return false;
@@ -54,6 +48,11 @@ class SceneController : public engine::Behaviour {
   virtual void TearDown() {}
 
  private:
+  bool DestroyedAsDuplicate() {
+    if (!instance_ || instance_ == this) return false;
+    engine().Destroy(gameObject());
+    return true;
+  }
   static inline Controller* instance_ = nullptr;
 };
 

@@ -265,6 +265,10 @@ class GameManager : public SceneController<GameManager>,
   bool Stored() const { return phase_ >= LevelPhase::Finishing; }
   LevelPhase phase_ = LevelPhase::Playing;
   int unshownReward_ = 0;  // stored level reward the display has not counted up yet
+  // What lay on the anvil when its labels were last set, the labels hidden then, and this
+  // frame's list (kept to reuse its memory).
+  std::vector<engine::GameObject*> anvilLying_, lyingNow_;
+  std::vector<engine::Ref<engine::GameObject>> hiddenLabels_;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 # `#include "HEADER"` with the include access of LIBRARY; the test passes only when the
 # compiler cannot find that header. Not part of `all`: the tests build the probes.
 set(TA_LAYER_CASES
+  "ta_engine_core|engine/ui/Mask.h"            # the core includes nothing else of the engine
+  "ta_engine_core|engine/Engine.h"
   "ta_engine|game/database/DbManager.h"        # the engine knows nothing of the game
   "ta_game_database|game/boot/BootScene.h"
   "ta_game_kit|game/database/DbManager.h"
@@ -27,3 +29,9 @@ foreach(case ${TA_LAYER_CASES})
   set_tests_properties(layers_refuse_${probe} PROPERTIES
     RESOURCE_LOCK build_tree PASS_REGULAR_EXPRESSION "${header}: No such file")
 endforeach()
+
+# A relative include ("../menu/...") would walk around the include roots: none may climb out
+# of its folder.
+add_test(NAME layers_no_climbing_includes
+  COMMAND grep -rlE "#include \"\\.\\./" ${CMAKE_SOURCE_DIR}/engine ${CMAKE_SOURCE_DIR}/game)
+set_tests_properties(layers_no_climbing_includes PROPERTIES WILL_FAIL TRUE)

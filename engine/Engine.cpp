@@ -8,11 +8,6 @@
 
 namespace engine {
 namespace {
-// Engines alive, oldest first; the newest is the current one outside of a frame.
-std::vector<Engine*> liveEngines;
-// The engine whose frame is running, if any.
-thread_local Engine* stepping = nullptr;
-
 bool PathEndsWith(const GameObject* o, std::string_view nameOrPath) {
   if (o->name == nameOrPath) return true;
   if (nameOrPath.find('/') == std::string_view::npos) return false;
@@ -25,7 +20,6 @@ bool PathEndsWith(const GameObject* o, std::string_view nameOrPath) {
 
 Engine::Engine(EngineOptions options)
     : screenWidth_(options.screenWidth), screenHeight_(options.screenHeight) {
-  liveEngines.push_back(this);
   resources.SetContentDir(options.contentDir);
   uint64_t seed = options.seed;
   if (seed == 0) seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -38,13 +32,6 @@ Engine::~Engine() {
   tweens.KillAll();
   DestroyRoots(false);
   objects_.clear();
-  liveEngines.erase(std::remove(liveEngines.begin(), liveEngines.end(), this), liveEngines.end());
-  if (stepping == this) stepping = nullptr;
-}
-
-Engine* Engine::Current() {
-  if (stepping) return stepping;
-  return liveEngines.empty() ? nullptr : liveEngines.back();
 }
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
@@ -311,8 +298,6 @@ void Engine::RunUpdates() {
 }
 
 void Engine::Step(float dt) {
-  Engine* outer = stepping;
-  stepping = this;
   time.deltaTime = dt;
   time.time += dt;
   ++time.frameCount;
@@ -327,7 +312,6 @@ void Engine::Step(float dt) {
   ProcessDestroyQueue();
   scenes.EndFrame();
   ProcessDestroyQueue();
-  stepping = outer;
 }
 
 void Engine::StepFrames(int frames, float dt) {
@@ -361,7 +345,7 @@ void Engine::RenderObject(GameObject* object, Painter& painter, const Affine& pa
   DrawState state{parentToScreen * object->transform().LocalToParent(), op};
   const Behaviour* clip = nullptr;
   for (auto& c : object->components_)
-    if (c->clipsSubtree_ && c->isActiveAndEnabled()) {
+    if (c->ClipsSubtree() && c->isActiveAndEnabled()) {
       clip = c.get();
       break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // One running game: the scene tree, the frame loop and every engine service.
-// Tests create a fresh Engine each; the last one created is Engine::Current().
+// Tests create a fresh Engine each; engines never reach each other.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,8 +40,6 @@ class Engine final : public ObjectHost {
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-
-  static Engine* Current();
 
   // --- objects ---
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr) override;

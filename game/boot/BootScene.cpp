@@ -42,11 +42,7 @@ std::string DatabaseErrorTextId(StorageProblem cause) {
 
 void BootScene::Awake() {
   engine().time.targetFrameRate = 60;
-  if (instance_ && instance_ != this) {
-    engine().Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
+  if (!Register()) return;
   if (loaderBar)
     if (auto* bar = loaderBar->GetComponent<LoaderBar>()) bar->AnimateLoader(0.5f);
   // SQL random() draws from the engine's generator, so a seeded run orders rows the same way.
@@ -69,19 +65,16 @@ void BootScene::Awake() {
 }
 
 void BootScene::Start() {
-  if (instance_ == this && databaseReady_) StartAds();
+  if (IsRegistered() && databaseReady_) StartAds();
 }
 
 void BootScene::Update() {
-  if (instance_ == this) dbManager.RetryPendingWrites(engine().time.deltaTime);
+  if (IsRegistered()) dbManager.RetryPendingWrites(engine().time.deltaTime);
 }
 
-void BootScene::OnDestroy() {
-  if (instance_ == this) {
-    instance_ = nullptr;
-    dbManager.SetSaveProblemSink(nullptr);
-  }
-}
+void BootScene::TearDown() { dbManager.SetSaveProblemSink(nullptr); }
+
+BootScene* LiveBootScene() { return BootScene::Instance(); }
 
 void BootScene::ShowDatabaseError() {
   engine::LogError("cannot start: " + dbManager.LastError());

@@ -15,6 +15,7 @@
 #include "engine/services/ReviewService.h"
 #include "engine/services/RewardedAd.h"
 #include "game/boot/BootSceneDatabase.h"
+#include "game/boot/SceneController.h"
 #include "game/boot/StorageNoticeSink.h"
 
 namespace engine {
@@ -33,10 +34,8 @@ enum SceneIndex : int {
   kSceneSandbox = 4
 };
 
-class BootScene : public engine::Behaviour, public BootSceneDatabase {
+class BootScene : public SceneController<BootScene>, public BootSceneDatabase {
  public:
-  static BootScene* Instance() { return instance_; }
-
   // Scene settings.
   engine::Ref<engine::GameObject> loaderBar;
   engine::Ref<engine::GameObject> errorPanel;  // shown when no database can be opened
@@ -59,7 +58,7 @@ class BootScene : public engine::Behaviour, public BootSceneDatabase {
   void Start() override;
   // Retries the writes that wait for another program's lock, once per frame.
   void Update() override;
-  void OnDestroy() override;
+  void TearDown() override;
 
   int GetCurrentlevel() const { return currentLevel; }
   void SetCurrentlevel(int level) { currentLevel = level; }
@@ -124,7 +123,7 @@ class BootScene : public engine::Behaviour, public BootSceneDatabase {
   engine::Routine RatingFlow();
 
  private:
-  // Calls OnRewardedEarned of the active scene's controller (menu, level or sandbox).
+  // Calls OnRewardedEarned of the live RewardReceiver, whichever scene it belongs to.
   void DispatchReward();
   void AttachAdHandlers(engine::services::RewardedAd& ad, bool isSandbox);
 
@@ -140,7 +139,6 @@ class BootScene : public engine::Behaviour, public BootSceneDatabase {
   void OnSaveProblem(StorageProblem problem);
   void ShowDamagedNotice();
 
-  static inline BootScene* instance_ = nullptr;
   bool databaseReady_ = false;
 };
 

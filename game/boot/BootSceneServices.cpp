@@ -155,8 +155,6 @@ void BootScene::ShowRewarded() {
 }
 
 void BootScene::DispatchReward() {
-  int scene = engine().scenes.ActiveBuildIndex();
-  if (scene != kSceneMenu && scene != kSceneLevel && scene != kSceneSandbox) return;
   if (RewardReceiver* receiver = ActiveRewardReceiver(engine())) receiver->OnRewardedEarned();
 }
 

@@ -5,12 +5,10 @@
 #include "game/kit/PanelFade.h"
 
 namespace game {
-namespace {
 engine::Button* ButtonOf(engine::Behaviour* owner, engine::Ref<engine::Button>& btn) {
   if (!btn) btn = engine::Ref<engine::Button>(owner->gameObject()->GetComponent<engine::Button>());
   return btn.get();
 }
-}  // namespace
 
 void ButtonHideCanvas::Start() {
   engine::Button* b = ButtonOf(this, btn);

@@ -9,6 +9,24 @@
 
 namespace game {
 
+// The button a control works: `btn` when the scene wired one, else the one on the control's
+// own object (then remembered in `btn`).
+engine::Button* ButtonOf(engine::Behaviour* owner, engine::Ref<engine::Button>& btn);
+
+// Each tap of `button` hands the scene's live controller to `action`; without one (its scene
+// is going) the tap does nothing.
+template <class Controller, class Action>
+void OnTapController(engine::Behaviour* owner, engine::Button* button, Action action) {
+  if (!button) return;
+  button->onClick.AddListener(owner, [action] {
+    if (Controller* controller = Controller::Instance()) action(*controller);
+  });
+}
+template <class Controller, class Action>
+void OnTapController(engine::Behaviour* owner, engine::Ref<engine::Button>& btn, Action action) {
+  OnTapController<Controller>(owner, ButtonOf(owner, btn), std::move(action));
+}
+
 // A click fades the panel out over 0.1 s, then deactivates it.
 class ButtonHideCanvas : public engine::Behaviour {
  public:

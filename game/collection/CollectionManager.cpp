@@ -8,22 +8,12 @@
 
 namespace game {
 
-void CollectionManager::Awake() {
-  if (instance_ && instance_ != this) {
-    engine().Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
-}
+void CollectionManager::Awake() { Register(); }
 
 void CollectionManager::Start() {
   engine().localization.onLocaleChanged.AddListener(this, [this] {
     if (ButtonCollectionLetter* letter = chosen_.get()) letter->OnKey();
   });
-}
-
-void CollectionManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 void CollectionManager::ShowChosenLetter(ButtonCollectionLetter* chosen) {

@@ -8,16 +8,15 @@
 #include "engine/core/Object.h"
 #include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Text.h"
+#include "game/boot/SceneController.h"
 #include "game/collection/ButtonCollectionLetter.h"
 
 namespace game {
 
 class ItemCard;
 
-class CollectionManager : public engine::Behaviour, public engine::BackKeyHandler {
+class CollectionManager : public SceneController<CollectionManager>, public engine::BackKeyHandler {
  public:
-  static CollectionManager* Instance() { return instance_; }
-
   engine::Ref<ItemCard> card;
   // Shown instead of the grid when no name starts with the chosen letter.
   engine::Ref<engine::Text> emptyText;
@@ -25,7 +24,6 @@ class CollectionManager : public engine::Behaviour, public engine::BackKeyHandle
   void Awake() override;
   // A language switch lists the chosen letter again in the new language.
   void Start() override;
-  void OnDestroy() override;
 
   // Marks `chosen` as the letter shown and the others as idle.
   void ShowChosenLetter(ButtonCollectionLetter* chosen);
@@ -36,7 +34,6 @@ class CollectionManager : public engine::Behaviour, public engine::BackKeyHandle
 
  private:
   engine::Ref<ButtonCollectionLetter> chosen_;
-  static inline CollectionManager* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/boot/RewardReceiver.h"
+#include "game/boot/SceneController.h"
 #include "game/database/model/StartIcons.h"
 #include "game/parts/CoinCounter.h"
 #include "game/parts/LoaderOverlay.h"
@@ -30,21 +31,70 @@ namespace game {
 
 class Icon;
 
-class GameManager : public engine::Behaviour, public RewardReceiver, public engine::BackKeyHandler {
- public:
-  static GameManager* Instance() { return instance_; }
-
-  // ---- state and constants ----
-  std::vector<std::string> connection;  // ingredient text of each recipe
-  std::vector<std::string> result;      // result label of each recipe
-  std::vector<int> isDone;              // per slot: 1 = available
-  int WORLD = -1;
+// Prices and timings of a level, in coins and in seconds of game time.
+struct LevelRules {
   static constexpr int COINS_AD = 50;
   static constexpr int COINS_DOUBLE = 100;
   static constexpr int COINS_NEXTLVL = 5;
   static constexpr int COINS_MANA = 100;
   static constexpr int COINS_HINT = 70;
   static constexpr int COINS_SKIP = 140;
+  // After a matching drop: the cloud shows, the result is made (and the detector is on again),
+  // the cloud goes and the slot's background marker shows the result.
+  static constexpr float kCloudAfterDrop = 0.4f;
+  static constexpr float kResultAfterDrop = 0.6f;
+  static constexpr float kSettledAfterDrop = 2.f;
+  // After the last missing item is made the finish shows (2.6 s after the drop), and its
+  // reward counts up after that (4.5 s after the drop).
+  static constexpr float kFinishAfterLastResult = 2.f;
+  static constexpr float kRewardAfterFinish = 1.9f;
+  static constexpr size_t kMaxSlots = 16;
+  // Clip 0 craft, 1 pick up, 2 level finished, 3 icons return.
+  static inline const std::array<std::string, 4> audioClipArray{"sounds/craft", "sounds/pickup",
+                                                                "sounds/levelfinished", "sounds/return"};
+};
+
+// What the level scene's builder wires: the objects and components the controller drives.
+struct LevelView {
+  // Size of a slot's marker and icon picture (container units).
+  static constexpr float kMarkerSize = 100;
+  // How far the anvil's centre sits above the screen centre (canvas units).
+  static constexpr float kAnvilY = 70;
+  // The mana slider's fill colour while the mana is high.
+  static constexpr engine::Color kSliderColor{0.2509804f, 0.7647059f, 0.95686275f, 1};
+  // The recipe popup and the triple banner sit in the band between the lowest slots and the
+  // bottom bar, clear of the top bar and of every slot; the popup rises into it from below.
+  static constexpr float kPopupShownY = -418;
+  static constexpr float kPopupHiddenY = -900;
+  static constexpr float kPopupScale = 0.55f;
+  static constexpr float kBannerY = -428;
+  static constexpr float kBannerRiseTo = -418;
+
+  engine::Ref<engine::GameObject> iconPrefab;
+  engine::Ref<engine::GameObject> poof;  // plays "cloud"
+  engine::Ref<engine::GameObject> iconsTransform;
+  engine::Ref<engine::FadingPanel> canvasExit, result2Canvas, result3Canvas, canvasTutorial, manaCanvas,
+      canvasFinal, canvasFinalSimply, canvasBlocker, canvasTutorialBlocker, canvasTutorialShadow, tripleHint,
+      canvasBottomButtons, canvasTopBar, canvasRate;
+  engine::Ref<engine::GameObject> canvasTutorialPopup, canvasButtons, hintCanvas;
+  engine::Ref<engine::Text> textCounter, textIconsCounter, textLevel, textTutorial, debugError;
+  engine::Ref<engine::Button> buttonHint, buttonSkip, nextLevel, nextRewardedAd, buttonNext, btnBuyMana;
+  // Pictures of the recipe popups: crItem[0..2] in result2Canvas, crItem[3..6] in result3Canvas.
+  std::array<engine::Ref<engine::Image>, 7> crItem;
+  engine::Ref<engine::Image> hand, anvil, nextLevelShadow, background, sliderImage, sliderMask;
+  engine::Ref<engine::Slider> slider;
+  // The shared parts: balance and count-up, loading overlay, watch-an-ad offer.
+  engine::Ref<CoinCounter> coinCounter;
+  engine::Ref<LoaderOverlay> loaderCanvas;
+  engine::Ref<RewardedOffer> rewardedOffer;
+};
+
+// What the level's logic reads from the database and changes as it plays.
+struct LevelState {
+  std::vector<std::string> connection;  // ingredient text of each recipe
+  std::vector<std::string> result;      // result label of each recipe
+  std::vector<int> isDone;              // per slot: 1 = available
+  int WORLD = -1;
   int MAX_LEVEL = 0;
   int mana = 1;
   int iconsToEnd = -1;
@@ -57,14 +107,15 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   int hintCount = 0, hintIndex = 0;
   std::array<std::string, 2> hintItem{"", ""};
   float sliderYellowTimer = 0, sliderRedTimer = 0;
-  bool isDetectorActive = true;
+  engine::Color sliderColor = LevelView::kSliderColor;
+  bool isDetectorActive = true;  // drops on the anvil are evaluated
   bool isTutorial = false;
   bool isTutorialLevel = false;
   bool isAnvilAnimation = false;
   bool isSound = true;
   bool isDoubleRewarded = false, isMana = false;
   std::string lang = "en";
-  bool isLevelDone = false;
+  bool isLevelDone = false;  // the level had been finished before it was entered
   float toSlider = 0;
   std::vector<float> cX, cY;
   std::vector<std::string> iconsNameList;
@@ -77,52 +128,35 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   std::array<std::string, 3> tutorialIcon;
   std::array<float, 3> tutorialHandX{0, 0, 0}, tutorialHandY{0, 0, 0};
   std::array<std::string, 8> strings;
-  // Size of a slot's marker and icon picture (container units).
-  static constexpr float kMarkerSize = 100;
-  // How far the anvil's centre sits above the screen centre (canvas units).
-  static constexpr float kAnvilY = 70;
-  // The mana slider's fill colour while the mana is high.
-  static constexpr engine::Color kSliderColor{0.2509804f, 0.7647059f, 0.95686275f, 1};
-  static constexpr size_t kMaxSlots = 16;
-  // The recipe popup and the triple banner sit in the band between the lowest slots and the
-  // bottom bar, clear of the top bar and of every slot; the popup rises into it from below.
-  static constexpr float kPopupShownY = -418;
-  static constexpr float kPopupHiddenY = -900;
-  static constexpr float kPopupScale = 0.55f;
-  static constexpr float kBannerY = -428;
-  static constexpr float kBannerRiseTo = -418;
-
-  // ---- scene references ----
-  engine::Ref<engine::GameObject> iconPrefab;
-  engine::Ref<engine::GameObject> poof;  // plays "cloud"
+  // The slots' icons (front and back copies) and background markers, made at setup.
   std::vector<engine::Ref<engine::GameObject>> icons, iconsSecond, backgroundIcons;
-  engine::Ref<engine::GameObject> iconsTransform;
-  engine::Ref<engine::FadingPanel> canvasExit, result2Canvas, result3Canvas, canvasTutorial, manaCanvas,
-      canvasFinal, canvasFinalSimply, canvasBlocker, canvasTutorialBlocker, canvasTutorialShadow, tripleHint,
-      canvasBottomButtons, canvasTopBar, canvasRate;
-  engine::Ref<engine::GameObject> canvasTutorialPopup, canvasButtons, hintCanvas;
-  engine::Ref<engine::Text> textCounter, textIconsCounter, textLevel, textTutorial, debugError;
-  engine::Ref<engine::Button> buttonHint, buttonSkip, nextLevel, nextRewardedAd, buttonNext, btnBuyMana;
-  // Pictures of the recipe popups: crItem[0..2] in result2Canvas, crItem[3..6] in result3Canvas.
-  std::array<engine::Ref<engine::Image>, 7> crItem;
-  engine::Ref<engine::Collider2D> col;
+  engine::Ref<engine::Collider2D> col;  // the icon picked up last
   std::vector<engine::Ref<engine::Collider2D>> colAll, currentCollision;
-  // Clip 0 craft, 1 pick up, 2 level finished, 3 icons return.
-  std::array<std::string, 4> audioClipArray{"sounds/craft", "sounds/pickup", "sounds/levelfinished",
-                                            "sounds/return"};
-  engine::Ref<engine::Image> hand, anvil, nextLevelShadow, background, sliderImage, sliderMask;
-  engine::Ref<engine::Slider> slider;
-  engine::Color sliderColor = kSliderColor;
-  // The shared parts: balance and count-up, loading overlay, watch-an-ad offer.
-  engine::Ref<CoinCounter> coinCounter;
-  engine::Ref<LoaderOverlay> loaderCanvas;
-  engine::Ref<RewardedOffer> rewardedOffer;
+};
+
+// Where a level stands. A skip may finish it while a match is still on its way (Finished
+// during a match); the match then only lands its result.
+enum class LevelPhase {
+  Playing,    // drops are checked, hints can be bought
+  Matching,   // a matched result is on its way to its slot
+  Finishing,  // every item made: done mark, reward and collection are stored; the finish is due
+  Finished,   // the finish (sound, blocker, next controls) has played
+};
+
+class GameManager : public SceneController<GameManager>,
+                    public LevelRules,
+                    public LevelView,
+                    public LevelState,
+                    public RewardReceiver,
+                    public engine::BackKeyHandler {
+ public:
+  LevelPhase phase() const { return phase_; }
 
   // ---- lifecycle ----
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
+  void TearDown() override;
 
   // ---- setup ----
   void LoadDBData();
@@ -226,13 +260,11 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   void GrantCoins(int amount);
   // The balance as the coin display shows it (the paid buttons test this one).
   int DisplayedCoins() const { return coinCounter ? coinCounter->coins : 0; }
-  static inline GameManager* instance_ = nullptr;
-  bool registered_ = false;
-  bool backKeyDown_ = false;    // routed to the level this frame
-  bool levelStored_ = false;    // done mark, reward and collection are stored
-  bool finishShown_ = false;    // the finish (sound, blocker, next controls) has played
-  bool matchUnderWay_ = false;  // a matched result is on its way to its slot
-  int unshownReward_ = 0;       // stored level reward the display has not counted up yet
+  bool backKeyDown_ = false;  // routed to the level this frame
+  // Stored as finished (Finishing or Finished): no skip, no hint.
+  bool Stored() const { return phase_ >= LevelPhase::Finishing; }
+  LevelPhase phase_ = LevelPhase::Playing;
+  int unshownReward_ = 0;  // stored level reward the display has not counted up yet
   // What lay on the anvil when its labels were last set, the labels hidden then, and this
   // frame's list (kept to reuse its memory).
   std::vector<engine::GameObject*> anvilLying_, lyingNow_;

@@ -20,9 +20,9 @@ void GameManager::UpdateButtons() {
   BootScene* boot = BootScene::Instance();
   int balance = boot->DBGetCoins();
   // A level stored as finished cannot be skipped (again) while its finish plays.
-  SetButtonEnabled(buttonSkip.get(), balance >= COINS_SKIP && !levelStored_, 0.4f);
-  // Nothing is left to hint once the level is stored as done.
-  SetButtonEnabled(buttonHint.get(), balance >= COINS_HINT && !matchUnderWay_ && !levelStored_, 0.4f);
+  SetButtonEnabled(buttonSkip.get(), balance >= COINS_SKIP && !Stored(), 0.4f);
+  // No hint while a result is on its way, and nothing is left to hint once the level is stored.
+  SetButtonEnabled(buttonHint.get(), balance >= COINS_HINT && phase_ == LevelPhase::Playing, 0.4f);
   if (level == MAX_LEVEL) SetButtonEnabled(buttonSkip.get(), false, 0.4f);
   if (boot->DBIsLevelDone(level)) {
     if (buttonSkip) buttonSkip->gameObject()->SetActive(false);

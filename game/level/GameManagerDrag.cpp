@@ -22,7 +22,7 @@ std::vector<std::string> NamesOf(const std::vector<engine::Ref<engine::Collider2
 }  // namespace
 
 void GameManager::Update() {
-  if (!registered_) return;
+  if (!IsRegistered()) return;
   if (isTutorial)
     UpdateIconsTutorial();
   else
@@ -112,14 +112,14 @@ void GameManager::CheckConnection(const std::vector<engine::Ref<engine::Collider
     currentResult = result[k];
     currentCollision = list;
     isDetectorActive = false;
-    matchUnderWay_ = true;
+    phase_ = LevelPhase::Matching;
     UpdateButtons();  // no hint while the result is on its way
     MoveIconToCenter(list, 0.5f);
-    Invoke(&GameManager::ShowAnimation, 0.4f);
-    Invoke(&GameManager::ShowResult, 0.6f);
+    Invoke(&GameManager::ShowAnimation, kCloudAfterDrop);
+    Invoke(&GameManager::ShowResult, kResultAfterDrop);
     std::string made = currentResult;
-    StartCoroutine(RunAfter(2.f, [this, made] { ShowResultBackground(made); }));
-    Invoke(&GameManager::HideAnimation, 2.f);
+    StartCoroutine(RunAfter(kSettledAfterDrop, [this, made] { ShowResultBackground(made); }));
+    Invoke(&GameManager::HideAnimation, kSettledAfterDrop);
     ScheduleTutorialEnd(made);
     return;
   }

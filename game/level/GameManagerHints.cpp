@@ -27,7 +27,7 @@ int GameManager::FindHintSlot(std::vector<std::string>& ingredients) const {
 
 void GameManager::ShowNewHint() {
   // A result on its way is still missing for the search, and its arrival clears the marks.
-  if (DisplayedCoins() < COINS_HINT || iconsToEnd <= 0 || matchUnderWay_) return;
+  if (DisplayedCoins() < COINS_HINT || iconsToEnd <= 0 || phase_ != LevelPhase::Playing) return;
   // Searched before paying, so a press that finds nothing costs nothing.
   std::vector<std::string> parts;
   if (FindHintSlot(parts) < 0) return;
@@ -41,7 +41,7 @@ void GameManager::ShowNewHint() {
 }
 
 void GameManager::ShowHint() {
-  if (DisplayedCoins() < COINS_HINT || matchUnderWay_) return;
+  if (DisplayedCoins() < COINS_HINT || phase_ != LevelPhase::Playing) return;
   if (hintCount == 0) {
     std::vector<std::string> parts;
     int target = FindHintSlot(parts);

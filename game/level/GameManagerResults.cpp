@@ -34,7 +34,7 @@ void GameManager::HideAnimation() {
 }
 
 void GameManager::ShowResult() {
-  matchUnderWay_ = false;
+  if (phase_ == LevelPhase::Matching) phase_ = LevelPhase::Playing;
   int i = SlotOf(currentResult);
   if (i < 0) return;  // every result is one of the level's items
   isDone[i] = 1;
@@ -64,7 +64,7 @@ void GameManager::ShowResult() {
     // before its result; the player sees the finish 2 s later.
     StoreLevelFinished();
     if (canvasBlocker) canvasBlocker->gameObject()->SetActive(true);
-    Invoke(&GameManager::ShowNextLevelButton, 2.f);
+    Invoke(&GameManager::ShowNextLevelButton, kFinishAfterLastResult);
   }
   if (isSound) engine().audio.PlayOneShot(audioClipArray[0]);
   ShowResultPopup();
@@ -102,9 +102,9 @@ void GameManager::ShowResultPopup() {
 
 void GameManager::ShowNextLevelButton() {
   // A skip during a match's last 0.6 s and that match's own finish both lead here.
-  if (finishShown_) return;
-  finishShown_ = true;
+  if (phase_ == LevelPhase::Finished) return;
   StoreLevelFinished();
+  phase_ = LevelPhase::Finished;
   StartCoroutine(ShowSmallCoins());
   if (isSound) engine().audio.PlayOneShot(audioClipArray[2]);
   ShowPanel(canvasBlocker.get(), 0.3f);
@@ -125,8 +125,8 @@ void GameManager::ShowNextLevelButton() {
 }
 
 void GameManager::StoreLevelFinished() {
-  if (levelStored_) return;
-  levelStored_ = true;
+  if (Stored()) return;
+  phase_ = LevelPhase::Finishing;
   BootScene* boot = BootScene::Instance();
   // One transaction: a quit or kill keeps the done mark and its reward together.
   boot->dbManager.BeginTransaction();
@@ -148,7 +148,7 @@ void GameManager::ShowNextLevelControl() {
 }
 
 engine::Routine GameManager::ShowSmallCoins() {
-  co_await engine::WaitForSeconds(1.9f);
+  co_await engine::WaitForSeconds(kRewardAfterFinish);
   int shown = AddCoins(BootScene::Instance()->DBGetCoins(), -unshownReward_);
   int reward = std::exchange(unshownReward_, 0);
   if (coinCounter) coinCounter->CountUp(shown, AddCoins(shown, reward));
@@ -179,7 +179,7 @@ void GameManager::UpdateCoins() {
 }
 
 void GameManager::Skip() {
-  if (DisplayedCoins() < COINS_SKIP || levelStored_) return;
+  if (DisplayedCoins() < COINS_SKIP || Stored()) return;
   if (canvasTutorial) canvasTutorial->gameObject()->SetActive(false);
   BootScene::Instance()->DBSetCoins(-COINS_SKIP);
   UpdateCoins();

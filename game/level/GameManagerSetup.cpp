@@ -19,17 +19,8 @@ constexpr float kAppearFadeStep = 0.1f;
 }  // namespace
 
 void GameManager::Awake() {
-  if (instance_ && instance_ != this) {
-    engine().Destroy(gameObject());
-    return;
-  }
+  if (!RegisterNeedingBoot("level")) return;
   BootScene* boot = BootScene::Instance();
-  if (!boot) {
-    engine::LogError("the level scene needs the boot scene's application object");
-    return;
-  }
-  instance_ = this;
-  registered_ = true;
   WORLD = boot->world;
   LoadDBData();
   LoadIcons();
@@ -58,19 +49,17 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  if (!registered_) return;
+  if (!IsRegistered()) return;
   float delay = (iconsCount + 2) * kAppearDelayStep;
   if (canvasBottomButtons) engine().tweens.Fade(canvasBottomButtons.get(), 1, 0.2f).SetDelay(delay);
   if (canvasTopBar) engine().tweens.Fade(canvasTopBar.get(), 1, 0.2f).SetDelay(delay);
 }
 
-void GameManager::OnDestroy() {
-  if (!registered_) return;
+void GameManager::TearDown() {
   // No completion action may run on a scene that is going away; the platform overlays'
   // fades belong to no scene and finish.
   engine().tweens.KillSceneTweens();
   CancelInvoke();
-  if (instance_ == this) instance_ = nullptr;
 }
 
 void GameManager::LoadDBData() {

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
+#include "game/boot/GenericButtons.h"
 #include "game/menu/MenuManager.h"
 
 namespace game {
@@ -13,15 +14,7 @@ namespace {
 
 template <class Action>
 void OnTap(engine::Behaviour* owner, engine::Ref<engine::Button>& btn, Action action) {
-  if (!btn) btn = engine::Ref<engine::Button>(owner->gameObject()->GetComponent<engine::Button>());
-  if (btn) btn->onClick.AddListener(owner, action);
-}
-
-template <class Action>
-void OnTapMenu(engine::Behaviour* owner, engine::Ref<engine::Button>& btn, Action action) {
-  OnTap(owner, btn, [action] {
-    if (MenuManager* menu = MenuManager::Instance()) action(*menu);
-  });
+  if (engine::Button* b = ButtonOf(owner, btn)) b->onClick.AddListener(owner, action);
 }
 
 }  // namespace
@@ -40,7 +33,7 @@ void ButtonWorld::OnClick() {
 }
 
 void ButtonMenuBack::Start() {
-  OnTapMenu(this, btn, [](MenuManager& menu) { menu.ShowWorldSelection(); });
+  OnTapController<MenuManager>(this, btn, [](MenuManager& menu) { menu.ShowWorldSelection(); });
 }
 
 void ButtonMenu::Start() {
@@ -82,7 +75,7 @@ void ButtonMenuSandbox::OnClick() {
 }
 
 void ButtonMenuWatchAd::Start() {
-  OnTapMenu(this, btn, [](MenuManager& menu) { menu.ShowRewarded(); });
+  OnTapController<MenuManager>(this, btn, [](MenuManager& menu) { menu.ShowRewarded(); });
 }
 
 void ButtonClaim::Start() {

@@ -22,17 +22,8 @@ void SetShown(engine::Behaviour* component, bool shown) {
 }  // namespace
 
 void MenuManager::Awake() {
-  if (instance_ && instance_ != this) {
-    engine().Destroy(gameObject());
-    return;
-  }
+  if (!RegisterNeedingBoot("menu")) return;
   BootScene* boot = BootScene::Instance();
-  if (!boot) {
-    engine::LogError("the menu scene needs the boot scene's application object");
-    return;
-  }
-  instance_ = this;
-  registered_ = true;
   if (coinCounter) {
     coinCounter->clearTargetWhenDone = false;  // a second claim counts to the same balance
     coinCounter->Show(boot->DBGetCoins());
@@ -53,7 +44,7 @@ void MenuManager::Awake() {
 }
 
 void MenuManager::Start() {
-  if (!registered_) return;
+  if (!IsRegistered()) return;
   BootScene* boot = BootScene::Instance();
   for (int i = 0; i < 3; ++i)
     if (scrollRect[i]) scrollRect[i]->SetVerticalNormalizedPosition(boot->GetScrollViewPosition(i));
@@ -71,12 +62,8 @@ void MenuManager::Start() {
 }
 
 void MenuManager::Update() {
-  if (!registered_) return;
+  if (!IsRegistered()) return;
   UpdateBackKey();  // the shared counter counts up on its own
-}
-
-void MenuManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 bool MenuManager::IsSandboxOpen() {

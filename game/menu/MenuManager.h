@@ -15,25 +15,27 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/boot/RewardReceiver.h"
+#include "game/boot/SceneController.h"
 #include "game/parts/CoinCounter.h"
 #include "game/parts/LoaderOverlay.h"
 #include "game/parts/RewardedOffer.h"
 
 namespace game {
 
-class MenuManager : public engine::Behaviour, public RewardReceiver, public engine::BackKeyHandler {
- public:
-  static MenuManager* Instance() { return instance_; }
-
+// Prices of the menu in coins, and what opens the sandbox.
+struct MenuRules {
   static constexpr int COIN_AD = 50;
   static constexpr int COIN_SAFE = 100;
+  // A world with more finished levels than this opens the sandbox.
+  static constexpr int kSandboxLevels = 9;
+};
+
+// What the menu scene's builder wires: the objects and components the controller drives.
+struct MenuView {
   // Bar widths in scene units: full and empty (the loader bar's two sizes).
   static constexpr float kBarFull = 3.36f;
   static constexpr float kBarMin = 0.28f;
-  // A world with more finished levels than this opens the sandbox.
-  static constexpr int kSandboxLevels = 9;
 
-  // ---- scene references ----
   engine::Ref<engine::Text> textCoins;
   std::array<engine::Ref<engine::ScrollView>, 3> scrollRect;
   engine::Ref<engine::FadingPanel> canvasMenu;
@@ -56,17 +58,26 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   engine::Ref<engine::FadingPanel> canvasSandbox;
   // Drawing units per scene unit of the bars (128 on a canvas).
   float barScale = 1;
+};
 
-  // ---- state ----
+// What the menu's logic changes: the daily reward's table and the safes waiting for a claim.
+struct MenuState {
   std::array<int, 5> rewardReward{0, 50, 100, 150, 300};
   // Safes opened by their code whose coins have not been claimed yet.
   int safesToClaim = 0;
+};
 
+class MenuManager : public SceneController<MenuManager>,
+                    public MenuRules,
+                    public MenuView,
+                    public MenuState,
+                    public RewardReceiver,
+                    public engine::BackKeyHandler {
+ public:
   // ---- lifecycle ----
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   // ---- world selection and maps ----
   void SetProgresBar();
@@ -115,14 +126,10 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   // The back key reaches the menu only when no dialog above it is open; it is acted on in
   // the frame step.
   void OnBackKey() override { backKeyDown_ = true; }
-
- private:
   void UpdateBackKey();
   // Lands a running count-up on its balance at once (a new grant starts from there).
   void FinishCountUp();
   void GrantCoins(int amount);
-  static inline MenuManager* instance_ = nullptr;
-  bool registered_ = false;
   bool backKeyDown_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/tween/KeyCurve.h"
 #include "game/boot/BootScene.h"
+#include "game/boot/GenericButtons.h"
 #include "game/kit/PanelFade.h"
 #include "game/menu/MenuManager.h"
 
@@ -13,11 +14,6 @@ namespace game {
 namespace {
 
 constexpr int kCodeDigits = 4;
-
-engine::Button* ButtonOf(engine::Behaviour* owner, engine::Ref<engine::Button>& btn) {
-  if (!btn) btn = engine::Ref<engine::Button>(owner->gameObject()->GetComponent<engine::Button>());
-  return btn.get();
-}
 
 // Out to one side by a quarter, past the start to the other side at three quarters, back.
 std::shared_ptr<const engine::KeyCurve> ShakeCurve() {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/FadingPanel.h"
 #include "game/boot/BootScene.h"
+#include "game/boot/GenericButtons.h"
 #include "game/kit/PanelFade.h"
 #include "game/menu/PrivacyPage.h"
 
@@ -12,8 +13,8 @@ namespace {
 // Registers `handler` on the button, found on the component's own object when unset.
 template <class Owner>
 void Listen(Owner* owner, engine::Ref<engine::Button>& btn, void (Owner::*handler)()) {
-  if (!btn) btn = owner->gameObject()->template GetComponent<engine::Button>();
-  if (btn) btn->onClick.AddListener(owner, [owner, handler] { (owner->*handler)(); });
+  if (engine::Button* b = ButtonOf(owner, btn))
+    b->onClick.AddListener(owner, [owner, handler] { (owner->*handler)(); });
 }
 
 void SetShown(engine::Image* image, bool shown) {

@@ -28,16 +28,8 @@ void RemoveAll(std::string& text, const std::string& part) {
 }  // namespace
 
 void SandboxManager::Awake() {
-  if (instance_ && instance_ != this) {
-    engine().Destroy(gameObject());
-    return;
-  }
+  if (!RegisterNeedingBoot("sandbox")) return;
   BootScene* boot = BootScene::Instance();
-  if (!boot) {
-    engine::LogError("the sandbox scene needs the boot scene's application object");
-    return;
-  }
-  instance_ = this;
   lang = boot->DBGetLanguage();
   isSound = boot->DBGetSound();
   EnsureTriedPairsTable(*boot);
@@ -55,11 +47,9 @@ void SandboxManager::Awake() {
   boot->RequestRewarded(false);
 }
 
-void SandboxManager::OnDestroy() {
-  if (instance_ != this) return;
+void SandboxManager::TearDown() {
   engine().tweens.KillSceneTweens();
   CancelInvoke();
-  instance_ = nullptr;
 }
 
 void SandboxManager::LoadCollectedIcons() {
@@ -160,7 +150,7 @@ void SandboxManager::UpdateButtons() {
 }
 
 void SandboxManager::Update() {
-  if (instance_ != this) return;
+  if (!IsRegistered()) return;
   // The coin count-up runs in the coin counter, one coin per frame.
   if (slider && slider->value() < sliderValue) slider->SetValue(slider->value() + 0.005f);
   UpdateBackKey();
@@ -195,7 +185,7 @@ void SandboxManager::DropPanelIn(engine::FadingPanel* panel, float stay, std::fu
   tweens.LocalMoveY(p, 1100, 0.5f).SetDelay(stay);
 }
 
-void SandboxManager::ShowTip() { DropPanelIn(canvasTip.get(), 4.f); }
+void SandboxManager::ShowTip() { DropPanelIn(canvasTip.get(), kPanelShownFor); }
 
 void SandboxManager::ShowAnimationCoin() {
   if (coinCounter) coinCounter->ShowAnimationCoin();

@@ -18,36 +18,27 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/boot/RewardReceiver.h"
+#include "game/boot/SceneController.h"
 #include "game/parts/CoinCounter.h"
 #include "game/parts/LoaderOverlay.h"
 #include "game/parts/RewardedOffer.h"
 
 namespace game {
 
-class SandboxManager : public engine::Behaviour, public RewardReceiver, public engine::BackKeyHandler {
- public:
-  static SandboxManager* Instance() { return instance_; }
-
-  // ---- state and constants ----
-  float sliderValue = 0;  // where the pig progress slider grows to: connected / 10
-  bool isPigRetry = false;
-  bool isConnecting = false;  // a craft is under way
-  int currentIcon = 0;        // discovered items
-  int iconsCount = 0;         // items in all
-  int connected = 0;          // new discoveries since the last pig
+// Prices of the sandbox in coins, and where its board ends.
+struct SandboxRules {
   static constexpr int COINS_HINT = 70;
   static constexpr int COINS_AD = 50;
+  // A book entry buys its hint only from this stored balance up.
+  static constexpr int COINS_BOOK = 100;
   // Below this world y an icon released over the shelf leaves the board.
   static constexpr float kShelfLine = -1.9f;
-  std::string lang = "pl";
-  bool isSound = true;  // the player's sound setting, read at creation
-  std::string currentHint;
-  std::vector<std::string> dbConnections, dbResult;
-  std::vector<std::string> dbLabel, dbLabelLang;
-  std::vector<std::string> dbCollectedLabel, dbCollectedLabelLang;
-  std::vector<std::string> dbBookLabel, dbBookConnection;
+  // How long the result and the tip panels stay in before they drop out.
+  static constexpr float kPanelShownFor = 4.f;
+};
 
-  // ---- scene references ----
+// What the sandbox scene's builder wires: the objects and components the controller drives.
+struct SandboxView {
   engine::Ref<engine::Button> btnHint, btnBook, btnPig;
   engine::Ref<LoaderOverlay> canvasLoader;
   engine::Ref<engine::FadingPanel> canvasResult, canvasHint, canvasClaim, canvasExit, canvasFinal, board,
@@ -71,11 +62,36 @@ class SandboxManager : public engine::Behaviour, public RewardReceiver, public e
   // The shared parts: balance (txtCoins, txtCoinsWhite) and count-up, watch-an-ad offer.
   engine::Ref<CoinCounter> coinCounter;
   engine::Ref<RewardedOffer> rewardedOffer;
+};
 
+// What the sandbox's logic reads from the database and changes as the player crafts.
+struct SandboxState {
+  float sliderValue = 0;  // where the pig progress slider grows to: connected / 10
+  bool isPigRetry = false;
+  bool isConnecting = false;  // a craft is under way
+  int currentIcon = 0;        // discovered items
+  int iconsCount = 0;         // items in all
+  int connected = 0;          // new discoveries since the last pig
+  std::string lang = "pl";
+  bool isSound = true;  // the player's sound setting, read at creation
+  std::string currentHint;
+  std::vector<std::string> dbConnections, dbResult;
+  std::vector<std::string> dbLabel, dbLabelLang;
+  std::vector<std::string> dbCollectedLabel, dbCollectedLabelLang;
+  std::vector<std::string> dbBookLabel, dbBookConnection;
+};
+
+class SandboxManager : public SceneController<SandboxManager>,
+                       public SandboxRules,
+                       public SandboxView,
+                       public SandboxState,
+                       public RewardReceiver,
+                       public engine::BackKeyHandler {
+ public:
   // ---- lifecycle ----
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
+  void TearDown() override;
 
   // ---- shelf and board ----
   void LoadCollectedIcons();
@@ -107,8 +123,6 @@ class SandboxManager : public engine::Behaviour, public RewardReceiver, public e
   const std::string& GetBookConnection(int pos) const;
   // Display name of book entry i's result.
   std::string GetBookLabelLang(int i) const;
-  // A book entry buys its hint only from this stored balance up.
-  static constexpr int COINS_BOOK = 100;
 
   // ---- the pig ----
   void ShowPig();
@@ -146,7 +160,6 @@ class SandboxManager : public engine::Behaviour, public RewardReceiver, public e
   void ShowTriedMark(engine::Vec2 world);
   static void SetButtonEnabled(engine::Button* button, bool enabled);
   void UpdateBackKey();
-  static inline SandboxManager* instance_ = nullptr;
   bool backKeyDown_ = false;
   // The last missed pair reported, so the second icon's report of one contact counts once.
   engine::Ref<engine::GameObject> missA_, missB_;

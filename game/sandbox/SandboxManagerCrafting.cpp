@@ -52,7 +52,7 @@ void SandboxManager::ShowResult(const std::string& result, const std::string& ob
   bool isNew = std::find(dbCollectedLabel.begin(), dbCollectedLabel.end(), result) == dbCollectedLabel.end();
   if (isNew) ++connected;
   if (crNew) crNew->SetActive(isNew);
-  DropPanelIn(canvasResult.get(), 4.f, [this, isNew] {
+  DropPanelIn(canvasResult.get(), kPanelShownFor, [this, isNew] {
     if (!isNew) return;
     ShowAnimationDiscovery();
     sliderValue = static_cast<float>(connected) / 10.f;

@@ -41,10 +41,10 @@ engine::GameObject* BuildIconTemplate(engine::GameObject* canvas) {
 }
 
 // Returns the balance text for the coin counter.
-engine::Text* BuildTopBar(engine::GameObject* canvas, GameManager& gm) {
+engine::Text* BuildTopBar(engine::GameObject* canvas, LevelView& view) {
   engine::FadingPanel* bar = AddPanel(canvas, "canvasTopBar", true);
   bar->gameObject()->opacity = 0;
-  gm.canvasTopBar = bar;
+  view.canvasTopBar = bar;
   engine::GameObject* top = bar->gameObject();
   AddImage(top, "topbarBack", "game/topbar", {0, 568}, {1080, 144});
 
@@ -52,15 +52,15 @@ engine::Text* BuildTopBar(engine::GameObject* canvas, GameManager& gm) {
 
   engine::GameObject* badge =
       AddImage(top, "levelBadge", "ui/badge_level", {0, 584}, {104, 108})->gameObject();
-  gm.textLevel = AddText(badge, "textLevel", "1", {0, 2}, {90, 60}, {40});
+  view.textLevel = AddText(badge, "textLevel", "1", {0, 2}, {90, 60}, {40});
 
   engine::Image* counterPill = AddImage(top, "counterPill", "ui/pill", {225, 592}, {200, 64});
   counterPill->sliceLeft = counterPill->sliceRight = 36;
-  gm.textCounter =
+  view.textCounter =
       AddText(top, "textCounter", "0", {183, 592}, {60, 56}, {34, kTextLight, 2.5f, engine::HAlign::Right});
   AddText(top, "counterSlash", "/", {225, 592}, {20, 56}, {34});
-  gm.textIconsCounter = AddText(top, "textIconsCounter", "0", {267, 592}, {60, 56},
-                                {34, kTextLight, 2.5f, engine::HAlign::Left});
+  view.textIconsCounter = AddText(top, "textIconsCounter", "0", {267, 592}, {60, 56},
+                                  {34, kTextLight, 2.5f, engine::HAlign::Left});
 
   // Mana bar: frame, a slider whose fill the controller tints, the potion at its left end.
   AddImage(top, "manaFrame", "game/mana_frame", {24, 516}, {432, 54});
@@ -70,12 +70,12 @@ engine::Text* BuildTopBar(engine::GameObject* canvas, GameManager& gm) {
   engine::GameObject* fillArea = Stretched(sliderObj, "FillArea");
   engine::Image* fill = AddImage(fillArea, "Fill", "game/mana_fill", {}, {403, 32});
   fill->sliceLeft = fill->sliceRight = 18;
-  fill->color = gm.sliderColor;
+  fill->color = LevelView::kSliderColor;
   fill->gameObject()->transform().StretchToParent();
   slider->SetFill(fill->gameObject());
   slider->SetValueWithoutNotify(1);
-  gm.slider = slider;
-  gm.sliderImage = fill;
+  view.slider = slider;
+  view.sliderImage = fill;
   AddImage(top, "manaIcon", "game/mana_icon", {-212, 516}, {64, 64});
   return textCoins;
 }
@@ -88,29 +88,29 @@ void AddPriceTag(engine::GameObject* button, int price) {
 }
 
 // Returns the exit button, which opens the exit panel.
-engine::Button* BuildBottomBar(engine::GameObject* canvas, GameManager& gm) {
+engine::Button* BuildBottomBar(engine::GameObject* canvas, LevelView& view) {
   engine::FadingPanel* bar = AddPanel(canvas, "canvasBottomButtons", true);
   bar->gameObject()->opacity = 0;
-  gm.canvasBottomButtons = bar;
+  view.canvasBottomButtons = bar;
   engine::GameObject* bottom = bar->gameObject();
   AddImage(bottom, "bottombarBack", "game/bottombar", {0, -540}, {1080, 200});
 
   engine::GameObject* paid = Stretched(bottom, "canvasButtons");
-  gm.canvasButtons = paid;
+  view.canvasButtons = paid;
   engine::Button* hint = AddButton(paid, "buttonHint", "ui/btn_hint", {-250, -530}, {120, 124});
   AddPriceTag(hint->gameObject(), GameManager::COINS_HINT);
   hint->gameObject()->AddComponent<ButtonHint>();
-  gm.buttonHint = hint;
+  view.buttonHint = hint;
   engine::Button* skip = AddButton(paid, "buttonSkip", "ui/btn_skip", {-85, -530}, {120, 124});
   AddPriceTag(skip->gameObject(), GameManager::COINS_SKIP);
   skip->gameObject()->AddComponent<ButtonSkip>();
-  gm.buttonSkip = skip;
+  view.buttonSkip = skip;
 
   engine::Button* next = AddButton(bottom, "buttonNext", "ui/btn_next", {-85, -530}, {120, 124});
   next->gameObject()->AddComponent<ButtonNextLevel>();
   next->gameObject()->AddComponent<ButtonNext>();
   next->gameObject()->SetActive(false);
-  gm.buttonNext = next;
+  view.buttonNext = next;
 
   engine::Button* ad = BuildWatchAdButton(bottom, "btnWatchAd", {85, -530}, GameManager::COINS_AD);
   ad->gameObject()->AddComponent<ButtonWatchAd>();
@@ -122,7 +122,7 @@ engine::Button* BuildBottomBar(engine::GameObject* canvas, GameManager& gm) {
   return pause;
 }
 
-engine::FadingPanel* BuildPopup(engine::GameObject* canvas, GameManager& gm, const std::string& name,
+engine::FadingPanel* BuildPopup(engine::GameObject* canvas, LevelView& view, const std::string& name,
                                 int ingredients) {
   engine::GameObject* popup = Node(canvas, name, {0, GameManager::kPopupHiddenY}, {620, 190});
   popup->transform().localScale = {GameManager::kPopupScale, GameManager::kPopupScale, 1};
@@ -136,7 +136,7 @@ engine::FadingPanel* BuildPopup(engine::GameObject* canvas, GameManager& gm, con
   constexpr float kResultX = 215;
   float last = x;
   for (int k = 0; k < ingredients; ++k) {
-    gm.crItem[first - 1 + k] =
+    view.crItem[first - 1 + k] =
         AddImage(popup, "crItem" + std::to_string(first + k), "game/blank", {x, 0}, {104, 104});
     last = x;
     x += step / 2;
@@ -145,20 +145,20 @@ engine::FadingPanel* BuildPopup(engine::GameObject* canvas, GameManager& gm, con
     x += step / 2;
   }
   AddImage(popup, "equals", "ui/icon_equals", {(last + kResultX) / 2, 0}, {46, 46})->color = kTextDark;
-  gm.crItem[first - 1 + ingredients] = AddImage(popup, "crItem" + std::to_string(first + ingredients),
-                                                "game/blank", {kResultX, 0}, {124, 124});
+  view.crItem[first - 1 + ingredients] = AddImage(popup, "crItem" + std::to_string(first + ingredients),
+                                                  "game/blank", {kResultX, 0}, {124, 124});
   return panel;
 }
 
-void BuildFinishLayer(engine::GameObject* canvas, GameManager& gm) {
+void BuildFinishLayer(engine::GameObject* canvas, LevelView& view) {
   engine::FadingPanel* blocker = AddPanel(canvas, "canvasBlocker");
-  gm.canvasBlocker = blocker;
+  view.canvasBlocker = blocker;
   engine::GameObject* b = blocker->gameObject();
   AddShade(b, "shade", {0.05f, 0.02f, 0.1f, 0.6f}, true);
   AddText(b, "title", Localized("levelDone"), {0, 330}, {640, 90}, {60, kGold, 3.5f});
   engine::Image* rays = AddImage(b, "nextLevelShadow", "ui/light_rays", {0, -180}, {420, 420});
   rays->color.a = 0.8f;
-  gm.nextLevelShadow = rays;
+  view.nextLevelShadow = rays;
 
   engine::Button* ad = AddWideButton(b, "nextRewardedAd", "purple", {0, -180}, 360,
                                      "+" + std::to_string(GameManager::COINS_DOUBLE));
@@ -168,12 +168,12 @@ void BuildFinishLayer(engine::GameObject* canvas, GameManager& gm) {
   watch->isDoubleReward = true;
   FollowAdAvailability(ad);
   ad->gameObject()->SetActive(false);
-  gm.nextRewardedAd = ad;
+  view.nextRewardedAd = ad;
 
   engine::Button* next = AddWideButton(b, "nextLevel", "green", {0, -370}, 400, Localized("next"));
   next->gameObject()->AddComponent<ButtonNextLevel>();
   next->gameObject()->SetActive(false);
-  gm.nextLevel = next;
+  view.nextLevel = next;
 }
 
 engine::FadingPanel* BuildWorldFinalPanel(engine::GameObject* canvas, const std::string& name) {
@@ -190,9 +190,9 @@ engine::FadingPanel* BuildWorldFinalPanel(engine::GameObject* canvas, const std:
   return panel;
 }
 
-void BuildManaPanel(engine::GameObject* canvas, GameManager& gm) {
+void BuildManaPanel(engine::GameObject* canvas, LevelView& view) {
   engine::FadingPanel* panel = AddPanel(canvas, "manaCanvas");
-  gm.manaCanvas = panel;
+  view.manaCanvas = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
   AddParchment(p, "parchment", {0, -20}, {600, 860});
@@ -206,7 +206,7 @@ void BuildManaPanel(engine::GameObject* canvas, GameManager& gm) {
   AddText(buy->gameObject(), "price", std::to_string(GameManager::COINS_MANA), {150, 4}, {80, 50},
           {38, kGold});
   buy->gameObject()->AddComponent<ButtonBuyMana>();
-  gm.btnBuyMana = buy;
+  view.btnBuyMana = buy;
   engine::Button* ad = AddWideButton(p, "btnManaAd", "purple", {0, -160}, 420, Localized("watchAd"));
   AddImage(ad->gameObject(), "adIcon", "ui/icon_ad", {-165, 4}, {56, 56});
   // The caption keeps to the right of the icon ("Obejrzyj reklamę" is long).
@@ -222,9 +222,9 @@ void BuildManaPanel(engine::GameObject* canvas, GameManager& gm) {
   menu->gameObject()->AddComponent<ButtonLoadScene>()->scene = kSceneMenu;
 }
 
-void BuildExitPanel(engine::GameObject* canvas, GameManager& gm, engine::Button* opener) {
+void BuildExitPanel(engine::GameObject* canvas, LevelView& view, engine::Button* opener) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasExit");
-  gm.canvasExit = panel;
+  view.canvasExit = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
   AddParchment(p, "parchment", {0, 0}, {580, 460});
@@ -246,9 +246,9 @@ engine::GameObject* BuildCloud(engine::GameObject* parent) {
   return cloud->gameObject();
 }
 
-void BuildTutorialLayer(engine::GameObject* canvas, GameManager& gm) {
+void BuildTutorialLayer(engine::GameObject* canvas, LevelView& view) {
   engine::GameObject* layer = Stretched(canvas, "canvasTutorial");
-  gm.canvasTutorial = layer->AddComponent<engine::FadingPanel>();
+  view.canvasTutorial = layer->AddComponent<engine::FadingPanel>();
   layer->SetActive(false);
 
   // Dims the bottom of the screen behind the speech panel; icons stay bright and free.
@@ -257,14 +257,14 @@ void BuildTutorialLayer(engine::GameObject* canvas, GameManager& gm) {
   engine::GameObject* dim = Node(shadow->gameObject(), "dim", {0, -560}, {1200, 400});
   dim->AddComponent<engine::Image>()->color = {0.05f, 0.02f, 0.1f, 0.45f};
   dim->GetComponent<engine::Image>()->raycastTarget = false;
-  gm.canvasTutorialShadow = shadow;
+  view.canvasTutorialShadow = shadow;
 
   // Keeps the bottom bar's controls out of reach while the tutorial runs.
   engine::FadingPanel* blocker = AddPanel(layer, "canvasTutorialBlocker", true);
   blocker->gameObject()->opacity = 0;
   engine::GameObject* strip = Node(blocker->gameObject(), "strip", {0, -560}, {1200, 240});
   strip->AddComponent<engine::Image>()->color = {0.05f, 0.02f, 0.1f, 0.35f};
-  gm.canvasTutorialBlocker = blocker;
+  view.canvasTutorialBlocker = blocker;
 
   engine::GameObject* greeting = Stretched(layer, "tutorialGreeting");
   AddShade(greeting, "shade", {0.05f, 0.02f, 0.1f, 0.35f}, true);
@@ -273,14 +273,14 @@ void BuildTutorialLayer(engine::GameObject* canvas, GameManager& gm) {
   AddImage(popup, "bubble", "game/speech_bubble", {0, 20}, {640, 312});
   // The panel rests with its lower edge below the screen: the text fills the visible body
   // between its rim and the OK button, a margin from both, and shrinks to fit it there.
-  gm.textTutorial = AddText(popup, "textTutorial", "", {0, 60}, {540, 112}, OnParchment(34));
-  gm.canvasTutorialPopup = popup;
+  view.textTutorial = AddText(popup, "textTutorial", "", {0, 60}, {540, 112}, OnParchment(34));
+  view.canvasTutorialPopup = popup;
   engine::Button* ok = AddWideButton(popup, "btnTutorialNext", "green", {0, -58}, 240, Localized("ok"));
   ok->gameObject()->transform().localScale = {0.72f, 0.72f, 1};
   auto* next = ok->gameObject()->AddComponent<ButtonTutorialNext>();
   next->btn = ok;
   next->panel = greeting;
-  next->info = gm.textTutorial;
+  next->info = view.textTutorial;
 
   // The hand's parent puts the anvil centre at (65, -45) of hand space.
   engine::GameObject* handSpace = Node(layer, "handSpace", {-65, kAnvilY + 45});
@@ -288,12 +288,12 @@ void BuildTutorialLayer(engine::GameObject* canvas, GameManager& gm) {
   hand->gameObject()->transform().pivot = {0.373f, 0.964f};
   hand->gameObject()->opacity = 0;
   hand->gameObject()->SetActive(false);
-  gm.hand = hand;
+  view.hand = hand;
 }
 
-void BuildRatingPanel(engine::GameObject* canvas, GameManager& gm) {
+void BuildRatingPanel(engine::GameObject* canvas, LevelView& view) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasRate");
-  gm.canvasRate = panel;
+  view.canvasRate = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
   AddParchment(p, "parchment", {0, 0}, {640, 500});
@@ -328,21 +328,22 @@ void BuildRatingPanel(engine::GameObject* canvas, GameManager& gm) {
 void BuildLevelScene(engine::Engine& engine) {
   engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
   engine::GameObject* controller = canvas->AddChild("GameManager");
-  GameManager& gm = *controller->AddComponent<GameManager>();
+  // The builder wires the view; the controller's logic state starts from the database.
+  LevelView& view = *controller->AddComponent<GameManager>();
 
-  gm.background = AddImage(canvas, "background", "game/bg00", {}, {1080, 1920});
-  gm.sliderMask = AddImage(canvas, "sliderMask", "game/mask00", {}, {1080, 1920});
-  gm.anvil = AddImage(canvas, "anvil", "game/anvil", {0, kAnvilY}, {380, 300});
-  gm.iconPrefab = BuildIconTemplate(canvas);
-  gm.iconsTransform = Node(canvas, "iconsTransform", {0, kAnvilY});
-  gm.hintCanvas = Node(canvas, "hintCanvas", {0, kAnvilY});
-  gm.poof = BuildCloud(canvas);
+  view.background = AddImage(canvas, "background", "game/bg00", {}, {1080, 1920});
+  view.sliderMask = AddImage(canvas, "sliderMask", "game/mask00", {}, {1080, 1920});
+  view.anvil = AddImage(canvas, "anvil", "game/anvil", {0, kAnvilY}, {380, 300});
+  view.iconPrefab = BuildIconTemplate(canvas);
+  view.iconsTransform = Node(canvas, "iconsTransform", {0, kAnvilY});
+  view.hintCanvas = Node(canvas, "hintCanvas", {0, kAnvilY});
+  view.poof = BuildCloud(canvas);
 
-  engine::Text* textCoins = BuildTopBar(canvas, gm);
-  engine::Button* btnExit = BuildBottomBar(canvas, gm);
+  engine::Text* textCoins = BuildTopBar(canvas, view);
+  engine::Button* btnExit = BuildBottomBar(canvas, view);
 
-  gm.result2Canvas = BuildPopup(canvas, gm, "result2Canvas", 2);
-  gm.result3Canvas = BuildPopup(canvas, gm, "result3Canvas", 3);
+  view.result2Canvas = BuildPopup(canvas, view, "result2Canvas", 2);
+  view.result3Canvas = BuildPopup(canvas, view, "result3Canvas", 3);
   // Drawn over a popup it may meet in the same band: the newer message.
   engine::Image* banner =
       AddImage(canvas, "tripleHint", "game/banner", {0, GameManager::kBannerY}, {466, 96});
@@ -351,21 +352,21 @@ void BuildLevelScene(engine::Engine& engine) {
   AddText(banner->gameObject(), "text", Localized("thirdItem"), {26, 3}, {340, 66}, {28});
   banner->gameObject()->opacity = 0;
   banner->gameObject()->SetActive(false);
-  gm.tripleHint = tripleHint;
+  view.tripleHint = tripleHint;
 
-  BuildTutorialLayer(canvas, gm);
-  BuildFinishLayer(canvas, gm);
-  gm.canvasFinalSimply = BuildWorldFinalPanel(canvas, "canvasFinalSimply");
-  gm.canvasFinal = BuildWorldFinalPanel(canvas, "canvasFinal");
-  BuildManaPanel(canvas, gm);
-  BuildRatingPanel(canvas, gm);
-  BuildExitPanel(canvas, gm, btnExit);
-  gm.coinCounter = AddCoinCounter(controller, textCoins, BuildCoinEffect(canvas, {-250, 500}));
+  BuildTutorialLayer(canvas, view);
+  BuildFinishLayer(canvas, view);
+  view.canvasFinalSimply = BuildWorldFinalPanel(canvas, "canvasFinalSimply");
+  view.canvasFinal = BuildWorldFinalPanel(canvas, "canvasFinal");
+  BuildManaPanel(canvas, view);
+  BuildRatingPanel(canvas, view);
+  BuildExitPanel(canvas, view, btnExit);
+  view.coinCounter = AddCoinCounter(controller, textCoins, BuildCoinEffect(canvas, {-250, 500}));
 
-  gm.loaderCanvas = BuildLoader(canvas);
-  gm.rewardedOffer = AddRewardedOffer(controller, gm.loaderCanvas.get());
+  view.loaderCanvas = BuildLoader(canvas);
+  view.rewardedOffer = AddRewardedOffer(controller, view.loaderCanvas.get());
 
-  gm.debugError = AddText(canvas, "debugError", "", {0, -380}, {700, 60}, {20});
+  view.debugError = AddText(canvas, "debugError", "", {0, -380}, {700, 60}, {20});
 }
 
 }  // namespace game

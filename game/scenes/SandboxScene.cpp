@@ -1,7 +1,5 @@
 #include "game/scenes/SandboxScene.h"
 
-#include <tuple>
-
 #include "engine/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -82,7 +80,7 @@ engine::GameObject* BuildColumnTemplate(engine::GameObject* content) {
   return column;
 }
 
-void BuildShelf(engine::GameObject* canvas, SandboxManager& sm, SandboxMove& move) {
+void BuildShelf(engine::GameObject* canvas, SandboxView& view, SandboxMove& move) {
   engine::Image* back = AddImage(canvas, "shelfBack", "sandbox/shelf", {0, (kShelfTop - 640) / 2 - 6},
                                  {1080, 640 + kShelfTop + 12});
   back->raycastTarget = true;  // a press on the shelf never reaches the board
@@ -105,7 +103,7 @@ void BuildShelf(engine::GameObject* canvas, SandboxManager& sm, SandboxMove& mov
   list->padding = 10;
   list->SetScrollView(scroll);
   list->SetItemTemplate(column);
-  sm.scrollViewBottom = list;
+  view.scrollViewBottom = list;
   move.scrollRect = scroll;
 
   // The slider under the shelf scrolls it and follows it.
@@ -124,16 +122,16 @@ void BuildShelf(engine::GameObject* canvas, SandboxManager& sm, SandboxMove& mov
 }
 
 // Coin pill, found/all counter and exit button; returns the exit button.
-engine::Button* BuildTopBar(engine::GameObject* canvas, SandboxManager& sm, engine::Text*& coins) {
+engine::Button* BuildTopBar(engine::GameObject* canvas, SandboxView& view, engine::Text*& coins) {
   coins = BuildCoinPill(canvas, {-215, 588});
   coins->gameObject()->name = "txtCoins";
   engine::Image* pill = AddImage(canvas, "counterPill", "ui/pill", {30, 588}, {230, 64});
   pill->sliceLeft = pill->sliceRight = 36;
   AddImage(canvas, "counterIcon", "ui/icon_hammer", {-55, 590}, {44, 44});
-  sm.txtDone =
+  view.txtDone =
       AddText(canvas, "txtDone", "0", {0, 588}, {70, 56}, {34, kTextLight, 2.5f, engine::HAlign::Right});
   AddText(canvas, "counterSlash", "/", {47, 588}, {20, 56}, {34});
-  sm.txtAll =
+  view.txtAll =
       AddText(canvas, "txtAll", "0", {95, 588}, {70, 56}, {34, kTextLight, 2.5f, engine::HAlign::Left});
   engine::Button* exit = AddButton(canvas, "btnExit", "ui/btn_back", {282, 588}, {100, 103});
   exit->gameObject()->AddComponent<ButtonShowCanvas>()->btn = exit;
@@ -141,16 +139,16 @@ engine::Button* BuildTopBar(engine::GameObject* canvas, SandboxManager& sm, engi
 }
 
 // The pig progress bar and the round buttons under the top bar.
-void BuildToolRow(engine::GameObject* canvas, SandboxManager& sm) {
+void BuildToolRow(engine::GameObject* canvas, SandboxView& view) {
   constexpr float y = 470;
   // The pig progress bar sits between the book button and the ad button.
   constexpr float kBarX = 52, kBarWidth = 270;
   engine::Button* hint = AddButton(canvas, "btnHint", "ui/btn_hint", {-292, y}, {96, 99});
   hint->gameObject()->AddComponent<ButtonSandboxHint>();
-  sm.btnHint = hint;
+  view.btnHint = hint;
   // The book panel takes this button as its opener.
   engine::Button* book = AddButton(canvas, "btnBook", "ui/btn_book", {-188, y}, {96, 99});
-  sm.btnBook = book;
+  view.btnBook = book;
 
   AddImage(canvas, "progressFrame", "ui/loaderbar_frame", {kBarX, y}, {kBarWidth + 26, 54});
   engine::GameObject* sliderObj = Node(canvas, "slider", {kBarX, y}, {kBarWidth, 32});
@@ -162,7 +160,7 @@ void BuildToolRow(engine::GameObject* canvas, SandboxManager& sm) {
   fill->gameObject()->transform().StretchToParent();
   slider->SetFill(fill->gameObject());
   slider->SetValueWithoutNotify(0);
-  sm.slider = slider;
+  view.slider = slider;
   AddImage(canvas, "progressPig", "sandbox/sandbox_swiniak_alive", {kBarX - kBarWidth / 2 - 8, y + 4},
            {90, 72});
 
@@ -175,7 +173,7 @@ void BuildToolRow(engine::GameObject* canvas, SandboxManager& sm) {
   animator->hideOnEnd = true;
   AddText(burst->gameObject(), "text", Localized("sandboxDiscovery"), {0, -8}, {200, 50}, {34, kGold, 3});
   burst->gameObject()->SetActive(false);
-  sm.animationDiscovery = burst->gameObject();
+  view.animationDiscovery = burst->gameObject();
 
   engine::Button* ad = BuildWatchAdButton(canvas, "btnWatchAd", {275, y - 6}, SandboxManager::COINS_AD);
   FollowAdAvailability(ad);
@@ -184,36 +182,24 @@ void BuildToolRow(engine::GameObject* canvas, SandboxManager& sm) {
   FollowAdAvailability(ad);
 }
 
-void BuildResultPanel(engine::GameObject* canvas, SandboxManager& sm) {
+void BuildResultPanel(engine::GameObject* canvas, SandboxView& view) {
   constexpr float kBelow = 190;
   engine::FadingPanel* panel = BuildDropPanel(canvas, "canvasResult", {640, 240}, kBelow);
   engine::GameObject* p = panel->gameObject();
-  auto slot = [&](int k, float x, float size) {
-    AddImage(p, "crPlate" + std::to_string(k), "game/slot", {x, -kBelow + 16}, {size * 1.18f, size * 1.21f})
-        ->raycastTarget = false;
-    engine::Image* img =
-        AddImage(p, "crItem" + std::to_string(k), "game/blank", {x, -kBelow + 20}, {size, size});
-    img->raycastTarget = false;
-    engine::Text* txt =
-        AddText(p, "crTxt" + std::to_string(k), "", {x, -kBelow - 78}, {190, 36}, OnParchment(26));
-    return std::pair{img, txt};
-  };
-  std::tie(sm.crItem1, sm.crTxt1) = slot(1, -220, 96);
-  AddImage(p, "plus", "ui/icon_plus", {-110, -kBelow + 20}, {46, 46})->color = kTextDark;
-  std::tie(sm.crItem2, sm.crTxt2) = slot(2, 0, 96);
-  AddImage(p, "equals", "ui/icon_equals", {110, -kBelow + 20}, {46, 46})->color = kTextDark;
-  std::tie(sm.crItem3, sm.crTxt3) = slot(3, 220, 104);
+  sandbox_scene::RecipeRow row = sandbox_scene::BuildRecipeRow(p, "cr", -kBelow + 20, 96, 104, 98);
+  view.crItem1 = row.items[0], view.crItem2 = row.items[1], view.crItem3 = row.items[2];
+  view.crTxt1 = row.texts[0], view.crTxt2 = row.texts[1], view.crTxt3 = row.texts[2];
   // Over the panel's top edge while the result is a new discovery.
   engine::Image* ribbon = AddImage(p, "crNew", "ui/ribbon", {0, -kBelow + 122}, {340, 74});
   ribbon->raycastTarget = false;
   AddText(ribbon->gameObject(), "text", Localized("sandboxNewDiscovery"), {0, 4}, {280, 48},
           {30, kTextLight, 2.5f});
   ribbon->gameObject()->SetActive(false);
-  sm.crNew = ribbon->gameObject();
-  sm.canvasResult = panel;
+  view.crNew = ribbon->gameObject();
+  view.canvasResult = panel;
 }
 
-void BuildTipPanel(engine::GameObject* canvas, SandboxManager& sm) {
+void BuildTipPanel(engine::GameObject* canvas, SandboxView& view) {
   constexpr float kBelow = 200;
   engine::FadingPanel* panel = BuildDropPanel(canvas, "canvasTip", {620, 280}, kBelow);
   engine::GameObject* p = panel->gameObject();
@@ -221,10 +207,10 @@ void BuildTipPanel(engine::GameObject* canvas, SandboxManager& sm) {
   AddText(p, "title", Localized("sandboxTipTitle"), {110, -kBelow + 92}, {300, 50},
           {38, kTextDark, 0, engine::HAlign::Left});
   AddText(p, "text", Localized("sandboxTipText"), {0, -kBelow - 28}, {540, 150}, OnParchment(29));
-  sm.canvasTip = panel;
+  view.canvasTip = panel;
 }
 
-void BuildTriedMark(engine::GameObject* board, SandboxManager& sm) {
+void BuildTriedMark(engine::GameObject* board, SandboxView& view) {
   engine::GameObject* mark = Node(board, "triedMark", {}, {230, 54});
   auto* panel = mark->AddComponent<engine::FadingPanel>();
   panel->blocksRaycasts = false;
@@ -234,10 +220,10 @@ void BuildTriedMark(engine::GameObject* board, SandboxManager& sm) {
   AddText(mark, "text", Localized("sandboxTried"), {0, 2}, {210, 44}, {26, kTextLight, 2});
   mark->opacity = 0;
   mark->SetActive(false);
-  sm.triedMark = panel;
+  view.triedMark = panel;
 }
 
-engine::FadingPanel* BuildFinalPanel(engine::GameObject* canvas, SandboxManager& sm) {
+engine::FadingPanel* BuildFinalPanel(engine::GameObject* canvas, SandboxView& view) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasFinal");
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", kDim, true);
@@ -250,14 +236,14 @@ engine::FadingPanel* BuildFinalPanel(engine::GameObject* canvas, SandboxManager&
   auto* hide = stay->gameObject()->AddComponent<ButtonHideCanvas>();
   hide->btn = stay;
   hide->canvas = panel;
-  sm.canvasFinal = panel;
+  view.canvasFinal = panel;
   return panel;
 }
 
-void BuildExitPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Button* opener,
+void BuildExitPanel(engine::GameObject* canvas, SandboxView& view, engine::Button* opener,
                     engine::Text*& coins) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasExit");
-  sm.canvasExit = panel;
+  view.canvasExit = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", kDim, true);
   AddParchment(p, "parchment", {0, 0}, {580, 520});
@@ -290,44 +276,65 @@ engine::FadingPanel* BuildDropPanel(engine::GameObject* canvas, const std::strin
   AddParchment(p, "parchment", {0, -below}, size)->raycastTarget = false;
   return panel;
 }
+
+RecipeRow BuildRecipeRow(engine::GameObject* panel, const std::string& prefix, float y, float ingredientSize,
+                         float resultSize, float captionBelow) {
+  RecipeRow row{};
+  const float xs[3] = {-220, 0, 220};
+  for (int k = 0; k < 3; ++k) {
+    float x = xs[k], size = k == 2 ? resultSize : ingredientSize;
+    std::string n = std::to_string(k + 1);
+    AddImage(panel, prefix + "Plate" + n, "game/slot", {x, y - 4}, {size * 1.18f, size * 1.21f})
+        ->raycastTarget = false;
+    row.items[k] = AddImage(panel, prefix + "Item" + n, "game/blank", {x, y}, {size, size});
+    row.items[k]->raycastTarget = false;
+    row.texts[k] = AddText(panel, prefix + "Txt" + n, "", {x, y - captionBelow}, {190, 36}, OnParchment(26));
+    if (k < 2)
+      AddImage(panel, k == 0 ? "plus" : "equals", k == 0 ? "ui/icon_plus" : "ui/icon_equals", {x + 110, y},
+               {46, 46})
+          ->color = kTextDark;
+  }
+  return row;
+}
 }  // namespace sandbox_scene
 
 void BuildSandboxScene(engine::Engine& engine) {
   engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
   engine::GameObject* controller = canvas->AddChild("SandboxManager");
-  SandboxManager& sm = *controller->AddComponent<SandboxManager>();
+  // The builder wires the view; the controller's logic state starts from the database.
+  SandboxView& view = *controller->AddComponent<SandboxManager>();
   SandboxMove& move = *controller->AddComponent<SandboxMove>();
 
   AddImage(canvas, "background", "sandbox/background", {}, {1080, 1920})->raycastTarget = false;
-  sm.itemPrefab = BuildIconTemplate(canvas);
+  view.itemPrefab = BuildIconTemplate(canvas);
   engine::Text* coins = nullptr;
-  engine::Button* exit = BuildTopBar(canvas, sm, coins);
-  BuildToolRow(canvas, sm);
+  engine::Button* exit = BuildTopBar(canvas, view, coins);
+  BuildToolRow(canvas, view);
 
   engine::FadingPanel* board = AddPanel(canvas, "board", true);
   board->blocksRaycasts = false;
-  sm.board = board;
+  view.board = board;
   engine::GameObject* boardLayer = Node(canvas, "boardMarks");
-  BuildTriedMark(boardLayer, sm);
-  BuildShelf(canvas, sm, move);
+  BuildTriedMark(boardLayer, view);
+  BuildShelf(canvas, view, move);
   engine::Button* clear = AddButton(canvas, "btnClear", "sandbox/btn_clear", {285, kShelfTop + 62}, {96, 99});
   clear->gameObject()->AddComponent<ButtonClear>()->board = board;
 
-  BuildResultPanel(canvas, sm);
-  BuildTipPanel(canvas, sm);
-  sandbox_scene::BuildHintPanel(canvas, sm);
-  sandbox_scene::BuildBookPanel(canvas, sm, sm.btnBook.get());
-  sandbox_scene::BuildPigPanel(canvas, sm);
-  BuildFinalPanel(canvas, sm);
+  BuildResultPanel(canvas, view);
+  BuildTipPanel(canvas, view);
+  sandbox_scene::BuildHintPanel(canvas, view);
+  sandbox_scene::BuildBookPanel(canvas, view, view.btnBook.get());
+  sandbox_scene::BuildPigPanel(canvas, view);
+  BuildFinalPanel(canvas, view);
   engine::Text* coinsWhite = nullptr;
-  BuildExitPanel(canvas, sm, exit, coinsWhite);
+  BuildExitPanel(canvas, view, exit, coinsWhite);
 
   CoinCounter* counter = AddCoinCounter(controller, coins, BuildCoinEffect(canvas, {-215, 500}));
   counter->texts.emplace_back(coinsWhite);
-  sm.coinCounter = counter;
+  view.coinCounter = counter;
   LoaderOverlay* loader = BuildLoader(canvas);
-  sm.canvasLoader = loader;
-  sm.rewardedOffer = AddRewardedOffer(controller, loader);
+  view.canvasLoader = loader;
+  view.rewardedOffer = AddRewardedOffer(controller, loader);
 }
 
 }  // namespace game

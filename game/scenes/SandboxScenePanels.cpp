@@ -1,6 +1,4 @@
 // The sandbox's hint panel, recipe book and pig panel.
-#include <tuple>
-#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/ui/Animator.h"
@@ -65,36 +63,24 @@ engine::GameObject* BuildBookRow(engine::GameObject* content, engine::FadingPane
 
 }  // namespace
 
-void BuildHintPanel(engine::GameObject* canvas, SandboxManager& sm) {
+void BuildHintPanel(engine::GameObject* canvas, SandboxView& view) {
   constexpr float kBelow = 200;
   engine::FadingPanel* panel = BuildDropPanel(canvas, "canvasHint", {640, 290}, kBelow);
   panel->blocksRaycasts = true;  // for its close control; the parchment lets presses through
   engine::GameObject* p = panel->gameObject();
   AddImage(p, "hintIcon", "ui/icon_hint", {-150, -kBelow + 102}, {44, 44})->color = kTextDark;
   AddText(p, "title", Localized("sandboxHintTitle"), {20, -kBelow + 102}, {300, 50}, OnParchment(34));
-  auto slot = [&](int k, float x, float size) {
-    AddImage(p, "chPlate" + std::to_string(k), "game/slot", {x, -kBelow + 4}, {size * 1.18f, size * 1.21f})
-        ->raycastTarget = false;
-    engine::Image* img =
-        AddImage(p, "chItem" + std::to_string(k), "game/blank", {x, -kBelow + 8}, {size, size});
-    img->raycastTarget = false;
-    engine::Text* txt =
-        AddText(p, "chTxt" + std::to_string(k), "", {x, -kBelow - 88}, {190, 36}, OnParchment(26));
-    return std::pair{img, txt};
-  };
-  std::tie(sm.chItem1, sm.chTxt1) = slot(1, -220, 92);
-  AddImage(p, "plus", "ui/icon_plus", {-110, -kBelow + 8}, {46, 46})->color = kTextDark;
-  std::tie(sm.chItem2, sm.chTxt2) = slot(2, 0, 92);
-  AddImage(p, "equals", "ui/icon_equals", {110, -kBelow + 8}, {46, 46})->color = kTextDark;
-  std::tie(sm.chItem3, sm.chTxt3) = slot(3, 220, 100);
+  RecipeRow row = BuildRecipeRow(p, "ch", -kBelow + 8, 92, 100, 96);
+  view.chItem1 = row.items[0], view.chItem2 = row.items[1], view.chItem3 = row.items[2];
+  view.chTxt1 = row.texts[0], view.chTxt2 = row.texts[1], view.chTxt3 = row.texts[2];
   engine::Button* close = AddCloseButton(p, "btnHideHint", {292, -kBelow + 120});
   auto* hide = close->gameObject()->AddComponent<ButtonHideHint>();
   hide->btn = close;
   hide->canvas = panel;
-  sm.canvasHint = panel;
+  view.canvasHint = panel;
 }
 
-void BuildBookPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Button* opener) {
+void BuildBookPanel(engine::GameObject* canvas, SandboxView& view, engine::Button* opener) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasBook");
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", kDim, true);
@@ -142,10 +128,10 @@ void BuildBookPanel(engine::GameObject* canvas, SandboxManager& sm, engine::Butt
     show->btn = opener;
     show->canvas = panel;
   }
-  sm.canvasBook = panel;
+  view.canvasBook = panel;
 }
 
-void BuildPigPanel(engine::GameObject* canvas, SandboxManager& sm) {
+void BuildPigPanel(engine::GameObject* canvas, SandboxView& view) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasClaim");
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", kPigDim, true);
@@ -160,9 +146,9 @@ void BuildPigPanel(engine::GameObject* canvas, SandboxManager& sm) {
   label->raycastTarget = false;
   AddText(label->gameObject(), "text", Localized("sandboxPigText"), {0, -80}, {560, 50},
           {30, kTextLight, 2.5f});
-  sm.btnPig = pig;
-  sm.pigLabel = label;
-  sm.pigAlive = alive;
+  view.btnPig = pig;
+  view.pigLabel = label;
+  view.pigAlive = alive;
 
   engine::Image* cloud = AddImage(p, "animationCloud", "game/cloud0", {0, -50}, {440, 440});
   cloud->raycastTarget = false;
@@ -170,14 +156,14 @@ void BuildPigPanel(engine::GameObject* canvas, SandboxManager& sm) {
   animator->AddState({"cloud", {"game/cloud0", "game/cloud1", "game/cloud2", "game/cloud3"}, 8, true});
   animator->defaultState = "cloud";
   cloud->gameObject()->SetActive(false);
-  sm.animationCloud = cloud->gameObject();
+  view.animationCloud = cloud->gameObject();
 
   engine::GameObject* dead = Node(p, "pigDead", {0, -420}, {620, 400});
   auto* deadPanel = dead->AddComponent<engine::FadingPanel>();
   AddParchment(dead, "parchment", {}, {620, 380});
   AddText(dead, "won", Localized("sandboxPigWon"), {0, 125}, {500, 56}, OnParchment(36));
   AddImage(dead, "coin", "game/coin", {-62, 50}, {72, 75})->raycastTarget = false;
-  sm.txtPigReward =
+  view.txtPigReward =
       AddText(dead, "txtPigReward", "x 0", {82, 48}, {200, 84}, {60, kGold, 3.5f, engine::HAlign::Left});
   engine::Button* retry =
       AddWideButton(dead, "btnPigRetry", "purple", {-145, -95}, 270, Localized("sandboxPigRetry"));
@@ -197,8 +183,8 @@ void BuildPigPanel(engine::GameObject* canvas, SandboxManager& sm) {
   close->canvas = panel;
   dead->opacity = 0;
   dead->SetActive(false);
-  sm.pigDead = deadPanel;
-  sm.canvasClaim = panel;
+  view.pigDead = deadPanel;
+  view.canvasClaim = panel;
 }
 
 }  // namespace game::sandbox_scene

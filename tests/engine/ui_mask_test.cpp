@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -55,6 +56,18 @@ TEST_F(UiMask, ClipsItsObjectAndSubtreeButNothingBeside) {
   }
   EXPECT_FALSE(painter.Find("icons/fire")->clip) << "a sibling after the window is not clipped";
   EXPECT_EQ(painter.clipDepth(), 0) << "every clip pushed is popped";
+}
+
+TEST_F(UiMask, ACopiedWindowClipsToItsOwnRectangle) {
+  GameObject* copy = engine.Instantiate(window, canvas);
+  copy->transform().localPosition = {0, -300, 0};  // screen y 840..1040
+  engine.Render(painter);
+  std::vector<Rect> clips;
+  for (const DrawCall& call : painter.calls)
+    if (call.what == "icons/water" && call.clip) clips.push_back(*call.clip);
+  ASSERT_EQ(clips.size(), 2u) << "the copy's picture is clipped too";
+  ExpectRect(clips[1], {260, 840, 200, 200}, "the copy's window");
+  EXPECT_EQ(painter.clipDepth(), 0);
 }
 
 TEST_F(UiMask, NestedMasksIntersectAndADisabledOneClipsNothing) {

@@ -99,10 +99,13 @@ TEST_F(FinishSafety, ASkipDuringTheLastMatchFinishesTheLevelOnce) {
   OpenLevel(0, 3, [](game::BootScene& b) { b.DBSetCopyCoins(150); });
   CraftTheLastItem();
   Seconds(0.2f);
+  EXPECT_EQ(gm().phase(), game::LevelPhase::Matching);
   Tap("buttonSkip");
   EXPECT_FALSE(gm().buttonSkip->interactable());
+  EXPECT_EQ(gm().phase(), game::LevelPhase::Finished);
   Seconds(0.5f);  // the match's own result arrives
   EXPECT_FALSE(gm().buttonSkip->interactable());
+  EXPECT_EQ(gm().phase(), game::LevelPhase::Finished) << "landing a result does not reopen the level";
   Seconds(4.5f);
   EXPECT_EQ(StoredCoins(), 15) << "150 - 140 + 5";
   EXPECT_EQ(gm().coinCounter->texts[0]->text, "15");

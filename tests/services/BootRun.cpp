@@ -24,11 +24,12 @@ BootRun::BootRun(const std::string& dataDir, const std::string& adsMode, bool wi
     boot->shippedDatabasePath = std::string(TA_BUILD_DIR) + "/content/db/game.db";
     boot->workingDatabasePath = dataDir + "/tinker-anvil.db";
   });
-  for (int index : {1, 2, 3, 4})
+  // The collection grants no rewards; 5 stands for a scene added later.
+  for (int index : {1, 2, 3, 4, 5})
     engine->scenes.Register(index, "Scene" + std::to_string(index), [this, index](engine::Engine& e) {
-      e.CreateObject("controller")->AddComponent<RewardCounter>()->onEarned = [this, index] {
-        ++grants[index];
-      };
+      engine::GameObject* controller = e.CreateObject("controller");
+      if (index == game::kSceneCollection) return;
+      controller->AddComponent<RewardCounter>()->onEarned = [this, index] { ++grants[index]; };
     });
   engine->scenes.LoadSceneNow(0);
   engine->Step();  // second creation stage: the ads start

@@ -1,6 +1,6 @@
 #pragma once
 // One run of the game's boot over a data folder, with stand-in controllers for the scenes
-// that grant ad rewards, and the real service dialogs.
+// that grant ad rewards (and one that grants none), and the real service dialogs.
 #include <functional>
 #include <map>
 #include <memory>

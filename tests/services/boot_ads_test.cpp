@@ -72,12 +72,15 @@ TEST_F(BootAds, ClosingEarlyGrantsNothingAndStartsTheNextLoad) {
   EXPECT_EQ(CountPrefix("I: Rewarded ad loaded with response : "), 2);
 }
 
-TEST_F(BootAds, TheRewardReachesOnlyTheActiveScenesController) {
+TEST_F(BootAds, TheRewardReachesTheActiveScenesReceiverWhicheverSceneItIs) {
   struct Case {
     int scene;
     int grants;
-  } cases[] = {
-      {game::kSceneMenu, 1}, {game::kSceneLevel, 1}, {game::kSceneSandbox, 1}, {game::kSceneCollection, 0}};
+  } cases[] = {{game::kSceneMenu, 1},
+               {game::kSceneLevel, 1},
+               {game::kSceneSandbox, 1},
+               {game::kSceneCollection, 0},
+               {5, 1}};  // a scene added later needs no list of scenes to be paid
   for (const auto& c : cases) {
     TempDir caseDir;
     BootRun run(caseDir.path, "fill", true);

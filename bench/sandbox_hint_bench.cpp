@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/BenchContent.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootSceneDatabase.h"
 #include "tools/content/ContentParser.h"
@@ -34,6 +35,7 @@ content::SourceFiles Sources(int items) {
     recipes << "s" << i - 1 << ", s" << (i * 3) % (i - 1) << " -> s" << i << "\n";
   }
   files["sandbox.txt"] = recipes.str();
+  files["worlds.txt"] = bench::ShippedWorldTable();
   files["safes.txt"] = "1 0 1 0 0\n";
   files["settings.txt"] = "1 1 12 1 - 100 0 0 -\n";
   return files;

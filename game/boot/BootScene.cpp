@@ -1,5 +1,6 @@
 #include "game/boot/BootScene.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -157,19 +158,24 @@ void BootScene::GetAudio() {
 }
 
 void BootScene::SetSafeCodes() {
-  // One generator for all six draws; seeded from the engine's generator, which is seeded
-  // from the clock unless a run fixes the seed.
+  // One generator for every draw; seeded from the engine's generator, which is seeded from
+  // the clock unless a run fixes the seed. Safes are drawn in Id order, whichever map they are on.
+  std::vector<int> ids;
+  for (const World& w : Worlds()) ids.insert(ids.end(), w.safes.begin(), w.safes.end());
+  std::sort(ids.begin(), ids.end());
   engine::Random generator(engine().random.Next());
-  for (int id = 1; id <= 6; ++id)
+  for (int id : ids)
     if (DBGetCode(id) == 0) DBSetCode(id, generator.Range(1000, 9999));
 }
 
 void BootScene::SetScrollViewPosition(float position, int pos) {
-  if (pos >= 0 && pos < 3) scrollViewPosition[pos] = position;
+  if (pos < 0) return;
+  if (static_cast<size_t>(pos) >= scrollViewPosition.size()) scrollViewPosition.resize(pos + 1, 1.f);
+  scrollViewPosition[pos] = position;
 }
 
 float BootScene::GetScrollViewPosition(int pos) const {
-  return pos >= 0 && pos < 3 ? scrollViewPosition[pos] : 1.f;
+  return pos >= 0 && static_cast<size_t>(pos) < scrollViewPosition.size() ? scrollViewPosition[pos] : 1.f;
 }
 
 void BootScene::SetRODO(int r) {

@@ -51,9 +51,9 @@ ItemCardInfo ReadItemCard(BootSceneDatabase& db, const std::string& label) {
       db.dbManager.Query<Dictionary>("select * from Dictionary where Item = ? and Lang = ? order by Id",
                                      {card.name, DescriptionLanguage(lang)});
   if (!descriptions.empty()) card.description = descriptions.front().Desc;
-  for (const std::string& table : BootSceneDatabase::TABLE_CONN) {
+  for (const World& world : db.Worlds()) {
     auto recipes = db.dbManager.Query<Connections>(
-        "select * from " + table + " where Result = ? order by Id limit 1", {label});
+        "select * from " + world.recipeTable + " where Result = ? order by Id limit 1", {label});
     if (recipes.empty()) continue;
     for (const std::string& ingredient : SplitRecipe(recipes.front().Connection))
       card.recipe.push_back({ingredient, NameIn(ItemRow(db, ingredient), lang)});

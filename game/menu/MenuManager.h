@@ -3,6 +3,7 @@
 // counter, the daily reward, the safes' claim and the menu's rewarded-ad offer.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -35,10 +36,11 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
 
   // ---- scene references ----
   engine::Ref<engine::Text> textCoins;
-  std::array<engine::Ref<engine::ScrollView>, 3> scrollRect;
+  std::vector<engine::Ref<engine::ScrollView>> scrollRect;  // the maps, by world
   engine::Ref<engine::FadingPanel> canvasMenu;
-  std::array<engine::Ref<engine::Text>, 4> worldStats;
-  std::array<engine::Ref<engine::SpriteRenderer>, 4> worldBar;
+  // Progress of each world, by world, then of the sandbox (the last entry).
+  std::vector<engine::Ref<engine::Text>> worldStats;
+  std::vector<engine::Ref<engine::SpriteRenderer>> worldBar;
   engine::Ref<LoaderOverlay> canvasLoader;
   engine::Ref<engine::FadingPanel> canvasSettings, canvasRewarded;
   engine::Ref<engine::Button> btnBack, btnSettings, btnSafe, sound;
@@ -118,6 +120,8 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
 
  private:
   void UpdateBackKey();
+  // World `world` has a map in this scene.
+  bool IsMap(int world) const;
   // Lands a running count-up on its balance at once (a new grant starts from there).
   void FinishCountUp();
   void GrantCoins(int amount);

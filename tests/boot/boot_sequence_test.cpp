@@ -36,7 +36,7 @@ TEST_F(Boot, FreshDataFolderGetsAWorkingCopyAndTheMenuFollowsAfterOneAndAHalfSec
   EXPECT_TRUE(fs::exists(game::WorkingDatabasePath(config)));
   EXPECT_EQ(boot().currentLevel, -1);
   EXPECT_EQ(boot().world, -1);
-  EXPECT_EQ(boot().scrollViewPosition, (std::array<float, 3>{1, 1, 1}));
+  for (int w = 0; w < boot().WorldCount(); ++w) EXPECT_EQ(boot().GetScrollViewPosition(w), 1) << "map " << w;
   EXPECT_EQ(FramesUntilMenu(), 90);
   EXPECT_NE(game::BootScene::Instance(), nullptr) << "the application object outlives its scene";
 }

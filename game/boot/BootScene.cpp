@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/boot/Languages.h"
 #include "game/boot/LoaderBar.h"
 #include "game/platform/StorageNotices.h"
 #include "game/scenes/SceneKit.h"
@@ -14,11 +15,6 @@
 namespace game {
 
 namespace {
-
-bool IsPolish(const std::string& language) {
-  return language.size() >= 2 && std::tolower(static_cast<unsigned char>(language[0])) == 'p' &&
-         std::tolower(static_cast<unsigned char>(language[1])) == 'l';
-}
 
 // The error screen's text for why no game data could be opened.
 std::string DatabaseErrorTextId(StorageProblem cause) {
@@ -90,7 +86,7 @@ void BootScene::ShowDatabaseError() {
   engine::LogError("cannot start: " + dbManager.LastError());
   engine().application.SetExitStatus(1);
   // No stored language can be read: the device's language is the player's choice.
-  engine().localization.SelectLocale(IsPolish(engine().application.systemLanguage) ? 1 : 0);
+  SelectLanguage(engine().localization, LanguageOfDevice(engine().localization, engine().application.systemLanguage));
   if (engine::Text* message = errorMessage.get())
     kit::Localize(message, DatabaseErrorTextId(dbManager.LastErrorCause()));
   if (engine::Text* note = errorNote.get()) {
@@ -143,13 +139,13 @@ engine::Routine BootScene::Localization() {
   co_await engine::WaitUntil([&localization] { return localization.IsReady(); });
   // A language that could not be stored (read-only game data) still follows the device.
   const std::string stored = DBGetLanguage();
-  const bool polish = stored == "-" ? IsPolish(engine().application.systemLanguage) : stored == "pl";
-  localization.SelectLocale(polish ? 1 : 0);
+  SelectLanguage(localization,
+                 stored == "-" ? LanguageOfDevice(localization, engine().application.systemLanguage) : stored);
 }
 
 void BootScene::GetLanguage() {
   if (DBGetLanguage() != "-") return;
-  DBSetLanguage(IsPolish(engine().application.systemLanguage) ? "pl" : "en");
+  DBSetLanguage(LanguageOfDevice(engine().localization, engine().application.systemLanguage));
 }
 
 void BootScene::GetAudio() {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "game/database/ItemNames.h"
 #include "game/database/model/RecipeText.h"
 
 namespace game {
@@ -26,7 +27,7 @@ std::string TableOf(const std::vector<World>& worlds, std::string World::*table,
 
 // Name columns that may be spliced into a statement; nothing else is trusted there.
 bool IsNameColumn(const std::string& column) {
-  if (column == "Label_en" || column == "Label_pl") return true;
+  if (IsNameColumnName(column)) return true;
   engine::LogError("Database: \"" + column + "\" is not a name column of Collection");
   return false;
 }
@@ -283,12 +284,8 @@ std::vector<StartIconsSandbox> BootSceneDatabase::DBGetSandboxStartIcons() {
 int BootSceneDatabase::DBGetSandboxCount() { return static_cast<int>(DBGetSandboxStartIcons().size()); }
 
 std::vector<StartIconsSandbox> BootSceneDatabase::DBGetSandboxStartIconsCollected() {
-  if (DBGetLanguage() == "pl") {
-    return dbManager.Query<StartIconsSandbox>(
-        "select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY Label_pl_sort ASC");
-  }
-  return dbManager.Query<StartIconsSandbox>(
-      "select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY Label_en ASC");
+  return dbManager.Query<StartIconsSandbox>("select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY " +
+                                            SandboxSortColumn(DBGetLanguage()) + " ASC");
 }
 
 int BootSceneDatabase::DBGetSandboxCollectedCount() {

@@ -7,6 +7,7 @@
 #include "game/boot/BootScene.h"
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionReads.h"
+#include "game/database/ItemNames.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ void ButtonCollectionLetter::OnKey() {
   std::vector<CollectionEntry> entries;
   for (const Collection& row : boot->DBGetIconsByLetter(column, key)) {
     bool found = std::find(collected.begin(), collected.end(), row.Label) != collected.end();
-    entries.push_back({row.Label, lang == "pl" ? row.Label_pl : row.Label_en, found});
+    entries.push_back({row.Label, DisplayName(row, lang), found});
   }
   if (grid) grid->Show(std::move(entries));
   if (CollectionManager* manager = CollectionManager::Instance()) manager->ShowChosenLetter(this);

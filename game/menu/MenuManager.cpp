@@ -40,9 +40,7 @@ void MenuManager::Awake() {
   if (canvasLoader) canvasLoader->Hide();
   if (engine::Image* image = sound ? sound->image() : nullptr)
     image->color = {1, 1, 1, boot->DBGetSound() ? 1.f : kSoundOffOpacity};
-  bool polish = boot->DBGetLanguage() == "pl";
-  SetShown(selectedPL.get(), polish);
-  SetShown(selectedEN.get(), !polish);
+  ShowStoredLanguage(languageMarks, boot->DBGetLanguage());
   boot->LogScreenView("menu");
   if (IsSandboxOpen()) {
     SetShown(unlockSandbox.get(), false);

@@ -16,6 +16,7 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/boot/RewardReceiver.h"
+#include "game/menu/SettingsButtons.h"
 #include "game/parts/CoinCounter.h"
 #include "game/parts/LoaderOverlay.h"
 #include "game/parts/RewardedOffer.h"
@@ -44,7 +45,7 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   engine::Ref<LoaderOverlay> canvasLoader;
   engine::Ref<engine::FadingPanel> canvasSettings, canvasRewarded;
   engine::Ref<engine::Button> btnBack, btnSettings, btnSafe, sound;
-  engine::Ref<engine::Image> selectedPL, selectedEN;
+  std::vector<LanguageMark> languageMarks;  // the settings panel's ticks, one per language
   std::array<engine::Ref<engine::Image>, 4> rewardCheckbox, rewardCoin;
   std::array<engine::Ref<engine::Text>, 4> rewardTextDay;
   engine::Ref<engine::Image> rewardBackground;

@@ -362,7 +362,7 @@ TEST_F(MenuTest, TheSettingsLanguageSwitchChangesTheMenuAtOnce) {
   Tap("btnLangPL");
   EXPECT_EQ(nameOf("world0"), "Kuchnia") << "no frame needed beyond the tap";
   EXPECT_EQ(boot().DBGetLanguage(), "pl");
-  EXPECT_TRUE(menu().selectedPL->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(menu().languageMarks[1].mark->gameObject()->activeInHierarchy());
   Tap("btnLangEN");
   EXPECT_EQ(nameOf("world1"), "Nature Diary");
   EXPECT_EQ(boot().DBGetLanguage(), "en");

@@ -188,8 +188,8 @@ TEST(StringsValidator, FixtureAndShippedTextsPass) {
 
 const BrokenCase kBrokenStrings[] = {
     {"missing_polish_key", "pl.txt", "continue = Graj dalej\n", "", 3,
-     "\"continue\" has no Polish text in pl.txt", "en.txt"},
-    {"key_only_in_polish", "pl.txt", "tagline", "tagl1ne", 2, "\"tagl1ne\" has no English text in en.txt"},
+     "\"continue\" has no pl text in pl.txt", "en.txt"},
+    {"key_only_in_polish", "pl.txt", "tagline", "tagl1ne", 2, "\"tagl1ne\" has no en text in en.txt"},
     {"key_twice", "en.txt", "continue = Continue\n", "continue = Continue\ncontinue = Go on\n", 4,
      "already defined on line 3"},
     {"no_equals", "pl.txt", "continue = Graj dalej", "continue Graj dalej", 3, "expected \"key = text\""},
@@ -226,12 +226,36 @@ TEST(StringsValidator, AByteOrderMarkFromATranslatorsEditorIsAccepted) {
   EXPECT_EQ(Listing(CheckStrings(files)), "");
 }
 
-TEST(StringsValidator, AMissingLanguageFileIsRefused) {
+TEST(StringsValidator, WithoutTheEnglishTextsNothingCanBeChecked) {
   content::SourceFiles files = FixtureStrings();
-  files.erase("pl.txt");
+  files.erase("en.txt");
   const auto problems = CheckStrings(files);
   ASSERT_FALSE(problems.empty());
-  EXPECT_EQ(problems.front().ToString(), "pl.txt:0: missing Polish texts");
+  EXPECT_EQ(problems.front().ToString(), "en.txt:0: missing the English texts, which every language is checked against");
+}
+
+// A language is its file: a third one is checked like the others and becomes a locale.
+TEST(StringsCompiler, AThirdLanguageFileIsAThirdLocale) {
+  content::SourceFiles files = FixtureStrings();
+  files["de.txt"] = "language = Deutsch\ntagline = Schmiede etwas Neues\n";
+  std::vector<content::Problem> problems;
+  const auto tables = content::ParseStrings(files, "", problems);
+  const auto missing = content::ValidateStrings(tables);
+  ASSERT_FALSE(missing.empty());
+  EXPECT_EQ(missing.front().ToString(), "en.txt:3: \"continue\" has no de text in de.txt");
+
+  files["de.txt"] = files.at("en.txt");
+  const auto full = content::ParseStrings(files, "", problems);
+  ASSERT_EQ(Listing(problems) + Listing(content::ValidateStrings(full)), "");
+  const fs::path table = fs::temp_directory_path() / ("ta_strings_de_" + std::to_string(::getpid()) + ".tsv");
+  std::string error;
+  ASSERT_TRUE(content::WriteStringTable(full, table.string(), error)) << error;
+  engine::Localization localization;
+  EXPECT_TRUE(localization.LoadStrings(table.string()));
+  fs::remove(table);
+  std::vector<std::string> codes;
+  for (const engine::Locale& locale : localization.AvailableLocales()) codes.push_back(locale.code + ":" + locale.name);
+  EXPECT_EQ(codes, (std::vector<std::string>{"en:English", "de:English", "pl:Polski"}));
 }
 
 TEST(StringsCompiler, TheGameReadsWhatTheCompilerWrites) {

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/tween/KeyCurve.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/PanelFade.h"
 #include "game/menu/MenuManager.h"
-#include "game/parts/PanelFade.h"
 
 namespace game {
 namespace {

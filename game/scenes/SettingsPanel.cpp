@@ -2,12 +2,12 @@
 
 #include <cctype>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
+#include "game/kit/SceneKit.h"
 #include "game/menu/SettingsButtons.h"
-#include "game/scenes/SceneKit.h"
 
 namespace game {
 namespace {

@@ -11,6 +11,7 @@
 #include "bench/BenchContent.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootSceneDatabase.h"
+#include "game/database/WorldTable.h"
 #include "tools/content/ContentParser.h"
 #include "tools/content/DbWriter.h"
 

@@ -1,5 +1,8 @@
 #include "game/scenes/MenuScene.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -62,11 +65,11 @@ engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& na
 namespace {
 
 constexpr float kCardScale = 0.76f;
-// The first card's centre, the distance between cards at full size, and the height from the
-// first card's centre to the last one's that the cards share.
+// The first card's centre, the distance between cards at full size, and the most there may be
+// from the first card's centre to the last one's (above the bottom row).
 constexpr float kFirstCardY = 318;
 constexpr float kCardStep = 194;
-constexpr float kCardColumn = 3 * kCardStep;
+constexpr float kCardColumn = 582;
 // The bottom row of round buttons and their captions.
 constexpr float kRowY = -468;
 constexpr float kCaptionY = -582;
@@ -100,15 +103,15 @@ engine::Button* AddCard(engine::GameObject* parent, MenuManager& menu, const std
   return card;
 }
 
-// Where the cards stand: one per world, then the sandbox's, between the title and the bottom
-// row. Three worlds fill the column at full size; more share it at a smaller size.
+// Where the cards stand: one per world, then the sandbox's, from below the title down; as
+// many as fit the column at full size keep it, more share it at a smaller size.
 struct CardColumn {
   float step, scale;
   float Y(int k) const { return kFirstCardY - static_cast<float>(k) * step; }
 };
 CardColumn CardsFor(int cards) {
-  const float step = cards > 1 ? kCardColumn / static_cast<float>(cards - 1) : 0;
-  return {step, std::min(kCardScale, kCardScale * step / kCardStep)};
+  const float step = cards > 1 ? std::min(kCardStep, kCardColumn / static_cast<float>(cards - 1)) : kCardStep;
+  return {step, kCardScale * step / kCardStep};
 }
 
 // A round button of the bottom row with its caption below.

@@ -46,7 +46,7 @@ TEST_F(Boot, LanguageDefaultsFromTheSystemAndSelectsTheLocale) {
     std::string system, stored, expected;
     int locale;
   };
-  const Case cases[] = {{"pl", "-", "pl", 1}, {"de", "-", "en", 0}, {"pl", "en", "en", 0}};
+  const Case cases[] = {{"pl", "-", "pl", 1}, {"PL_pl", "-", "pl", 1}, {"de", "-", "en", 0}, {"pl", "en", "en", 0}};
   for (const Case& c : cases) {
     TearDown();
     SetUp();

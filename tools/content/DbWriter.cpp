@@ -11,7 +11,7 @@
 
 #include "game/database/ContentPaths.h"
 #include "tools/content/ContentDerived.h"
-#include "tools/content/PolishSort.h"
+#include "game/database/model/PolishSort.h"
 
 namespace content {
 
@@ -24,6 +24,10 @@ CREATE TABLE Dictionary (Id INTEGER PRIMARY KEY, Item TEXT, Desc TEXT, Lang TEXT
 CREATE TABLE Settings (Id INTEGER PRIMARY KEY, Rodo INTEGER, Version INTEGER, IsSound INTEGER, Lang TEXT, Coins INTEGER, IsRated INTEGER, Day INTEGER, Date TEXT);
 -- Every start marks collected items one label at a time; without it each marking scans the table.
 CREATE INDEX CollectionLabel ON Collection (Label);
+-- The sandbox's hint and recipe book join recipes to items by Result, and a found hint reads
+-- its row by Connection; without these SQLite builds an index for each call or scans.
+CREATE INDEX ConnectionsSandboxResult ON ConnectionsSandbox (Result);
+CREATE INDEX ConnectionsSandboxConnection ON ConnectionsSandbox (Connection);
 )SQL";
 
 namespace {
@@ -128,7 +132,7 @@ bool WriteRows(Writer& out, const Content& content) {
   for (size_t i = 0; i < sandboxLabels.size(); ++i) {
     const ItemDef& def = *catalogue.at(sandboxLabels[i]);
     if (!out.Insert("StartIconsSandbox",
-                    {++id, def.label, def.en, def.pl, PolishSortKey(def.pl), i < startCount ? 1 : 0})) {
+                    {++id, def.label, def.en, def.pl, game::PolishSortKey(def.pl), i < startCount ? 1 : 0})) {
       return false;
     }
   }

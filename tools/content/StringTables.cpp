@@ -96,8 +96,9 @@ std::vector<StringTable> ParseStrings(const SourceFiles& files, const std::strin
     const std::string name = code + ".txt";
     const auto found = files.find(name);
     if (found == files.end()) {
-      problems.push_back({{shown(name), 0}, "missing the English texts, which every language is checked against"});
-      tables.push_back({code, {}, {shown(name), 0}});
+      problems.push_back(
+          {SourcePos{shown(name), 0}, "missing the English texts, which every language is checked against"});
+      tables.push_back({code, {}, SourcePos{shown(name), 0}});
       continue;
     }
     tables.push_back(ParseTable(found->second, code, shown(name), problems));

@@ -26,8 +26,9 @@ std::string SetLevel(AppOptions& o, const std::string& v) {
   size_t colon = v.find(':');
   auto world = colon == std::string::npos ? std::nullopt : ParseInt(std::string_view(v).substr(0, colon));
   auto level = colon == std::string::npos ? std::nullopt : ParseInt(std::string_view(v).substr(colon + 1));
-  if (!world || !level || *world < 0 || *world > 2 || *level < 0 || *level > 100000)
-    return "--level wants WORLD:LEVEL with WORLD 0, 1 or 2, for example 0:5";
+  // Which worlds and levels exist is the content's to say, once it is read.
+  if (!world || !level || *world < 0 || *world > 100000 || *level < 0 || *level > 100000)
+    return "--level wants WORLD:LEVEL, two numbers from 0, for example 0:5";
   o.level = std::make_pair(static_cast<int>(*world), static_cast<int>(*level));
   return "";
 }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,14 @@ inline std::vector<std::string> IconPaths(const std::string& content) {
     if (entry.path().extension() == ".png") icons.push_back("icons/" + entry.path().stem().string());
   if (icons.empty()) icons.push_back("icons/water");
   return icons;
+}
+
+// The shipped world table, as written (synthetic content keeps the shipped worlds' tables).
+inline std::string ShippedWorldTable() {
+  std::ifstream in(std::filesystem::path(ContentDir()) / "db" / "worlds.txt", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace bench

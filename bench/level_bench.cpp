@@ -20,6 +20,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/GameSetup.h"
 #include "game/database/ContentPaths.h"
+#include "game/database/WorldTable.h"
 #include "game/level/GameManager.h"
 
 namespace {
@@ -31,10 +32,12 @@ std::pair<int, int> LargestLevel(const std::string& content) {
   sqlite3* db = nullptr;
   std::string path = (std::filesystem::path(content) / game::kShippedDatabasePath).string();
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return best;
-  const char* tables[3][2] = {{"LevelEasy", "StartIconsEasy"}, {"LevelSimply", "StartIconsSimply"}, {"Level", "StartIcons"}};
+  std::vector<game::WorldTableProblem> problems;
+  const std::vector<game::World> worlds = game::ParseWorldTable(bench::ShippedWorldTable(), problems);
   int most = 0;
-  for (int w = 0; w < 3; ++w) {
-    std::string sql = std::string("select l.Id, count(*) from ") + tables[w][0] + " l join " + tables[w][1] +
+  for (const game::World& world : worlds) {
+    const int w = world.index;
+    std::string sql = "select l.Id, count(*) from " + world.levelTable + " l join " + world.itemTable +
                       " s on s.Level = l.IconId group by l.Id";
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;

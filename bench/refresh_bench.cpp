@@ -8,8 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "bench/BenchContent.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootSceneDatabase.h"
+#include "game/database/WorldTable.h"
 #include "tools/content/ContentParser.h"
 #include "tools/content/DbWriter.h"
 
@@ -31,9 +33,9 @@ content::SourceFiles Sources(int scale, int version) {
   for (int i = 0; i < sandbox; ++i) items << "s" << i << " | 🔥 | Thing " << i << " | Coś " << i << "\n";
   content::SourceFiles files{{"items.txt", items.str()}, {"dictionary.txt", ""}};
   int slot = 0;
-  for (int w = 0; w < 3; ++w) {
+  std::vector<game::WorldTableProblem> problems;
+  for (const game::World& shipped : game::ParseWorldTable(bench::ShippedWorldTable(), problems)) {
     std::ostringstream world;
-    world << "world " << w << "\n";
     for (int level = 1; level <= kLevelsPerWorld * scale; ++level) {
       std::string l[kItemsPerLevel];
       for (auto& label : l) label = "i" + std::to_string(slot++ % labels);
@@ -44,12 +46,13 @@ content::SourceFiles Sources(int scale, int version) {
             << l[0] << ", " << l[1] << " -> " << l[6] << "\n"
             << l[2] << ", " << l[3] << " -> " << l[7] << "\n";
     }
-    files["world" + std::to_string(w) + ".txt"] = world.str();
+    files[shipped.file] = world.str();
   }
   std::ostringstream recipes;
   recipes << "start s0 s1 s2 s3\n";
   for (int i = 4; i < sandbox; ++i) recipes << "s" << i - 2 << ", s" << i - 1 << " -> s" << i << "\n";
   files["sandbox.txt"] = recipes.str();
+  files["worlds.txt"] = bench::ShippedWorldTable();
   files["safes.txt"] = "1 0 1 0 0\n2 1 1 0 0\n3 2 2 0 0\n4 0 3 0 0\n5 1 2 0 0\n6 2 3 0 0\n";
   files["settings.txt"] = "1 1 " + std::to_string(version) + " 1 - 100 0 0 -\n";
   return files;
@@ -127,7 +130,8 @@ void Run(benchmark::State& state, bool withCollectionSync) {
     state.ResumeTiming();
   }
   db.dbManager.Close();
-  state.counters["levels"] = 3.0 * kLevelsPerWorld * static_cast<double>(state.range(0));
+  state.counters["levels"] =
+      static_cast<double>(db.WorldCount()) * kLevelsPerWorld * static_cast<double>(state.range(0));
   engine::SetLogSink(nullptr);
 }
 

@@ -7,8 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "bench/BenchContent.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootSceneDatabase.h"
+#include "game/database/WorldTable.h"
 #include "tools/content/ContentParser.h"
 #include "tools/content/DbWriter.h"
 
@@ -21,11 +23,9 @@ content::SourceFiles Sources(int items) {
   for (int i = 0; i < 8; ++i) names << "i" << i << " | 💧 | Item " << i << " | Rzecz " << i << "\n";
   for (int i = 0; i < items; ++i) names << "s" << i << " | 🔥 | Thing " << i << " | Coś " << i << "\n";
   content::SourceFiles files{{"items.txt", names.str()}, {"dictionary.txt", ""}};
-  for (int w = 0; w < 3; ++w) {
-    files["world" + std::to_string(w) + ".txt"] = "world " + std::to_string(w) +
-                                                  "\n\nlevel 1\nitems i0 i1 i2 i3 i4 i5 [i6] [i7]\n"
-                                                  "i0, i1 -> i6\ni2, i3 -> i7\n";
-  }
+  std::vector<game::WorldTableProblem> problems;
+  for (const game::World& world : game::ParseWorldTable(bench::ShippedWorldTable(), problems))
+    files[world.file] = "level 1\nitems i0 i1 i2 i3 i4 i5 [i6] [i7]\ni0, i1 -> i6\ni2, i3 -> i7\n";
   // Each later item from two earlier ones, in two ways.
   std::ostringstream recipes;
   recipes << "start s0 s1 s2 s3\n";
@@ -34,6 +34,7 @@ content::SourceFiles Sources(int items) {
     recipes << "s" << i - 1 << ", s" << (i * 3) % (i - 1) << " -> s" << i << "\n";
   }
   files["sandbox.txt"] = recipes.str();
+  files["worlds.txt"] = bench::ShippedWorldTable();
   files["safes.txt"] = "1 0 1 0 0\n";
   files["settings.txt"] = "1 1 12 1 - 100 0 0 -\n";
   return files;

@@ -50,6 +50,12 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
     const int world = config.startLevel->first, level = config.startLevel->second;
     if (BootScene* bootScene = BootScene::Instance()) {
       bootScene->afterBoot = [world, level](BootScene& b) {
+        if (world >= b.WorldCount()) {
+          engine::LogError("--level " + std::to_string(world) + ":" + std::to_string(level) + ": the worlds are 0 to " +
+                           std::to_string(b.WorldCount() - 1));
+          b.engine().application.Quit(2);
+          return;
+        }
         int count = b.DBGetLevelCount(world);
         if (level < 1 || level > count) {
           engine::LogError("--level " + std::to_string(world) + ":" + std::to_string(level) + ": world " +

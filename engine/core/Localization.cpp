@@ -35,7 +35,22 @@ std::string Unescape(const std::string& cell) {
 
 }  // namespace
 
-Localization::Localization() : locales_{{"en", "English"}, {"pl", "Polski"}} {}
+// The key whose text names each language in its own words.
+constexpr const char* kLanguageNameKey = "language";
+
+Localization::Localization() : locales_{{"en", "English"}} {}
+
+void Localization::SetLocales(std::vector<Locale> locales) {
+  if (locales.empty()) return;
+  locales_ = std::move(locales);
+  if (selected_ >= static_cast<int>(locales_.size())) selected_ = 0;
+}
+
+int Localization::FindLocale(const std::string& code) const {
+  for (size_t i = 0; i < locales_.size(); ++i)
+    if (locales_[i].code == code) return static_cast<int>(i);
+  return -1;
+}
 
 void Localization::SelectLocale(int index) {
   if (index < 0 || index >= static_cast<int>(locales_.size())) {
@@ -67,17 +82,10 @@ bool Localization::AddStringTable(const std::string& text, const std::string& or
     LogError("the string table " + origin + " has no header line; texts show their keys");
     return false;
   }
-  // Which column holds each locale; a locale without one falls back to the first column.
-  std::vector<int> columnOf(locales_.size(), 1);
   const std::vector<std::string> header = SplitTabs(line);
-  for (size_t l = 0; l < locales_.size(); ++l) {
-    bool found = false;
-    for (size_t c = 1; c < header.size(); ++c)
-      if (header[c] == locales_[l].code) {
-        columnOf[l] = static_cast<int>(c);
-        found = true;
-      }
-    if (!found) LogError("the string table " + origin + " has no " + locales_[l].name + " texts");
+  if (header.size() < 2) {
+    LogError("the string table " + origin + " has no language column; texts show their keys");
+    return false;
   }
   int lineNumber = 1;
   while (std::getline(lines, line)) {
@@ -89,17 +97,26 @@ bool Localization::AddStringTable(const std::string& text, const std::string& or
       continue;
     }
     std::vector<std::string> values;
-    for (int column : columnOf) values.push_back(Unescape(cells[column]));
+    for (size_t column = 1; column < header.size(); ++column) values.push_back(Unescape(cells[column]));
     strings_[cells[0]] = std::move(values);
   }
+  std::vector<Locale> locales;
+  const auto names = strings_.find(kLanguageNameKey);
+  for (size_t column = 1; column < header.size(); ++column) {
+    const bool named = names != strings_.end() && column - 1 < names->second.size();
+    locales.push_back({header[column], named ? names->second[column - 1] : header[column]});
+  }
+  SetLocales(std::move(locales));
   return true;
 }
 
-std::string Localization::Get(const std::string& key) const {
+std::string Localization::Get(const std::string& key) const { return GetIn(key, selected_); }
+
+std::string Localization::GetIn(const std::string& key, int locale) const {
   auto it = strings_.find(key);
   if (it == strings_.end() || it->second.empty()) return key;
   const auto& v = it->second;
-  return selected_ < static_cast<int>(v.size()) ? v[selected_] : v.front();
+  return locale >= 0 && locale < static_cast<int>(v.size()) ? v[locale] : v.front();
 }
 
 std::string Localization::Format(const std::string& key, const std::vector<std::string>& args) const {

@@ -1,6 +1,6 @@
 #pragma once
-// Locales (English at 0, Polish at 1), the selected one with a change notification, a ready
-// flag and the string tables.
+// Locales (the languages of the string tables, in their column order), the selected one
+// with a change notification, a ready flag and the string tables.
 #include <map>
 #include <string>
 #include <vector>
@@ -11,8 +11,8 @@
 namespace engine {
 
 struct Locale {
-  std::string code;  // "en", "pl"
-  std::string name;
+  std::string code;  // "en", "pl", ... as the string table's column names it
+  std::string name;  // in its own language (the table's "language" text), else the code
 };
 
 class Localization {
@@ -22,7 +22,12 @@ class Localization {
   bool IsReady() const { return ready_; }
   void MarkReady() { ready_ = true; }
 
+  // English alone until a string table names its languages.
   const std::vector<Locale>& AvailableLocales() const { return locales_; }
+  // Replaces the locales (strings added so far keep their values, in locale order).
+  void SetLocales(std::vector<Locale> locales);
+  // Index of the locale with this code, or -1.
+  int FindLocale(const std::string& code) const;
   int SelectedIndex() const { return selected_; }
   const Locale& Selected() const { return locales_[selected_]; }
   // Selects a locale; a change is announced through onLocaleChanged at once.
@@ -33,15 +38,18 @@ class Localization {
   // Adds a string in every locale (values in locale order).
   void AddString(const std::string& key, std::vector<std::string> values);
   // Reads a compiled string table (a "key" column, then one column per locale code, tab
-  // separated, "\n" for a line break) through `read`, from disk when it is empty. False, with
-  // one log line, when it cannot be read.
+  // separated, "\n" for a line break) through `read`, from disk when it is empty; its columns
+  // become the locales. False, with one log line, when it cannot be read.
   bool LoadStrings(const std::string& file, const ContentReader& read = {});
-  // Adds the strings of a table given as text; `origin` names it in log lines.
+  // Adds the strings of a table given as text, its columns becoming the locales; `origin`
+  // names it in log lines.
   bool AddStringTable(const std::string& text, const std::string& origin);
   // True when the tables hold a string for `key`.
   bool Has(const std::string& key) const { return strings_.count(key) > 0; }
   // The string in the selected locale; the key itself when unknown.
   std::string Get(const std::string& key) const;
+  // The string in locale `locale` (the first one's when that has none); the key when unknown.
+  std::string GetIn(const std::string& key, int locale) const;
   // The string with "{0}", "{1}", ... replaced by `args`.
   std::string Format(const std::string& key, const std::vector<std::string>& args) const;
 

@@ -1,22 +1,19 @@
 #include "game/boot/BootScene.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/boot/Languages.h"
 #include "game/boot/LoaderBar.h"
 #include "game/kit/SceneKit.h"
 
 namespace game {
 
 namespace {
-
-bool IsPolish(const std::string& language) {
-  return language.size() >= 2 && std::tolower(static_cast<unsigned char>(language[0])) == 'p' &&
-         std::tolower(static_cast<unsigned char>(language[1])) == 'l';
-}
 
 // The error screen's text for why no game data could be opened.
 std::string DatabaseErrorTextId(StorageProblem cause) {
@@ -80,7 +77,7 @@ void BootScene::ShowDatabaseError() {
   engine::LogError("cannot start: " + dbManager.LastError());
   engine().application.SetExitStatus(1);
   // No stored language can be read: the device's language is the player's choice.
-  engine().localization.SelectLocale(IsPolish(engine().application.systemLanguage) ? 1 : 0);
+  SelectLanguage(engine().localization, LanguageOfDevice(engine().localization, engine().application.systemLanguage));
   if (engine::Text* message = errorMessage.get())
     kit::Localize(message, DatabaseErrorTextId(dbManager.LastErrorCause()));
   if (engine::Text* note = errorNote.get()) {
@@ -132,13 +129,13 @@ engine::Routine BootScene::Localization() {
   co_await engine::WaitUntil([&localization] { return localization.IsReady(); });
   // A language that could not be stored (read-only game data) still follows the device.
   const std::string stored = DBGetLanguage();
-  const bool polish = stored == "-" ? IsPolish(engine().application.systemLanguage) : stored == "pl";
-  localization.SelectLocale(polish ? 1 : 0);
+  SelectLanguage(localization,
+                 stored == "-" ? LanguageOfDevice(localization, engine().application.systemLanguage) : stored);
 }
 
 void BootScene::GetLanguage() {
   if (DBGetLanguage() != "-") return;
-  DBSetLanguage(IsPolish(engine().application.systemLanguage) ? "pl" : "en");
+  DBSetLanguage(LanguageOfDevice(engine().localization, engine().application.systemLanguage));
 }
 
 void BootScene::GetAudio() {
@@ -147,19 +144,24 @@ void BootScene::GetAudio() {
 }
 
 void BootScene::SetSafeCodes() {
-  // One generator for all six draws; seeded from the engine's generator, which is seeded
-  // from the clock unless a run fixes the seed.
+  // One generator for every draw; seeded from the engine's generator, which is seeded from
+  // the clock unless a run fixes the seed. Safes are drawn in Id order, whichever map they are on.
+  std::vector<int> ids;
+  for (const World& w : Worlds()) ids.insert(ids.end(), w.safes.begin(), w.safes.end());
+  std::sort(ids.begin(), ids.end());
   engine::Random generator(engine().random.Next());
-  for (int id = 1; id <= 6; ++id)
+  for (int id : ids)
     if (DBGetCode(id) == 0) DBSetCode(id, generator.Range(1000, 9999));
 }
 
 void BootScene::SetScrollViewPosition(float position, int pos) {
-  if (pos >= 0 && pos < 3) scrollViewPosition[pos] = position;
+  if (pos < 0) return;
+  if (static_cast<size_t>(pos) >= scrollViewPosition.size()) scrollViewPosition.resize(pos + 1, 1.f);
+  scrollViewPosition[pos] = position;
 }
 
 float BootScene::GetScrollViewPosition(int pos) const {
-  return pos >= 0 && pos < 3 ? scrollViewPosition[pos] : 1.f;
+  return pos >= 0 && static_cast<size_t>(pos) < scrollViewPosition.size() ? scrollViewPosition[pos] : 1.f;
 }
 
 void BootScene::SetRODO(int r) {

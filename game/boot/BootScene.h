@@ -48,7 +48,8 @@ class BootScene : public SceneController<BootScene>, public BootSceneDatabase {
 
   // Run state.
   int currentLevel = -1;
-  std::array<float, 3> scrollViewPosition{1, 1, 1};
+  // Vertical scroll position of each world's map, by world; a map not stored yet is at its top (1).
+  std::vector<float> scrollViewPosition;
   std::string onChangeSceneAction;
   int rodo = 1;
   // Where the boot goes instead of the menu (automation: start straight in a level).

@@ -7,23 +7,27 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "game/database/ItemNames.h"
 #include "game/database/model/RecipeText.h"
 
 namespace game {
 
 namespace {
 
-std::string TableOf(const std::array<std::string, 3>& tables, int world) {
-  if (world < 0 || world > 2) {
-    engine::LogErrorOnce("no-world-table", "Database: a world table was asked for while no world is chosen");
+// A table of world `w` (`table` picks which of its three).
+std::string TableOf(const std::vector<World>& worlds, std::string World::*table, int w) {
+  if (w < 0 || w >= static_cast<int>(worlds.size())) {
+    engine::LogErrorOnce("no-world-table", "Database: a table of world " + std::to_string(w) +
+                                               " was asked for; the worlds are 0 to " +
+                                               std::to_string(static_cast<int>(worlds.size()) - 1));
     return {};
   }
-  return tables[static_cast<size_t>(world)];
+  return worlds[static_cast<size_t>(w)].*table;
 }
 
 // Name columns that may be spliced into a statement; nothing else is trusted there.
 bool IsNameColumn(const std::string& column) {
-  if (column == "Label_en" || column == "Label_pl") return true;
+  if (IsNameColumnName(column)) return true;
   engine::LogError("Database: \"" + column + "\" is not a name column of Collection");
   return false;
 }
@@ -41,9 +45,13 @@ bool BootSceneDatabase::OpenDatabase(const std::string& shippedPath, const std::
   return dbManager.Initialise(false);
 }
 
-std::string BootSceneDatabase::GetTableLevel() const { return TableOf(TABLE_LEVEL, world); }
-std::string BootSceneDatabase::GetTableConnection() const { return TableOf(TABLE_CONN, world); }
-std::string BootSceneDatabase::GetTableStartIcons() const { return TableOf(TABLE_STARTICONS, world); }
+std::string BootSceneDatabase::GetTableLevel() const { return TableOf(Worlds(), &World::levelTable, world); }
+std::string BootSceneDatabase::GetTableConnection() const {
+  return TableOf(Worlds(), &World::recipeTable, world);
+}
+std::string BootSceneDatabase::GetTableStartIcons() const {
+  return TableOf(Worlds(), &World::itemTable, world);
+}
 
 // ---- level table of the current world ----
 
@@ -98,12 +106,12 @@ std::vector<int> BootSceneDatabase::DBGetCompletedLevels() {
 // ---- level tables of an explicit world ----
 
 int BootSceneDatabase::DBGetLevelDoneCount(int w) {
-  const std::string table = TableOf(TABLE_LEVEL, w);
+  const std::string table = TableOf(Worlds(), &World::levelTable, w);
   return static_cast<int>(dbManager.Query<Level>("select Id from " + table + " where IsDone = 1").size());
 }
 
 int BootSceneDatabase::DBGetLevelCount(int w) {
-  const std::string table = TableOf(TABLE_LEVEL, w);
+  const std::string table = TableOf(Worlds(), &World::levelTable, w);
   return static_cast<int>(dbManager.Query<Level>("select Id from " + table).size());
 }
 
@@ -276,12 +284,8 @@ std::vector<StartIconsSandbox> BootSceneDatabase::DBGetSandboxStartIcons() {
 int BootSceneDatabase::DBGetSandboxCount() { return static_cast<int>(DBGetSandboxStartIcons().size()); }
 
 std::vector<StartIconsSandbox> BootSceneDatabase::DBGetSandboxStartIconsCollected() {
-  if (DBGetLanguage() == "pl") {
-    return dbManager.Query<StartIconsSandbox>(
-        "select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY Label_pl_sort ASC");
-  }
-  return dbManager.Query<StartIconsSandbox>(
-      "select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY Label_en ASC");
+  return dbManager.Query<StartIconsSandbox>("select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY " +
+                                            SandboxSortColumn(DBGetLanguage()) + " ASC");
 }
 
 int BootSceneDatabase::DBGetSandboxCollectedCount() {

@@ -1,7 +1,6 @@
 #pragma once
 // The database side of the application object: the access layer, the world table sets and
 // every read and write the scenes make. BootScene derives from it.
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,15 +20,8 @@ namespace game {
 
 class BootSceneDatabase {
  public:
-  // Table names of the three worlds, indexed by world.
-  static inline const std::array<std::string, 3> TABLE_LEVEL{"LevelEasy", "LevelSimply", "Level"};
-  static inline const std::array<std::string, 3> TABLE_CONN{"ConnectionsEasy", "ConnectionsSimply",
-                                                            "Connections"};
-  static inline const std::array<std::string, 3> TABLE_STARTICONS{"StartIconsEasy", "StartIconsSimply",
-                                                                  "StartIcons"};
-
   DbManager dbManager;
-  // Current world 0, 1 or 2; -1 while no world is chosen.
+  // Current world (a row of the world table); -1 while no world is chosen.
   int world = -1;
 
   virtual ~BootSceneDatabase() = default;
@@ -40,6 +32,11 @@ class BootSceneDatabase {
 
   int GetWorld() const { return world; }
   void SetWorld(int w) { world = w; }
+
+  // The worlds, indexed by world: each one's tables, art and safes (the world table shipped
+  // beside the database; empty until it is open).
+  const std::vector<World>& Worlds() const { return dbManager.Worlds(); }
+  int WorldCount() const { return static_cast<int>(Worlds().size()); }
 
   // Table of the current world ("" with a log line while no world is chosen).
   std::string GetTableLevel() const;

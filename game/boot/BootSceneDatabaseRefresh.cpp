@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "game/boot/BootSceneDatabase.h"
@@ -19,6 +20,8 @@ constexpr int kFirstWithSandbox = 10;  // sandbox and collection too: every prog
 struct SavedProgress {
   Settings settings;
   std::vector<Level> level, levelSimply, levelEasy;
+  // Worlds added after those three, by level table (only those the old copy has).
+  std::vector<std::pair<std::string, std::vector<Level>>> laterWorlds;
   std::vector<StartIconsSandbox> sandbox;
   std::vector<Collection> collection;
 };
@@ -117,11 +120,37 @@ bool WriteBack(DbManager& db, int version, const SavedProgress& saved) {
          WriteBackCollected(db, "Collection", saved.collection);
 }
 
-bool IsDataModelTable(const std::string& name) {
-  for (const auto* tables : {&BootSceneDatabase::TABLE_LEVEL, &BootSceneDatabase::TABLE_CONN,
-                             &BootSceneDatabase::TABLE_STARTICONS}) {
-    for (const std::string& table : *tables) {
-      if (ColumnNameMatches(name, table)) return true;
+bool IsLaterWorld(const World& world) {
+  for (const char* table : {"Level", "LevelSimply", "LevelEasy"})
+    if (ColumnNameMatches(world.levelTable, table)) return false;
+  return true;
+}
+
+// The levels of every world the version steps above do not know, where the old copy has them.
+bool SaveLaterWorlds(DbManager& db, const std::vector<World>& worlds, SavedProgress& saved) {
+  for (const World& world : worlds) {
+    if (!IsLaterWorld(world)) continue;
+    std::vector<SchemaEntry> present;
+    if (!db.TryQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", present,
+                     {world.levelTable}))
+      return false;
+    if (present.empty()) continue;  // new in the shipped content
+    saved.laterWorlds.push_back({world.levelTable, {}});
+    if (!db.TryQuery("select * FROM " + world.levelTable, saved.laterWorlds.back().second)) return false;
+  }
+  return true;
+}
+
+bool WriteBackLaterWorlds(DbManager& db, const SavedProgress& saved) {
+  for (const auto& [table, rows] : saved.laterWorlds)
+    if (!WriteBackLevels(db, table, rows)) return false;
+  return true;
+}
+
+bool IsDataModelTable(const std::string& name, const std::vector<World>& worlds) {
+  for (const World& world : worlds) {
+    for (const std::string* table : {&world.levelTable, &world.recipeTable, &world.itemTable}) {
+      if (ColumnNameMatches(name, *table)) return true;
     }
   }
   for (const char* table :
@@ -178,7 +207,7 @@ bool CarryTable(DbManager& db, const SchemaEntry& table) {
 // defines every table it reads). One that the fresh copy lacks, or ships empty, is carried
 // whole: created as it was (with its indexes) and filled with every old row. One that the
 // new content ships with rows is content and keeps them.
-bool CarryOwnTables(DbManager& db) {
+bool CarryOwnTables(DbManager& db, const std::vector<World>& worlds) {
   if (!db.Execute("ATTACH DATABASE ? AS carried", {db.WorkingPath()})) return false;
   std::vector<SchemaEntry> tables;
   bool ok = db.TryQuery(
@@ -187,7 +216,7 @@ bool CarryOwnTables(DbManager& db) {
   bool any = false;
   for (const SchemaEntry& table : tables) {
     if (!ok) break;
-    if (IsDataModelTable(table.name)) continue;
+    if (IsDataModelTable(table.name, worlds)) continue;
     if (!any) ok = any = db.BeginTransaction();
     ok = ok && CarryTable(db, table);
   }
@@ -221,14 +250,15 @@ void BootSceneDatabase::UpdateDatabase() {
 
   SavedProgress saved;
   const char* step = "reading the progress";
-  bool ok = Save(dbManager, carried, saved);
+  bool ok = Save(dbManager, carried, saved) && SaveLaterWorlds(dbManager, Worlds(), saved);
   if (ok) {
     step = "building a fresh copy of the shipped game data";
     ok = dbManager.OpenFreshCopy();
   }
   if (ok) {
     step = "writing the progress into the fresh copy";
-    ok = WriteBack(dbManager, carried, saved) && CarryOwnTables(dbManager);
+    ok = WriteBack(dbManager, carried, saved) && WriteBackLaterWorlds(dbManager, saved) &&
+         CarryOwnTables(dbManager, Worlds());
   }
   if (ok) {
     step = "putting the fresh copy in place";
@@ -246,9 +276,9 @@ void BootSceneDatabase::UpdateDatabase() {
 }
 
 void BootSceneDatabase::UpdateCollection() {
-  for (size_t i = 0; i < TABLE_LEVEL.size(); ++i) {
-    const std::string& levels = TABLE_LEVEL[i];
-    const std::string& items = TABLE_STARTICONS[i];
+  for (const World& world : Worlds()) {
+    const std::string& levels = world.levelTable;
+    const std::string& items = world.itemTable;
     std::vector<std::string> labels;
     for (const StartIcons& row :
          dbManager.Query<StartIcons>("Select Label from " + items + " Join " + levels + " on " + levels +

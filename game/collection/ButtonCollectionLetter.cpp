@@ -7,6 +7,7 @@
 #include "game/boot/BootScene.h"
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionReads.h"
+#include "game/database/ItemNames.h"
 #include "game/database/model/PolishSort.h"
 
 namespace game {
@@ -27,11 +28,11 @@ void ButtonCollectionLetter::OnKey() {
   std::vector<CollectionEntry> entries;
   for (const Collection& row : boot->DBGetIconsByLetter(column, key)) {
     bool found = std::find(collected.begin(), collected.end(), row.Label) != collected.end();
-    entries.push_back({row.Label, lang == "pl" ? row.Label_pl : row.Label_en, found});
+    entries.push_back({row.Label, DisplayName(row, lang), found});
   }
   // The database orders by bytes, which puts "Muzeum" before "Mąka"; Polish readers expect
   // their alphabet, as on the sandbox shelf. Equal keys keep the database's order.
-  if (lang == "pl") {
+  if (ReadsPolishNames(lang)) {
     std::stable_sort(entries.begin(), entries.end(), [](const CollectionEntry& a, const CollectionEntry& b) {
       return PolishSortKey(a.name) < PolishSortKey(b.name);
     });

@@ -1,6 +1,7 @@
 #include "game/collection/CollectionReads.h"
 
 #include "game/boot/BootSceneDatabase.h"
+#include "game/database/ItemNames.h"
 #include "game/database/model/RecipeText.h"
 
 namespace game {
@@ -12,15 +13,7 @@ Collection ItemRow(BootSceneDatabase& db, const std::string& label) {
   return rows.empty() ? Collection{} : rows.front();
 }
 
-std::string NameIn(const Collection& row, const std::string& lang) {
-  return NameColumn(lang) == "Label_pl" ? row.Label_pl : row.Label_en;
-}
-
 }  // namespace
-
-std::string NameColumn(const std::string& lang) { return lang == "pl" ? "Label_pl" : "Label_en"; }
-
-std::string DescriptionLanguage(const std::string& lang) { return lang == "pl" ? "pl" : "en"; }
 
 std::vector<std::string> CollectionNames(BootSceneDatabase& db) {
   std::vector<std::string> names;
@@ -45,18 +38,18 @@ ItemCardInfo ReadItemCard(BootSceneDatabase& db, const std::string& label) {
   ItemCardInfo card;
   card.label = label;
   const Collection row = ItemRow(db, label);
-  card.name = NameIn(row, lang);
+  card.name = DisplayName(row, lang);
   card.collected = row.IsCollected == 1;
   auto descriptions =
       db.dbManager.Query<Dictionary>("select * from Dictionary where Item = ? and Lang = ? order by Id",
                                      {card.name, DescriptionLanguage(lang)});
   if (!descriptions.empty()) card.description = descriptions.front().Desc;
-  for (const std::string& table : BootSceneDatabase::TABLE_CONN) {
+  for (const World& world : db.Worlds()) {
     auto recipes = db.dbManager.Query<Connections>(
-        "select * from " + table + " where Result = ? order by Id limit 1", {label});
+        "select * from " + world.recipeTable + " where Result = ? order by Id limit 1", {label});
     if (recipes.empty()) continue;
     for (const std::string& ingredient : SplitRecipe(recipes.front().Connection))
-      card.recipe.push_back({ingredient, NameIn(ItemRow(db, ingredient), lang)});
+      card.recipe.push_back({ingredient, DisplayName(ItemRow(db, ingredient), lang)});
     break;
   }
   return card;

@@ -8,11 +8,6 @@ namespace game {
 
 class BootSceneDatabase;
 
-// The name column of a stored language: "Label_pl" for "pl", "Label_en" for anything else.
-std::string NameColumn(const std::string& lang);
-// The description language of a stored language: "pl" or "en".
-std::string DescriptionLanguage(const std::string& lang);
-
 // Every English and Polish name of the collection.
 std::vector<std::string> CollectionNames(BootSceneDatabase& db);
 

@@ -143,7 +143,7 @@ DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int f
     sqlite3_finalize(stmt);
     // Another program's SQLite file, or one missing a table or column the game uses.
     if (check.problem.empty()) {
-      if (std::string missing = MissingGameSchema(db); !missing.empty())
+      if (std::string missing = MissingGameSchema(db, worlds_); !missing.empty())
         check = {"it is no game database: " + missing, true, StorageProblem::Damaged};
     }
   }
@@ -267,6 +267,8 @@ bool DbManager::Open() {
     overwrite_ = false;
     engine::LogInfo("Database: working copy " + workingPath_ + " created from " + shippedPath_);
   }
+  // The schema check of the working copy needs every world's tables.
+  if (!LoadWorlds()) return false;
   return OpenWorkingFile();
 }
 

@@ -11,6 +11,7 @@
 
 #include "game/database/DbValue.h"
 #include "game/database/StorageProblem.h"
+#include "game/database/WorldTable.h"
 #include "game/database/model/RecordColumns.h"
 
 struct sqlite3;
@@ -53,6 +54,9 @@ class DbManager {
   const std::string& ShippedPath() const { return shippedPath_; }
   const std::string& WorkingPath() const { return workingPath_; }
   void SetShippedReader(ShippedReader reader);
+  // The worlds of the shipped game data, read from the world table beside the shipped
+  // database when the working copy is opened (empty until then).
+  const std::vector<World>& Worlds() const { return worlds_; }
 
   // Opens the working copy, copying the shipped database first when there is none yet or
   // the overwrite flag is set. A damaged working copy is moved aside and replaced. Returns
@@ -147,6 +151,8 @@ class DbManager {
   void ReportSaveProblem(StorageProblem problem);
   void FailOpen(StorageProblem cause, std::string message);
   bool PathFitsSqlite(const std::string& path);
+  // Reads the world table beside the shipped database; false (and FailOpen) when it cannot.
+  bool LoadWorlds();
   bool RunOnShipped(std::string_view sql, const RowCallback& onRow);
   int StepFault(std::string_view step);
   bool FailFresh(const std::string& failure);
@@ -172,6 +178,7 @@ class DbManager {
   sqlite3* workingDb_ = nullptr;  // the working copy, kept open while a fresh copy is built
   std::string shippedPath_;
   std::string workingPath_;
+  std::vector<World> worlds_;
   std::string lastError_;
   std::string lastFailure_;
   StorageProblem lastErrorCause_ = StorageProblem::None;

@@ -33,14 +33,15 @@ std::vector<std::string_view> ColumnsOf(std::initializer_list<std::string_view> 
   return names;
 }
 
-const std::vector<TableColumns>& GameTables() {
-  static const std::vector<TableColumns> tables = [] {
+std::vector<TableColumns> GameTables(const std::vector<World>& worlds) {
+  std::vector<TableColumns> all;
+  for (const World& world : worlds) {
+    all.push_back({world.levelTable, ColumnsOf<Level>()});
+    all.push_back({world.itemTable, ColumnsOf<StartIcons>()});
+    all.push_back({world.recipeTable, ColumnsOf<Connections>()});
+  }
+  static const std::vector<TableColumns> shared = [] {
     std::vector<TableColumns> all;
-    for (std::string_view t : {"LevelEasy", "LevelSimply", "Level"}) all.push_back({t, ColumnsOf<Level>()});
-    for (std::string_view t : {"StartIconsEasy", "StartIconsSimply", "StartIcons"})
-      all.push_back({t, ColumnsOf<StartIcons>()});
-    for (std::string_view t : {"ConnectionsEasy", "ConnectionsSimply", "Connections"})
-      all.push_back({t, ColumnsOf<Connections>()});
     all.push_back({"ConnectionsSandbox", ColumnsOf<ConnectionsSandbox>()});
     // The Polish sort key is read only inside SQL ordering, so no record carries it.
     all.push_back({"StartIconsSandbox", ColumnsOf<StartIconsSandbox>({"Label_pl_sort"})});
@@ -50,17 +51,18 @@ const std::vector<TableColumns>& GameTables() {
     all.push_back({"Settings", ColumnsOf<Settings>()});
     return all;
   }();
-  return tables;
+  all.insert(all.end(), shared.begin(), shared.end());
+  return all;
 }
 
 }  // namespace
 
-std::string MissingGameSchema(sqlite3* db) {
+std::string MissingGameSchema(sqlite3* db, const std::vector<World>& worlds) {
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?)", -1, &stmt, nullptr) != SQLITE_OK)
     return std::string("the tables cannot be listed: ") + sqlite3_errmsg(db);
   std::string missing;
-  for (const TableColumns& table : GameTables()) {
+  for (const TableColumns& table : GameTables(worlds)) {
     sqlite3_bind_text(stmt, 1, table.table.data(), static_cast<int>(table.table.size()), SQLITE_STATIC);
     std::vector<std::string> present;
     int rc;

@@ -254,6 +254,8 @@ class GameManager : public SceneController<GameManager>,
   void SetButtonEnabled(engine::Button* button, bool enabled, float disabledOpacity);
   // Stores the level as finished, with its reward and its items collected; once per level.
   void StoreLevelFinished();
+  // The panel the world table gives the last level of this world.
+  engine::FadingPanel* FinalPanelOfWorld() const;
   // Only the topmost of the icons lying on the anvil shows its name.
   void UpdateAnvilLabels();
   // Stores a grant; the coin counter counts the display up to it.

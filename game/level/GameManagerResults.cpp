@@ -109,7 +109,7 @@ void GameManager::ShowNextLevelButton() {
   if (isSound) engine().audio.PlayOneShot(audioClipArray[2]);
   ShowPanel(canvasBlocker.get(), 0.3f);
   if (level == MAX_LEVEL) {
-    ShowPanel(WORLD == 2 ? canvasFinal.get() : canvasFinalSimply.get(), 0.2f);
+    ShowPanel(FinalPanelOfWorld(), 0.2f);
     return;
   }
   if (isLevelDone) {
@@ -122,6 +122,13 @@ void GameManager::ShowNextLevelButton() {
     Expand(nextRewardedAd->gameObject(), 0.7f, 1.28f, 1.16f);
   }
   Invoke(&GameManager::ShowNextLevelControl, 1.f);
+}
+
+engine::FadingPanel* GameManager::FinalPanelOfWorld() const {
+  const std::vector<World>& worlds = BootScene::Instance()->Worlds();
+  const bool gameDone = WORLD >= 0 && WORLD < static_cast<int>(worlds.size()) &&
+                        worlds[WORLD].finalPanel == FinalPanel::GameDone;
+  return gameDone ? canvasFinal.get() : canvasFinalSimply.get();
 }
 
 void GameManager::StoreLevelFinished() {

@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/database/ItemNames.h"
 #include "game/boot/BootScene.h"
 #include "game/kit/PanelFade.h"
 #include "game/level/GameManager.h"
@@ -187,7 +188,7 @@ void GameManager::CreateIcons(std::vector<engine::Ref<engine::GameObject>>& mIco
     icon->id = i;
     icon->startX = cX[i];
     icon->startY = cY[i];
-    if (icon->label) icon->label->text = lang == "pl" ? row.Label_pl : row.Label_en;
+    if (icon->label) icon->label->text = DisplayName(row, lang);
     if (row.IsStart == 1 || levelDone) {
       obj->name = row.Label;
       Icon::ShowPicture(icon->icon.get(), row.Label);

@@ -1,4 +1,6 @@
 // The tutorial of the first levels: greeting, the hand loop, guided drags, last message.
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
@@ -11,7 +13,12 @@ namespace {
 constexpr engine::Vec2 kHandOnAnvil{65, -45};
 }
 
-void GameManager::SetTextLabels() { strings = TutorialTexts(lang); }
+void GameManager::SetTextLabels() {
+  // In the stored language, which the tutorial keeps even when the locale changes meanwhile.
+  const engine::Localization& texts = engine().localization;
+  const int locale = std::max(texts.FindLocale(lang), 0);
+  for (size_t i = 0; i < strings.size(); ++i) strings[i] = texts.GetIn(kTutorialTexts[i], locale);
+}
 
 void GameManager::ShowTutorial() {
   if (std::optional<TutorialLevel> t = FindTutorial(WORLD, level)) {

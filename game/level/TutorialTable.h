@@ -1,5 +1,5 @@
 #pragma once
-// Which levels teach the gesture, what the hand points at, and the tutorial texts.
+// Which levels teach the gesture, what the hand points at, and which texts it says.
 #include <array>
 #include <optional>
 #include <string>
@@ -15,8 +15,11 @@ struct TutorialLevel {
 
 // The tutorial of a level, if it has one.
 std::optional<TutorialLevel> FindTutorial(int world, int level);
-// The eight tutorial texts in the given language ("pl" or anything else for English).
-std::array<std::string, 8> TutorialTexts(const std::string& lang);
+// String ids of the eight tutorial texts (content/strings), in the order the tutorial
+// indexes them (`greeting` above is one of these indices).
+inline constexpr std::array<const char*, 8> kTutorialTexts{
+    "tutorialNextSecond", "tutorialPerfect", "tutorialNextThird", "tutorialLast",
+    "tutorialHello",      "tutorialDouble",  "tutorialTriple",    "tutorialDrag"};
 // True when crafting `result` on `level` ends the tutorial (in any world).
 bool EndsTutorial(int level, const std::string& result);
 

@@ -31,9 +31,7 @@ void MenuManager::Awake() {
   if (canvasLoader) canvasLoader->Hide();
   if (engine::Image* image = sound ? sound->image() : nullptr)
     image->color = {1, 1, 1, boot->DBGetSound() ? 1.f : kSoundOffOpacity};
-  bool polish = boot->DBGetLanguage() == "pl";
-  SetShown(selectedPL.get(), polish);
-  SetShown(selectedEN.get(), !polish);
+  ShowStoredLanguage(languageMarks, boot->DBGetLanguage());
   boot->LogScreenView("menu");
   if (IsSandboxOpen()) {
     SetShown(unlockSandbox.get(), false);
@@ -46,8 +44,9 @@ void MenuManager::Awake() {
 void MenuManager::Start() {
   if (!IsRegistered()) return;
   BootScene* boot = BootScene::Instance();
-  for (int i = 0; i < 3; ++i)
-    if (scrollRect[i]) scrollRect[i]->SetVerticalNormalizedPosition(boot->GetScrollViewPosition(i));
+  for (size_t i = 0; i < scrollRect.size(); ++i)
+    if (scrollRect[i])
+      scrollRect[i]->SetVerticalNormalizedPosition(boot->GetScrollViewPosition(static_cast<int>(i)));
   if (boot->world < 0) {
     SetShown(btnSettings.get(), true);
     SetShown(btnBack.get(), false);
@@ -69,7 +68,7 @@ void MenuManager::Update() {
 bool MenuManager::IsSandboxOpen() {
   BootScene* boot = BootScene::Instance();
   if (!boot) return false;
-  for (int w = 0; w < 3; ++w)
+  for (int w = 0; w < boot->WorldCount(); ++w)
     if (boot->DBGetLevelDoneCount(w) > kSandboxLevels) return true;
   return false;
 }
@@ -84,14 +83,16 @@ void MenuManager::UpdateSafeButton() {
 
 void MenuManager::SetProgresBar() {
   BootScene* boot = BootScene::Instance();
-  for (int k = 0; k < 4; ++k) {
-    int done = k < 3 ? boot->DBGetLevelDoneCount(k) : boot->DBGetSandboxCollectedCount();
-    int count = k < 3 ? boot->DBGetLevelCount(k) : boot->DBGetSandboxCount();
+  const int worlds = boot->WorldCount();
+  for (int k = 0; k < static_cast<int>(std::max(worldStats.size(), worldBar.size())); ++k) {
+    const bool isWorld = k < worlds;
+    int done = isWorld ? boot->DBGetLevelDoneCount(k) : boot->DBGetSandboxCollectedCount();
+    int count = isWorld ? boot->DBGetLevelCount(k) : boot->DBGetSandboxCount();
     float share = count > 0 ? static_cast<float>(done) / static_cast<float>(count) : 0.f;
-    if (worldBar[k])
+    if (k < static_cast<int>(worldBar.size()) && worldBar[k])
       worldBar[k]->size = engine::Vec2{std::max(share * kBarFull, kBarMin), kBarMin} * barScale;
-    if (worldStats[k]) {
-      if (k < 3) {  // read again for the text, as the counts may have moved meanwhile
+    if (k < static_cast<int>(worldStats.size()) && worldStats[k]) {
+      if (isWorld) {  // read again for the text, as the counts may have moved meanwhile
         done = boot->DBGetLevelDoneCount(k);
         count = boot->DBGetLevelCount(k);
       }
@@ -102,8 +103,13 @@ void MenuManager::SetProgresBar() {
 
 void MenuManager::SetScrollViewPosition() {
   BootScene* boot = BootScene::Instance();
-  for (int i = 0; i < 3; ++i)
-    if (scrollRect[i]) boot->SetScrollViewPosition(scrollRect[i]->verticalNormalizedPosition(), i);
+  for (size_t i = 0; i < scrollRect.size(); ++i)
+    if (scrollRect[i])
+      boot->SetScrollViewPosition(scrollRect[i]->verticalNormalizedPosition(), static_cast<int>(i));
+}
+
+bool MenuManager::IsMap(int world) const {
+  return world >= 0 && world < static_cast<int>(scrollRect.size()) && scrollRect[world];
 }
 
 void MenuManager::ShowMap(int world) {
@@ -111,7 +117,7 @@ void MenuManager::ShowMap(int world) {
   SetShown(btnSettings.get(), false);
   SetShown(btnBack.get(), true);
   for (auto& map : scrollRect) SetShown(map.get(), false);
-  if (world < 0 || world > 2 || !scrollRect[world]) return;
+  if (!IsMap(world)) return;
   engine::GameObject* map = scrollRect[world]->gameObject();
   map->opacity = 0;
   map->SetActive(true);  // builds the map
@@ -122,7 +128,7 @@ void MenuManager::ShowMap(int world) {
 void MenuManager::ScrollToCurrentLevel() {
   BootScene* boot = BootScene::Instance();
   int world = boot->world;
-  if (world < 0 || world > 2 || !scrollRect[world]) return;
+  if (!IsMap(world)) return;
   engine::ScrollView* map = scrollRect[world].get();
   int level = std::min(boot->DBGetCurrentLevel(), boot->DBGetLevelsCount());
   engine::GameObject* content = map->content();

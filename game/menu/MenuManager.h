@@ -3,6 +3,7 @@
 // counter, the daily reward, the safes' claim and the menu's rewarded-ad offer.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/boot/RewardReceiver.h"
 #include "game/boot/SceneController.h"
+#include "game/menu/SettingsButtons.h"
 #include "game/parts/CoinCounter.h"
 #include "game/parts/LoaderOverlay.h"
 #include "game/parts/RewardedOffer.h"
@@ -37,14 +39,15 @@ struct MenuView {
   static constexpr float kBarMin = 0.28f;
 
   engine::Ref<engine::Text> textCoins;
-  std::array<engine::Ref<engine::ScrollView>, 3> scrollRect;
+  std::vector<engine::Ref<engine::ScrollView>> scrollRect;  // the maps, by world
   engine::Ref<engine::FadingPanel> canvasMenu;
-  std::array<engine::Ref<engine::Text>, 4> worldStats;
-  std::array<engine::Ref<engine::SpriteRenderer>, 4> worldBar;
+  // Progress of each world, by world, then of the sandbox (the last entry).
+  std::vector<engine::Ref<engine::Text>> worldStats;
+  std::vector<engine::Ref<engine::SpriteRenderer>> worldBar;
   engine::Ref<LoaderOverlay> canvasLoader;
   engine::Ref<engine::FadingPanel> canvasSettings, canvasRewarded;
   engine::Ref<engine::Button> btnBack, btnSettings, btnSafe, sound;
-  engine::Ref<engine::Image> selectedPL, selectedEN;
+  std::vector<LanguageMark> languageMarks;  // the settings panel's ticks, one per language
   std::array<engine::Ref<engine::Image>, 4> rewardCheckbox, rewardCoin;
   std::array<engine::Ref<engine::Text>, 4> rewardTextDay;
   engine::Ref<engine::Image> rewardBackground;
@@ -127,6 +130,8 @@ class MenuManager : public SceneController<MenuManager>,
   // the frame step.
   void OnBackKey() override { backKeyDown_ = true; }
   void UpdateBackKey();
+  // World `world` has a map in this scene.
+  bool IsMap(int world) const;
   // Lands a running count-up on its balance at once (a new grant starts from there).
   void FinishCountUp();
   void GrantCoins(int amount);

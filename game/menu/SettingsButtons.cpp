@@ -4,6 +4,7 @@
 #include "engine/ui/FadingPanel.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
+#include "game/boot/Languages.h"
 #include "game/kit/PanelFade.h"
 #include "game/menu/PrivacyPage.h"
 
@@ -32,9 +33,11 @@ void HideOverlay(engine::GameObject* overlay) {
 
 }  // namespace
 
-void ShowStoredLanguage(engine::Image* selectedEN, engine::Image* selectedPL, const std::string& lang) {
-  SetShown(selectedPL, lang == "pl");
-  SetShown(selectedEN, lang != "pl");
+void ShowStoredLanguage(const std::vector<LanguageMark>& marks, const std::string& lang) {
+  bool known = false;
+  for (const LanguageMark& m : marks) known = known || m.lang == lang;
+  for (size_t i = 0; i < marks.size(); ++i)
+    SetShown(marks[i].mark.get(), known ? marks[i].lang == lang : i == 0);
 }
 
 void ShowStoredSound(engine::Button* sound, bool on) {
@@ -48,8 +51,8 @@ void ButtonLang::OnKey() {
   BootScene* boot = BootScene::Instance();
   if (!boot) return;
   boot->DBSetLanguage(lang);
-  ShowStoredLanguage(selectedEN.get(), selectedPL.get(), lang);
-  engine().localization.SelectLocale(lang == "pl" ? 1 : 0);
+  ShowStoredLanguage(marks, lang);
+  SelectLanguage(engine().localization, lang);
 }
 
 void ButtonSound::Start() { Listen(this, btn, &ButtonSound::OnClick); }

@@ -2,6 +2,7 @@
 // The controls of the settings panel and of the consent panel. Each registers its handler on
 // its button when the scene starts and stands on its own: none needs the menu controller.
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -12,13 +13,19 @@
 
 namespace game {
 
+// The tick on one language's button.
+struct LanguageMark {
+  std::string lang;
+  engine::Ref<engine::Image> mark;
+};
+
 // Chooses the interface language: stores it, marks its button and selects its locale, so
 // every localized text follows at once.
 class ButtonLang : public engine::Behaviour {
  public:
   engine::Ref<engine::Button> btn;
-  std::string lang = "en";  // "en" or "pl"
-  engine::Ref<engine::Image> selectedPL, selectedEN;
+  std::string lang = "en";  // a language of the string tables
+  std::vector<LanguageMark> marks;  // of every language's button
   void Start() override;
   void OnKey();
 };
@@ -77,7 +84,8 @@ class ButtonPrivacy : public engine::Behaviour {
 };
 
 // The language marks and the music button's look for the stored settings.
-void ShowStoredLanguage(engine::Image* selectedEN, engine::Image* selectedPL, const std::string& lang);
+// (A language no button has marks the first button's.)
+void ShowStoredLanguage(const std::vector<LanguageMark>& marks, const std::string& lang);
 void ShowStoredSound(engine::Button* sound, bool on);
 
 }  // namespace game

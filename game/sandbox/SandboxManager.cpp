@@ -1,5 +1,6 @@
 // Creation, the shelf's data, board icons, coins, the paid buttons, the loader, the tip and
 // the back key of the sandbox.
+#include "game/database/ItemNames.h"
 #include "game/sandbox/SandboxManager.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void SandboxManager::LoadCollectedIcons() {
   if (txtDone) txtDone->text = std::to_string(currentIcon);
   for (const StartIconsSandbox& item : boot->DBGetSandboxStartIconsCollected()) {
     dbCollectedLabel.push_back(item.Label);
-    dbCollectedLabelLang.push_back(lang == "pl" ? item.Label_pl : item.Label_en);
+    dbCollectedLabelLang.push_back(game::DisplayName(item, lang));
   }
   if (scrollViewBottom) scrollViewBottom->SetCount((currentIcon + 1) / 2);
 }
@@ -74,7 +75,7 @@ void SandboxManager::LoadIcons() {
   if (txtAll) txtAll->text = std::to_string(iconsCount);
   for (const StartIconsSandbox& item : boot->DBGetSandboxStartIcons()) {
     dbLabel.push_back(item.Label);
-    dbLabelLang.push_back(lang == "pl" ? item.Label_pl : item.Label_en);
+    dbLabelLang.push_back(game::DisplayName(item, lang));
   }
 }
 

@@ -1,5 +1,8 @@
 #include "game/scenes/MenuScene.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -62,6 +65,11 @@ engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& na
 namespace {
 
 constexpr float kCardScale = 0.76f;
+// The first card's centre, the distance between cards at full size, and the most there may be
+// from the first card's centre to the last one's (above the bottom row).
+constexpr float kFirstCardY = 318;
+constexpr float kCardStep = 194;
+constexpr float kCardColumn = 582;
 // The bottom row of round buttons and their captions.
 constexpr float kRowY = -468;
 constexpr float kCaptionY = -582;
@@ -83,15 +91,27 @@ engine::SpriteRenderer* AddProgressBar(engine::GameObject* card, Vec2 position) 
 
 // A card of the world selection with its name, bar and done/count text.
 engine::Button* AddCard(engine::GameObject* parent, MenuManager& menu, const std::string& name,
-                        const std::string& picture, const std::string& titleKey, int statsIndex, float y) {
+                        const std::string& picture, const std::string& titleKey, int statsIndex, float y,
+                        float scale) {
   engine::Button* card = AddButton(parent, name, picture, {0, y}, kCardSize);
   engine::GameObject* c = card->gameObject();
-  c->transform().localScale = {kCardScale, kCardScale, 1};
+  c->transform().localScale = {scale, scale, 1};
   AddLabel(c, "name", titleKey, {0, -20}, {540, 52}, {44, kTextLight, 3});
   menu.worldBar[statsIndex] = AddProgressBar(c, {-62, -68});
   menu.worldStats[statsIndex] = AddText(c, "worldStats" + std::to_string(statsIndex), "0/0", {205, -68},
                                         {150, 46}, {38, kGold, 3, engine::HAlign::Center});
   return card;
+}
+
+// Where the cards stand: one per world, then the sandbox's, from below the title down; as
+// many as fit the column at full size keep it, more share it at a smaller size.
+struct CardColumn {
+  float step, scale;
+  float Y(int k) const { return kFirstCardY - static_cast<float>(k) * step; }
+};
+CardColumn CardsFor(int cards) {
+  const float step = cards > 1 ? std::min(kCardStep, kCardColumn / static_cast<float>(cards - 1)) : kCardStep;
+  return {step, kCardScale * step / kCardStep};
 }
 
 // A round button of the bottom row with its caption below.
@@ -108,18 +128,27 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
   engine::GameObject* p = panel->gameObject();
   AddLabel(p, "title", "title", {0, 452}, {640, 76}, {60, kGold, 4});
 
-  for (int w = 0; w < 3; ++w) {
-    engine::Button* card = AddCard(p, menu, "world" + std::to_string(w), "menu/world" + std::to_string(w),
-                                   "world" + std::to_string(w), w, 318 - w * 194.f);
+  const std::vector<World> worlds = BootScene::Instance() ? BootScene::Instance()->Worlds() : std::vector<World>{};
+  const int sandboxIndex = static_cast<int>(worlds.size());
+  menu.worldStats.resize(worlds.size() + 1);
+  menu.worldBar.resize(worlds.size() + 1);
+  const CardColumn column = CardsFor(sandboxIndex + 1);
+  for (const World& world : worlds) {
+    const int w = world.index;
+    engine::Button* card = AddCard(p, menu, "world" + std::to_string(w), world.card, world.name, w,
+                                   column.Y(w), column.scale);
     card->gameObject()->AddComponent<ButtonWorld>()->world = w;
   }
 
   engine::FadingPanel* sandboxGroup = AddPanel(p, "canvasSandbox", true);
   menu.canvasSandbox = sandboxGroup;
-  engine::Button* sandbox =
-      AddCard(sandboxGroup->gameObject(), menu, "btnSandbox", "menu/sandbox", "sandbox", 3, 318 - 3 * 194.f);
+  engine::Button* sandbox = AddCard(sandboxGroup->gameObject(), menu, "btnSandbox", "menu/sandbox", "sandbox",
+                                    sandboxIndex, column.Y(sandboxIndex), column.scale);
   sandbox->gameObject()->AddComponent<ButtonMenuSandbox>();
-  engine::Image* lock = AddImage(p, "unlockSandbox", "ui/icon_lock", {196, -232}, {80, 80});
+  // The lock badge sits on the sandbox card's upper right.
+  const float shrink = column.scale / kCardScale;
+  engine::Image* lock = AddImage(p, "unlockSandbox", "ui/icon_lock",
+                                 {196 * shrink, column.Y(sandboxIndex) + 32 * shrink}, Vec2{80, 80} * shrink);
   menu.unlockSandbox = lock;
 
   engine::Button* safe = AddRowButton(p, "btnSafe", "safe/icon_safe01", -210, "safe", {124, 124});

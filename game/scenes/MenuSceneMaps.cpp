@@ -20,8 +20,7 @@ using namespace kit;
 constexpr float kPinRise = 40;
 constexpr Vec2 kPinSize{76, 92};
 constexpr Vec2 kPinTouch{100, 112};
-// The safes of world w are w + 1 and w + 4; their pins stand beside their level's pin.
-constexpr int kSafesPerWorld = 2;
+// A safe's pin stands beside its level's pin.
 constexpr float kSafeAside = 130;
 // How far down from the top of the screen the top bar reaches (to its brass edge).
 constexpr float kTopBarCover = 126;
@@ -47,8 +46,9 @@ void AddSafePin(engine::GameObject* rect, int id, Vec2 levelSpot, engine::Fading
   safe->canvas = codePanel;
 }
 
-void BuildMap(engine::GameObject* parent, MenuManager& menu, int world, engine::FadingPanel* codePanel) {
+void BuildMap(engine::GameObject* parent, MenuManager& menu, const World& w, engine::FadingPanel* codePanel) {
   BootScene* boot = BootScene::Instance();
+  const int world = w.index;
   engine::GameObject* view = Stretched(parent, "scrollRect" + std::to_string(world));
   auto* scroll = view->AddComponent<engine::ScrollView>();
   scroll->horizontal = false;
@@ -61,7 +61,7 @@ void BuildMap(engine::GameObject* parent, MenuManager& menu, int world, engine::
   window->transform().sizeDelta = {0, -kTopBarCover};
   window->transform().localPosition = {0, -kTopBarCover / 2, 0};
   scroll->SetViewport(window);
-  engine::Image* map = AddImage(window, "rect", "menu/map" + std::to_string(world), {}, kMapSize);
+  engine::Image* map = AddImage(window, "rect", w.map, {}, kMapSize);
   map->raycastTarget = true;  // a drag anywhere on the map scrolls it
   engine::GameObject* rect = map->gameObject();
   scroll->SetContent(rect);
@@ -69,15 +69,14 @@ void BuildMap(engine::GameObject* parent, MenuManager& menu, int world, engine::
   builder->rect = rect;
   builder->canvasPage = Stretched(rect, "canvasPage");  // under the pins: a pin holds its note
 
-  int count = boot ? boot->DBGetLevelCount(world) : 0;
+  int count = boot->DBGetLevelCount(world);
   std::vector<Vec2> spots = RoadPoints(count);
   for (int i = 1; i <= count; ++i) {
     engine::Button* pin = AddPin(rect, std::to_string(i), "game/pinezka_locked", spots[i - 1]);
     AddText(pin->gameObject(), "caption", std::to_string(i), {0, 14}, {60, 36}, {24});
     pin->gameObject()->AddComponent<ButtonMenu>();
   }
-  for (int k = 0; k < kSafesPerWorld && boot; ++k) {
-    int id = world + 1 + 3 * k;
+  for (int id : w.safes) {
     int level = boot->DBGetSafeUnlockLevel(id);
     if (level >= 1 && level <= count) AddSafePin(rect, id, spots[level - 1], codePanel);
   }
@@ -87,7 +86,10 @@ void BuildMap(engine::GameObject* parent, MenuManager& menu, int world, engine::
 }  // namespace
 
 void BuildMaps(engine::GameObject* canvas, MenuManager& menu, engine::FadingPanel* codePanel) {
-  for (int w = 0; w < 3; ++w) BuildMap(canvas, menu, w, codePanel);
+  BootScene* boot = BootScene::Instance();
+  if (!boot) return;
+  menu.scrollRect.resize(boot->Worlds().size());
+  for (const World& world : boot->Worlds()) BuildMap(canvas, menu, world, codePanel);
 }
 
 }  // namespace game::menu_layout

@@ -123,8 +123,7 @@ void BuildSettingsPanel(engine::GameObject* canvas, MenuManager& menu, engine::B
   SettingsPanel built = game::BuildSettingsPanel(canvas);
   menu.canvasSettings = built.canvasSettings;
   menu.sound = built.sound;
-  menu.selectedEN = built.selectedEN;
-  menu.selectedPL = built.selectedPL;
+  menu.languageMarks = built.languageMarks;
   if (settingsButton) settingsButton->gameObject()->AddComponent<ButtonShowCanvas>()->canvas = built.canvasSettings;
 }
 

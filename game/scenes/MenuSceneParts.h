@@ -30,7 +30,7 @@ engine::Button* AddClaimButton(engine::FadingPanel* dialog, const std::string& n
 engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& name,
                                engine::FadingPanel* panel, engine::Vec2 position);
 
-// The three world maps with their pins; safe pins open `codePanel`.
+// One map per world with its pins; safe pins open `codePanel`.
 void BuildMaps(engine::GameObject* canvas, MenuManager& menu, engine::FadingPanel* codePanel);
 // The code panel a safe pin opens.
 engine::FadingPanel* BuildSafeCodePanel(engine::GameObject* canvas);

@@ -1,5 +1,9 @@
 #include "game/scenes/SettingsPanel.h"
 
+#include <cctype>
+
+#include "engine/Engine.h"
+
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/kit/SceneKit.h"
@@ -13,6 +17,8 @@ using namespace kit;
 
 constexpr engine::Color kShade{0, 0, 0, 0.55f};
 constexpr float kButtonWidth = 460;
+constexpr float kLanguageStep = 240;
+constexpr float kLanguageRow = 440;  // from the first language button's centre to the last one's
 
 // A dimmed layer, a parchment body and a ribbon with the panel's title.
 engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& name, const std::string& title,
@@ -35,16 +41,26 @@ T* On(engine::Button* button) {
   return control;
 }
 
-ButtonLang* AddLanguageButton(engine::GameObject* root, const std::string& lang, float x,
-                              engine::Image*& mark) {
-  const std::string code = lang == "pl" ? "PL" : "EN";
-  engine::Button* button = AddButton(root, "btnLang" + code, "ui/flag_" + lang, {x, 280}, {150, 110});
-  mark = AddImage(button->gameObject(), "selected" + code, "ui/icon_check", {62, -42}, {64, 64});
-  mark->color = engine::Color::Hex(0x2e9e3f);  // a green tick reads on the parchment
-  AddText(root, "lang" + code, Localized("lang" + code), {x, 196}, {220, 52}, OnParchment(32));
+// A language's flag, its name in its own language below it, and its tick; objects are named
+// by the code in capitals ("btnLangPL", "selectedPL", "langPL").
+ButtonLang* AddLanguageButton(engine::GameObject* root, const engine::Locale& locale, float x,
+                              LanguageMark& mark) {
+  std::string code = locale.code;
+  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  engine::Button* button = AddButton(root, "btnLang" + code, "ui/flag_" + locale.code, {x, 280}, {150, 110});
+  engine::Image* tick = AddImage(button->gameObject(), "selected" + code, "ui/icon_check", {62, -42}, {64, 64});
+  tick->color = engine::Color::Hex(0x2e9e3f);  // a green tick reads on the parchment
+  mark = {locale.code, tick};
+  AddText(root, "lang" + code, locale.name, {x, 196}, {220, 52}, OnParchment(32));
   auto* control = On<ButtonLang>(button);
-  control->lang = lang;
+  control->lang = locale.code;
   return control;
+}
+
+// The languages' buttons side by side, centred: two stand 240 apart, more share the width.
+float LanguageButtonX(size_t i, size_t count) {
+  const float step = count > 2 ? kLanguageRow / static_cast<float>(count - 1) : kLanguageStep;
+  return (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * step;
 }
 
 void BuildConsentPanel(engine::GameObject* parent, SettingsPanel& parts) {
@@ -70,12 +86,13 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
     root->opacity = 1;
   }
 
-  ButtonLang* en = AddLanguageButton(root, "en", -120, parts.selectedEN);
-  ButtonLang* pl = AddLanguageButton(root, "pl", 120, parts.selectedPL);
-  for (ButtonLang* control : {en, pl}) {
-    control->selectedEN = parts.selectedEN;
-    control->selectedPL = parts.selectedPL;
-  }
+  const std::vector<engine::Locale>& locales = parent->engine().localization.AvailableLocales();
+  parts.languageMarks.resize(locales.size());
+  std::vector<ButtonLang*> languageButtons;
+  for (size_t i = 0; i < locales.size(); ++i)
+    languageButtons.push_back(
+        AddLanguageButton(root, locales[i], LanguageButtonX(i, locales.size()), parts.languageMarks[i]));
+  for (ButtonLang* control : languageButtons) control->marks = parts.languageMarks;
 
   parts.sound = AddButton(root, "sound", "ui/btn_music_on", {-150, 70}, {112, 116});
   On<ButtonSound>(parts.sound);
@@ -98,7 +115,7 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   On<ButtonHideCanvas>(close)->canvas = parts.canvasSettings;
 
   if (BootScene* boot = BootScene::Instance()) {
-    ShowStoredLanguage(parts.selectedEN, parts.selectedPL, boot->DBGetLanguage());
+    ShowStoredLanguage(parts.languageMarks, boot->DBGetLanguage());
     ShowStoredSound(parts.sound, boot->DBGetSound());
   }
   return parts;

@@ -74,11 +74,16 @@ TEST_F(AppRunTest, BadFlagsAndMissingScriptsExitWithStatusTwo) {
 }
 
 TEST_F(AppRunTest, ALevelTheContentLacksIsRefused) {
-  for (const char* level : {"0:99", "0:0", "2:41"}) {
+  struct Case {
+    const char* level;
+    const char* told;
+  };
+  for (const Case& c : {Case{"0:99", "has levels 1 to"}, Case{"0:0", "has levels 1 to"},
+                        Case{"2:41", "has levels 1 to"}, Case{"3:1", "the worlds are 0 to 2"}}) {
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Run({"--level", level}), 2) << level;
+    EXPECT_EQ(Run({"--level", c.level}), 2) << c.level;
     std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_THAT(err, HasSubstr("has levels 1 to")) << level;
+    EXPECT_THAT(err, HasSubstr(c.told)) << c.level;
   }
 }
 

@@ -76,7 +76,7 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
       {"--size 720", "--size"},
       {"--size 720x", "--size"},
       {"--size 0x1280", "--size"},
-      {"--level 3:1", "--level"},
+      {"--level -1:1", "--level"},
       {"--level 1", "--level"},
       {"--level a:b", "--level"},
       {"--frames -1", "--frames"},

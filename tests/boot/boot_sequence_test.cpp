@@ -36,7 +36,7 @@ TEST_F(Boot, FreshDataFolderGetsAWorkingCopyAndTheMenuFollowsAfterOneAndAHalfSec
   EXPECT_TRUE(fs::exists(game::WorkingDatabasePath(config)));
   EXPECT_EQ(boot().currentLevel, -1);
   EXPECT_EQ(boot().world, -1);
-  EXPECT_EQ(boot().scrollViewPosition, (std::array<float, 3>{1, 1, 1}));
+  for (int w = 0; w < boot().WorldCount(); ++w) EXPECT_EQ(boot().GetScrollViewPosition(w), 1) << "map " << w;
   EXPECT_EQ(FramesUntilMenu(), 90);
   EXPECT_NE(game::BootScene::Instance(), nullptr) << "the application object outlives its scene";
 }
@@ -46,7 +46,7 @@ TEST_F(Boot, LanguageDefaultsFromTheSystemAndSelectsTheLocale) {
     std::string system, stored, expected;
     int locale;
   };
-  const Case cases[] = {{"pl", "-", "pl", 1}, {"de", "-", "en", 0}, {"pl", "en", "en", 0}};
+  const Case cases[] = {{"pl", "-", "pl", 1}, {"PL_pl", "-", "pl", 1}, {"de", "-", "en", 0}, {"pl", "en", "en", 0}};
   for (const Case& c : cases) {
     TearDown();
     SetUp();

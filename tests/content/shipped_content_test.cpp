@@ -3,8 +3,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
+#include "engine/core/Localization.h"
+#include "game/database/ContentPaths.h"
+#include "game/database/WorldTable.h"
 #include "game/level/TutorialTable.h"
 #include "tools/report/ShippedContent.h"
 
@@ -153,6 +158,26 @@ TEST_F(ShippedContent, CollectionHoldsEveryLevelLabelOnce) {
   std::set<std::string> collection(shipped.collection.begin(), shipped.collection.end());
   EXPECT_EQ(collection.size(), shipped.collection.size()) << "no label twice";
   EXPECT_EQ(collection, levelLabels);
+}
+
+// A world's row names what the menu shows of it: its name in every language and its art.
+TEST_F(ShippedContent, EveryWorldHasItsNameInEveryLanguageAndItsMapAndCard) {
+  std::ifstream in(kContent / "db" / std::string(game::kWorldTableFile), std::ios::binary);
+  std::ostringstream table;
+  table << in.rdbuf();
+  std::vector<game::WorldTableProblem> problems;
+  const std::vector<game::World> worlds = game::ParseWorldTable(table.str(), problems);
+  ASSERT_TRUE(problems.empty()) << problems.front().message;
+  ASSERT_EQ(worlds.size(), shipped.worlds.size());
+  engine::Localization texts;
+  ASSERT_TRUE(texts.LoadStrings((kContent / "strings" / "strings.tsv").string()));
+  for (const game::World& world : worlds) {
+    SCOPED_TRACE(world.file);
+    for (int locale = 0; locale < static_cast<int>(texts.AvailableLocales().size()); ++locale)
+      EXPECT_NE(texts.GetIn(world.name, locale), world.name) << texts.AvailableLocales()[locale].code;
+    EXPECT_TRUE(fs::is_regular_file(kContent / (world.map + ".png"))) << world.map;
+    EXPECT_TRUE(fs::is_regular_file(kContent / (world.card + ".png"))) << world.card;
+  }
 }
 
 TEST_F(ShippedContent, EveryLabelHasAPicture) {

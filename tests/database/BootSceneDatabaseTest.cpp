@@ -65,7 +65,7 @@ TEST_F(Operations, EachWorldReadsAndWritesItsOwnTables) {
     EXPECT_EQ(db.DBConnections(set).front().Result, c.firstResult);
 
     db.DBSetLevelDone(1, 3);
-    for (int w = 0; w < 3; ++w) EXPECT_EQ(db.DBGetLevelDoneCount(w), w <= c.world ? 1 : 0);
+    for (int w = 0; w < db.WorldCount(); ++w) EXPECT_EQ(db.DBGetLevelDoneCount(w), w <= c.world ? 1 : 0);
     EXPECT_EQ(CountWhere(c.levelTable, "Id = 1 AND Moves = 3"), 1);
   }
 }

@@ -30,11 +30,15 @@ inline void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// Compiles the fixture sources into `path`; fails the test on any parse or write problem.
-inline void CompileFixture(const fs::path& path) {
+inline const char* const kContentFixture = TA_SOURCE_DIR "/tests/fixtures/content";
+// The content fixture with a fourth world.
+inline const char* const kFourWorldsFixture = TA_SOURCE_DIR "/tests/fixtures/four_worlds";
+
+// Compiles the fixture sources of `dir` into `path`; fails the test on any parse or write problem.
+inline void CompileFixture(const fs::path& path, const char* dir = kContentFixture) {
   content::SourceFiles files;
   std::vector<content::Problem> problems;
-  ASSERT_TRUE(content::ReadSourceDir(TA_SOURCE_DIR "/tests/fixtures/content", files, problems));
+  ASSERT_TRUE(content::ReadSourceDir(dir, files, problems));
   const content::Content parsed = content::ParseContent(files, "", problems);
   ASSERT_TRUE(problems.empty()) << problems.front().ToString();
   std::string error;

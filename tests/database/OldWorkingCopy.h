@@ -55,9 +55,9 @@ class RefreshTest : public DatabaseTest {
  protected:
   // The fixture content as an older release shipped it: content version `version`, then
   // `progress` (SQL) played on it.
-  void MakeWorking(int version, const std::string& progress = "") {
+  void MakeWorking(int version, const std::string& progress = "", const char* dir = kContentFixture) {
     fs::create_directories(working.parent_path());
-    CompileFixture(working);
+    CompileFixture(working, dir);
     ExecOn(working, "UPDATE Settings SET Version = " + std::to_string(version) + ";" + progress);
   }
 

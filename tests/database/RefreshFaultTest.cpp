@@ -65,7 +65,7 @@ class RefreshFaults : public fixture::RefreshTest {
     const fs::path fast = fs::path("/dev/shm") / root.filename();
     std::error_code ec;
     if (fs::is_directory("/dev/shm") && fs::create_directories(fast / "shipped", ec)) {
-      fs::copy_file(shipped, fast / "shipped" / "game.db");
+      fs::copy(shipped.parent_path(), fast / "shipped");  // the database and its world table
       fs::remove_all(root);
       root = fast;
       shipped = root / "shipped" / "game.db";

@@ -73,6 +73,20 @@ TEST_F(Refresh, NewerShippedContentReachesACurrentWorkingCopyWithAllItsProgress)
   EXPECT_EQ(sent, (std::vector<std::string>{kVersion, kVersion}));
 }
 
+TEST_F(Refresh, AWorldAfterTheFirstThreeKeepsItsProgress) {
+  fixture::CompileFixture(shipped, fixture::kFourWorldsFixture);
+  SetShippedVersion(12);
+  MakeWorking(11,
+              "UPDATE LevelWorkshop SET IsDone = 1, Mana = 0; UPDATE LevelEasy SET IsDone = 1 WHERE Id = 2;",
+              fixture::kFourWorldsFixture);
+  ASSERT_TRUE(Open());
+  db.UpdateDatabase();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(db.DBGetVersion(), 12);
+  EXPECT_EQ(Column("IsDone", "LevelWorkshop") + " " + Column("Mana", "LevelWorkshop"), "1 0");
+  EXPECT_EQ(Column("IsDone", "LevelEasy"), "0 1 0");
+}
+
 TEST_F(Refresh, VersionFourCarriesSettingsAndTwoWorldsOnly) {
   MakeWorking(4,
               "UPDATE Settings SET Coins = 150;"

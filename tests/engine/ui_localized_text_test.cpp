@@ -18,6 +18,7 @@ namespace {
 struct LocalizedTexts : ::testing::Test {
   Engine engine;
   void SetUp() override {
+    engine.localization.SetLocales({{"en", "English"}, {"pl", "Polski"}});
     engine.localization.AddString("hello", {"Hello", "Cześć"});
     engine.localization.AddString("left", {"Reward in {0} s", "Nagroda za {0} s"});
   }
@@ -77,14 +78,22 @@ TEST_F(LocalizedTexts, DestroyedAndCopiedTextsKeepTheListenersRight) {
   (void)copied;
 }
 
-TEST(StringTable, ColumnsAreFoundByLocaleCodeAndLineBreaksUnescaped) {
+TEST(StringTable, ItsColumnsAreTheLocalesNamedInTheirOwnLanguageAndLineBreaksUnescaped) {
   Engine engine;
   ASSERT_TRUE(engine.localization.AddStringTable(
-      "key\tpl\ten\ngreeting\tCześć!\\nJak leci?\tHi!\\nHow are you?\npath\ta\\\\b\ta\\\\b\n", "test"));
+      "key\ten\tpl\tde\nlanguage\tEnglish\tPolski\tDeutsch\n"
+      "greeting\tHi!\\nHow are you?\tCześć!\\nJak leci?\tHallo!\npath\ta\\\\b\ta\\\\b\ta\\\\b\n",
+      "test"));
+  std::vector<std::string> locales;
+  for (const Locale& locale : engine.localization.AvailableLocales()) locales.push_back(locale.code + " " + locale.name);
+  EXPECT_EQ(locales, (std::vector<std::string>{"en English", "pl Polski", "de Deutsch"}));
+  EXPECT_EQ(engine.localization.FindLocale("de"), 2);
+  EXPECT_EQ(engine.localization.FindLocale("fr"), -1);
   EXPECT_EQ(engine.localization.Get("greeting"), "Hi!\nHow are you?");
   EXPECT_EQ(engine.localization.Get("path"), "a\\b");
-  engine.localization.SelectLocale(1);
-  EXPECT_EQ(engine.localization.Get("greeting"), "Cześć!\nJak leci?");
+  EXPECT_EQ(engine.localization.GetIn("greeting", 1), "Cześć!\nJak leci?") << "whatever is selected";
+  engine.localization.SelectLocale(2);
+  EXPECT_EQ(engine.localization.Get("greeting"), "Hallo!");
 }
 
 TEST(StringTable, AMissingTableIsOneLogLineAndTextsShowTheirKeys) {

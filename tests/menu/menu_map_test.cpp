@@ -83,7 +83,7 @@ TEST_F(MenuTest, AMapBuiltAgainReplacesItsNotes) {
 
 TEST_F(MenuTest, EveryLevelHasItsPinOnTheRoadInOrder) {
   OpenMenu();
-  for (int w = 0; w < 3; ++w) {
+  for (int w = 0; w < boot().WorldCount(); ++w) {
     if (w > 0) Tap("btnBack");
     Tap("world" + std::to_string(w));
     int count = boot().DBGetLevelCount(w);
@@ -301,9 +301,9 @@ TEST_F(MenuTest, EveryShippedLevelHasAPinOnItsWorldsMap) {
   fs::copy_file(TA_BUILD_DIR "/content/" + std::string(game::kShippedDatabasePath),
                 root / "content" / game::kShippedDatabasePath, fs::copy_options::overwrite_existing);
   OpenMenu([](game::BootScene& b) {
-    for (int w = 0; w < 3; ++w) DoneUpTo(b, w, b.DBGetLevelCount(w));
+    for (int w = 0; w < b.WorldCount(); ++w) DoneUpTo(b, w, b.DBGetLevelCount(w));
   });
-  for (int w = 0; w < 3; ++w) {
+  for (int w = 0; w < boot().WorldCount(); ++w) {
     if (w > 0) Tap("btnBack");
     Tap("world" + std::to_string(w));
     int count = boot().DBGetLevelCount(w);
@@ -362,7 +362,7 @@ TEST_F(MenuTest, TheSettingsLanguageSwitchChangesTheMenuAtOnce) {
   Tap("btnLangPL");
   EXPECT_EQ(nameOf("world0"), "Kuchnia") << "no frame needed beyond the tap";
   EXPECT_EQ(boot().DBGetLanguage(), "pl");
-  EXPECT_TRUE(menu().selectedPL->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(menu().languageMarks[1].mark->gameObject()->activeInHierarchy());
   Tap("btnLangEN");
   EXPECT_EQ(nameOf("world1"), "Nature Diary");
   EXPECT_EQ(boot().DBGetLanguage(), "en");

@@ -1,6 +1,7 @@
 #pragma once
 // Game tests run the real game on an engine, headless at 1/60 s per frame, on a small
-// database compiled from tests/fixtures/level, with pointer input injected.
+// database compiled from tests/fixtures/level (or the folder a test names), with pointer
+// input injected.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -56,11 +57,11 @@ class GameTest : public ::testing::Test {
     fs::remove_all(root);
   }
 
-  static void CompileFixture(const fs::path& path) {
+  void CompileFixture(const fs::path& path) {
     fs::create_directories(path.parent_path());
     content::SourceFiles files;
     std::vector<content::Problem> problems;
-    ASSERT_TRUE(content::ReadSourceDir(TA_SOURCE_DIR "/tests/fixtures/level", files, problems));
+    ASSERT_TRUE(content::ReadSourceDir(fixtureDir, files, problems));
     const content::Content parsed = content::ParseContent(files, "", problems);
     ASSERT_TRUE(problems.empty()) << problems.front().ToString();
     std::string error;
@@ -170,6 +171,9 @@ class GameTest : public ::testing::Test {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip));
   }
 
+  // The content sources the game's database is compiled from; a test may name others in
+  // its constructor.
+  std::string fixtureDir = TA_SOURCE_DIR "/tests/fixtures/level";
   fs::path root;
   game::GameConfig config;
   std::unique_ptr<engine::Engine> eng;

@@ -86,9 +86,22 @@ const BrokenCase kBroken[] = {
      "unknown item \"gold\""},
     {"sandbox_unreachable", "sandbox.txt", "ice, air -> snow", "snow, air -> snow", 5, "cannot be reached"},
     {"safe_with_code", "safes.txt", "1   0        1      0", "1   0        1      1234", 2, "Code 0"},
-    {"safe_ids", "safes.txt", "  3   2", "  4   2", 4, "1..6"},
-    {"seventh_safe", "safes.txt", "  6   2        3      0     0\n",
-     "  6   2        3      0     0\n  7   2        3      0     0\n", 8, "exactly 6"},
+    {"safe_ids", "safes.txt", "  3   2", "  4   2", 4, "1..N"},
+    {"safe_on_no_map", "safes.txt", "  6   2        3      0     0\n",
+     "  6   2        3      0     0\n  7   2        3      0     0\n", 8, "safe 7 belongs to world 2"},
+    {"safe_on_another_worlds_map", "worlds.txt", "1,4", "1", 5, "safe 4 belongs to world 0", "safes.txt"},
+    {"map_safe_not_in_safes", "worlds.txt", "3,6", "3,6,9", 5, "safe 9 is not in safes.txt"},
+    {"world_numbered_out_of_order", "worlds.txt", "  1      world1.txt", "  5      world1.txt", 4,
+     "numbered 0, 1, ... in row order: expected 1"},
+    {"world_table_named_twice", "worlds.txt", "StartIconsSimply", "StartIconsEasy", 4,
+     "table StartIconsEasy is named twice"},
+    {"world_table_name_not_sql", "worlds.txt", "Level        StartIcons ", "Level;--     StartIcons ", 5,
+     "\"Level;--\" is no table name"},
+    {"world_table_short_row", "worlds.txt", "world0  canvasFinalSimply  1,4", "world0  1,4", 3, "ten cells"},
+    {"world_final_panel_unknown", "worlds.txt", "canvasFinal        3,6", "canvasTheEnd       3,6", 5,
+     "Final is canvasFinalSimply or canvasFinal"},
+    {"world_source_missing", "worlds.txt", "world2.txt", "world9.txt", 0, "missing content file", "world9.txt"},
+    {"world_source_disagrees", "world1.txt", "world 1", "world 2", 1, "this file is world 1 in worlds.txt"},
     {"two_settings_rows", "settings.txt", "  1   1     11",
      "  1   1     11  1  -  100  0  0  -\n  1   1     11", 3, "exactly one Settings row"},
     {"old_version", "settings.txt", "     11  ", "     10  ", 2, "Version must be above 10"},
@@ -309,8 +322,8 @@ TEST(StringsValidator, FixtureAndShippedTextsPass) {
 
 const BrokenCase kBrokenStrings[] = {
     {"missing_polish_key", "pl.txt", "continue = Graj dalej\n", "", 3,
-     "\"continue\" has no Polish text in pl.txt", "en.txt"},
-    {"key_only_in_polish", "pl.txt", "tagline", "tagl1ne", 2, "\"tagl1ne\" has no English text in en.txt"},
+     "\"continue\" has no pl text in pl.txt", "en.txt"},
+    {"key_only_in_polish", "pl.txt", "tagline", "tagl1ne", 2, "\"tagl1ne\" has no en text in en.txt"},
     {"key_twice", "en.txt", "continue = Continue\n", "continue = Continue\ncontinue = Go on\n", 4,
      "already defined on line 3"},
     {"no_equals", "pl.txt", "continue = Graj dalej", "continue Graj dalej", 3, "expected \"key = text\""},
@@ -347,12 +360,36 @@ TEST(StringsValidator, AByteOrderMarkFromATranslatorsEditorIsAccepted) {
   EXPECT_EQ(Listing(CheckStrings(files)), "");
 }
 
-TEST(StringsValidator, AMissingLanguageFileIsRefused) {
+TEST(StringsValidator, WithoutTheEnglishTextsNothingCanBeChecked) {
   content::SourceFiles files = FixtureStrings();
-  files.erase("pl.txt");
+  files.erase("en.txt");
   const auto problems = CheckStrings(files);
   ASSERT_FALSE(problems.empty());
-  EXPECT_EQ(problems.front().ToString(), "pl.txt:0: missing Polish texts");
+  EXPECT_EQ(problems.front().ToString(), "en.txt:0: missing the English texts, which every language is checked against");
+}
+
+// A language is its file: a third one is checked like the others and becomes a locale.
+TEST(StringsCompiler, AThirdLanguageFileIsAThirdLocale) {
+  content::SourceFiles files = FixtureStrings();
+  files["de.txt"] = "language = Deutsch\ntagline = Schmiede etwas Neues\n";
+  std::vector<content::Problem> problems;
+  const auto tables = content::ParseStrings(files, "", problems);
+  const auto missing = content::ValidateStrings(tables);
+  ASSERT_FALSE(missing.empty());
+  EXPECT_EQ(missing.front().ToString(), "en.txt:3: \"continue\" has no de text in de.txt");
+
+  files["de.txt"] = files.at("en.txt");
+  const auto full = content::ParseStrings(files, "", problems);
+  ASSERT_EQ(Listing(problems) + Listing(content::ValidateStrings(full)), "");
+  const fs::path table = fs::temp_directory_path() / ("ta_strings_de_" + std::to_string(::getpid()) + ".tsv");
+  std::string error;
+  ASSERT_TRUE(content::WriteStringTable(full, table.string(), error)) << error;
+  engine::Localization localization;
+  EXPECT_TRUE(localization.LoadStrings(table.string()));
+  fs::remove(table);
+  std::vector<std::string> codes;
+  for (const engine::Locale& locale : localization.AvailableLocales()) codes.push_back(locale.code + ":" + locale.name);
+  EXPECT_EQ(codes, (std::vector<std::string>{"en:English", "de:English", "pl:Polski"}));
 }
 
 TEST(StringsCompiler, TheGameReadsWhatTheCompilerWrites) {

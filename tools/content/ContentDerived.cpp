@@ -23,10 +23,8 @@ const LevelDef* SetOwner(const WorldDef& world, const LevelDef& level) {
 std::vector<std::string> CollectionLabels(const Content& content) {
   std::vector<std::string> labels;
   std::set<std::string> seen;
-  for (int w = 0; w < 3; ++w) {
-    const WorldDef* world = FindWorld(content, w);
-    if (!world) continue;
-    for (const auto& level : world->levels) {
+  for (const WorldDef& world : content.worlds) {
+    for (const auto& level : world.levels) {
       for (const auto& item : level.items) {
         if (seen.insert(item.label).second) labels.push_back(item.label);
       }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/database/WorldTable.h"
+
 namespace content {
 
 // Where a piece of content was written, for error messages.
@@ -50,7 +52,7 @@ struct LevelDef {
 };
 
 struct WorldDef {
-  int index = -1;
+  int index = -1;  // its row in the world table
   std::vector<LevelDef> levels;
   SourcePos pos;
 };
@@ -70,7 +72,10 @@ struct TableRow {
 struct Content {
   std::vector<ItemDef> items;
   std::vector<Description> descriptions;
-  std::vector<WorldDef> worlds;  // in file order; the validator wants indices 0, 1, 2
+  std::vector<game::World> worldTable;  // worlds.txt: one row per world, numbered 0, 1, ...
+  std::string worldTableText;           // as written; shipped beside the database for the game
+  SourcePos worldTableFile;
+  std::vector<WorldDef> worlds;  // the level sources the world table names, in its order
   SandboxDef sandbox;
   std::vector<TableRow> safes;     // Id WorldId Level Code Done
   std::vector<TableRow> settings;  // Id Rodo Version IsSound Lang Coins IsRated Day Date
@@ -85,8 +90,8 @@ struct Problem {
   std::string ToString() const;
 };
 
-// Source files by name (the content folder's layout): items.txt, dictionary.txt,
-// world0.txt .. world2.txt, sandbox.txt, safes.txt, settings.txt.
+// Source files by name (the content folder's layout): items.txt, dictionary.txt, worlds.txt
+// and the level source of each world it names, sandbox.txt, safes.txt, settings.txt.
 using SourceFiles = std::map<std::string, std::string>;
 
 // Item-set key of a level: unique across worlds so that descriptions can name it.

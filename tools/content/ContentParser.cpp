@@ -77,16 +77,22 @@ bool ParseRecipe(const std::string& line, const SourcePos& pos, Recipe& recipe,
   return true;
 }
 
-WorldDef ParseWorld(const std::string& text, const std::string& file, std::vector<Problem>& problems) {
+// The level source of world `index`; a "world N" line in it must agree with the world table.
+WorldDef ParseWorld(const std::string& text, const std::string& file, int index, std::vector<Problem>& problems) {
   WorldDef world;
+  world.index = index;
   world.pos = {file, 1};
   ForEachLine(text, [&](const std::string& line, int number) {
     const SourcePos pos{file, number};
     const auto words = Words(line);
     Recipe recipe;
     if (words[0] == "world") {
-      if (words.size() != 2 || !ParseInt(words[1], world.index)) {
+      int written = -1;
+      if (words.size() != 2 || !ParseInt(words[1], written)) {
         problems.push_back({pos, "expected \"world N\""});
+      } else if (written != index) {
+        problems.push_back({pos, "this file is world " + std::to_string(index) + " in worlds.txt, not world " +
+                                     words[1]});
       }
       world.pos = pos;
     } else if (words[0] == "level") {
@@ -235,8 +241,15 @@ Content ParseContent(const SourceFiles& files, const std::string& displayDir,
   if (auto* t = text("settings.txt")) {
     content.settings = ParseTable(*t, shown("settings.txt"), 9, problems);
   }
-  for (const auto& [name, body] : files) {
-    if (name.rfind("world", 0) == 0) content.worlds.push_back(ParseWorld(body, shown(name), problems));
+  content.worldTableFile = {shown("worlds.txt"), 1};
+  if (auto* t = text("worlds.txt")) {
+    content.worldTableText = *t;
+    std::vector<game::WorldTableProblem> tableProblems;
+    content.worldTable = game::ParseWorldTable(*t, tableProblems);
+    for (const auto& problem : tableProblems) problems.push_back({{shown("worlds.txt"), problem.line}, problem.message});
+  }
+  for (const game::World& world : content.worldTable) {
+    if (auto* t = text(world.file)) content.worlds.push_back(ParseWorld(*t, shown(world.file), world.index, problems));
   }
   return content;
 }

@@ -4,25 +4,18 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <variant>
 #include <vector>
 
+#include "game/database/ContentPaths.h"
 #include "tools/content/ContentDerived.h"
 #include "game/database/model/PolishSort.h"
 
 namespace content {
 
 const char* const kSchema = R"SQL(
-CREATE TABLE LevelEasy (Id INTEGER PRIMARY KEY, IconId INTEGER, IsDone INTEGER, Moves INTEGER, Mana INTEGER);
-CREATE TABLE LevelSimply (Id INTEGER PRIMARY KEY, IconId INTEGER, IsDone INTEGER, Moves INTEGER, Mana INTEGER);
-CREATE TABLE Level (Id INTEGER PRIMARY KEY, IconId INTEGER, IsDone INTEGER, Moves INTEGER, Mana INTEGER);
-CREATE TABLE StartIconsEasy (Id INTEGER PRIMARY KEY, Label TEXT, Label_en TEXT, Label_pl TEXT, Level INTEGER, IsStart INTEGER);
-CREATE TABLE StartIconsSimply (Id INTEGER PRIMARY KEY, Label TEXT, Label_en TEXT, Label_pl TEXT, Level INTEGER, IsStart INTEGER);
-CREATE TABLE StartIcons (Id INTEGER PRIMARY KEY, Label TEXT, Label_en TEXT, Label_pl TEXT, Level INTEGER, IsStart INTEGER);
-CREATE TABLE ConnectionsEasy (Id INTEGER PRIMARY KEY, Connection TEXT, Result TEXT, Level INTEGER);
-CREATE TABLE ConnectionsSimply (Id INTEGER PRIMARY KEY, Connection TEXT, Result TEXT, Level INTEGER);
-CREATE TABLE Connections (Id INTEGER PRIMARY KEY, Connection TEXT, Result TEXT, Level INTEGER);
 CREATE TABLE ConnectionsSandbox (Id INTEGER PRIMARY KEY, Connection TEXT, Result TEXT);
 CREATE TABLE StartIconsSandbox (Id INTEGER PRIMARY KEY, Label TEXT, Label_en TEXT, Label_pl TEXT, Label_pl_sort TEXT, IsCollected INTEGER);
 CREATE TABLE Collection (Id INTEGER PRIMARY KEY, Label TEXT, Label_en TEXT, Label_pl TEXT, IsCollected INTEGER);
@@ -39,9 +32,15 @@ CREATE INDEX ConnectionsSandboxConnection ON ConnectionsSandbox (Connection);
 
 namespace {
 
-const char* const kLevelTables[] = {"LevelEasy", "LevelSimply", "Level"};
-const char* const kItemTables[] = {"StartIconsEasy", "StartIconsSimply", "StartIcons"};
-const char* const kRecipeTables[] = {"ConnectionsEasy", "ConnectionsSimply", "Connections"};
+// The three tables of a world.
+std::string WorldSchema(const game::World& world) {
+  return "CREATE TABLE " + world.levelTable +
+         " (Id INTEGER PRIMARY KEY, IconId INTEGER, IsDone INTEGER, Moves INTEGER, Mana INTEGER);\n"
+         "CREATE TABLE " + world.itemTable +
+         " (Id INTEGER PRIMARY KEY, Label TEXT, Label_en TEXT, Label_pl TEXT, Level INTEGER, IsStart INTEGER);\n"
+         "CREATE TABLE " + world.recipeTable +
+         " (Id INTEGER PRIMARY KEY, Connection TEXT, Result TEXT, Level INTEGER);\n";
+}
 
 using Cell = std::variant<int, std::string>;
 
@@ -95,26 +94,27 @@ bool WriteRows(Writer& out, const Content& content) {
   for (const auto& item : content.items) catalogue.emplace(item.label, &item);
   std::map<std::string, int> firstSet;  // label -> item-set key of its first level
 
-  for (int w = 0; w < 3; ++w) {
+  for (const game::World& tables : content.worldTable) {
+    const int w = tables.index;
     const WorldDef* world = FindWorld(content, w);
     if (!world) continue;
     int itemId = 0, recipeId = 0;
     for (const auto& level : world->levels) {
       const LevelDef* owner = SetOwner(*world, level);
       const int key = SetKey(w, owner ? owner->id : level.id);
-      if (!out.Insert(kLevelTables[w], {level.id, key, 0, 0, 1})) return false;
+      if (!out.Insert(tables.levelTable, {level.id, key, 0, 0, 1})) return false;
       if (level.reuses != 0) continue;
       for (const auto& item : level.items) {
         const ItemDef& def = *catalogue.at(item.label);
         firstSet.emplace(item.label, key);
-        if (!out.Insert(kItemTables[w], {++itemId, def.label, def.en, def.pl, key, item.start ? 1 : 0})) {
+        if (!out.Insert(tables.itemTable, {++itemId, def.label, def.en, def.pl, key, item.start ? 1 : 0})) {
           return false;
         }
       }
       for (const auto& recipe : level.recipes) {
         std::string text;
         for (const auto& label : recipe.ingredients) text += (text.empty() ? "" : ",") + label;
-        if (!out.Insert(kRecipeTables[w], {++recipeId, text, recipe.result, key})) return false;
+        if (!out.Insert(tables.recipeTable, {++recipeId, text, recipe.result, key})) return false;
       }
     }
   }
@@ -187,7 +187,9 @@ bool WriteDatabase(const Content& content, const std::string& path, std::string&
     return false;
   }
   Writer out(db);
-  const bool ok = out.Exec("BEGIN") && out.Exec(kSchema) && WriteRows(out, content) && out.Exec("COMMIT");
+  std::string schema = kSchema;
+  for (const game::World& world : content.worldTable) schema += WorldSchema(world);
+  const bool ok = out.Exec("BEGIN") && out.Exec(schema.c_str()) && WriteRows(out, content) && out.Exec("COMMIT");
   if (!ok) error = out.Error();
   sqlite3_close(db);
   if (!ok) {
@@ -199,7 +201,25 @@ bool WriteDatabase(const Content& content, const std::string& path, std::string&
     error = "cannot replace " + path + ": " + ec.message();
     return false;
   }
-  return true;
+  return WriteWorldTable(content, WorldTableBeside(path), error);
+}
+
+std::string WorldTableBeside(const std::string& databasePath) {
+  return (std::filesystem::path(databasePath).parent_path() / game::kWorldTableFile).string();
+}
+
+bool WriteWorldTable(const Content& content, const std::string& path, std::string& error) {
+  const std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << content.worldTableText;
+    if (!out.flush()) error = "cannot write " + temp;
+  }
+  std::error_code ec;
+  if (error.empty()) std::filesystem::rename(temp, path, ec);
+  if (ec) error = "cannot replace " + path + ": " + ec.message();
+  if (!error.empty()) std::filesystem::remove(temp, ec);
+  return error.empty();
 }
 
 }  // namespace content

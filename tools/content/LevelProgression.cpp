@@ -89,10 +89,8 @@ void CheckOneResultPerSet(const Content& content, std::vector<Problem>& problems
                                         "\" here but \"" + it->second->result + "\" at " +
                                         Where(it->second->pos)});
   };
-  for (int w = 0; w < 3; ++w) {
-    const WorldDef* world = FindWorld(content, w);
-    if (!world) continue;
-    for (const auto& level : world->levels) {
+  for (const WorldDef& world : content.worlds) {
+    for (const auto& level : world.levels) {
       for (const auto& recipe : level.recipes) check(recipe);
     }
   }

@@ -73,21 +73,35 @@ StringTable ParseTable(const std::string& text, const std::string& code, const s
   return table;
 }
 
+bool IsLanguageCode(const std::string& code) {
+  if (code.size() < 2 || code.size() > 8) return false;
+  for (char c : code)
+    if (!std::islower(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
 }  // namespace
 
 std::vector<StringTable> ParseStrings(const SourceFiles& files, const std::string& displayDir,
                                       std::vector<Problem>& problems) {
+  auto shown = [&](const std::string& name) { return displayDir.empty() ? name : displayDir + "/" + name; };
+  std::vector<std::string> codes{kBaseLanguage};
+  for (const auto& [name, text] : files) {
+    if (!name.ends_with(".txt")) continue;
+    const std::string code = name.substr(0, name.size() - 4);
+    if (IsLanguageCode(code) && code != kBaseLanguage) codes.push_back(code);
+  }
   std::vector<StringTable> tables;
-  for (const StringLocale& locale : kStringLocales) {
-    const std::string name = std::string(locale.code) + ".txt";
-    const std::string shown = displayDir.empty() ? name : displayDir + "/" + name;
+  for (const std::string& code : codes) {
+    const std::string name = code + ".txt";
     const auto found = files.find(name);
     if (found == files.end()) {
-      problems.push_back({SourcePos{shown, 0}, std::string("missing ") + locale.name + " texts"});
-      tables.push_back({locale.code, {}, {shown, 0}});
+      problems.push_back(
+          {SourcePos{shown(name), 0}, "missing the English texts, which every language is checked against"});
+      tables.push_back({code, {}, SourcePos{shown(name), 0}});
       continue;
     }
-    tables.push_back(ParseTable(found->second, locale.code, shown, problems));
+    tables.push_back(ParseTable(found->second, code, shown(name), problems));
   }
   return tables;
 }
@@ -103,19 +117,14 @@ std::vector<Problem> ValidateStrings(const std::vector<StringTable>& tables) {
                                            std::to_string(it->second->pos.line)});
     }
   }
-  auto nameOf = [](const std::string& code) {
-    for (const StringLocale& l : kStringLocales)
-      if (code == l.code) return std::string(l.name);
-    return code;
-  };
   // Every key of every language must be in every other one.
   for (size_t t = 0; t < tables.size(); ++t) {
     for (const StringEntry& entry : tables[t].entries) {
       if (byKey[t].at(entry.key) != &entry) continue;  // a duplicate, reported above
       for (size_t other = 0; other < tables.size(); ++other) {
         if (other == t || byKey[other].count(entry.key)) continue;
-        problems.push_back({entry.pos, "\"" + entry.key + "\" has no " + nameOf(tables[other].code) +
-                                           " text in " + tables[other].file.file});
+        problems.push_back({entry.pos, "\"" + entry.key + "\" has no " + tables[other].code + " text in " +
+                                           tables[other].file.file});
       }
     }
   }

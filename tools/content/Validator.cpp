@@ -16,7 +16,6 @@ namespace content {
 namespace {
 
 constexpr int kMaxLevelItems = 16;
-constexpr int kSafeCount = 6;
 
 // The first levels of the worlds teach dragging: the items the hand drags, the slots they sit
 // in (table order), the number of items their ring layout is drawn for, and the result.
@@ -58,15 +57,11 @@ class Checker {
   std::vector<Problem> Run() {
     CheckCatalogue();
     CheckPicturesDiffer();
-    for (int w = 0; w < 3; ++w) {
-      if (const WorldDef* world = FindWorld(content_, w)) {
-        CheckWorld(*world);
-        CheckWorldProgression(*world, problems_);
-      } else {
-        Report({"world" + std::to_string(w) + ".txt", 0}, "world " + std::to_string(w) + " is missing");
-      }
+    for (const WorldDef& world : content_.worlds) {
+      CheckWorld(world);
+      CheckWorldProgression(world, problems_);
     }
-    CheckWorldIndices();
+    CheckWorldTable();
     CheckTutorials();
     CheckSandbox();
     CheckOneResultPerSet(content_, problems_);
@@ -186,14 +181,17 @@ class Checker {
     }
   }
 
-  void CheckWorldIndices() {
-    std::set<int> seen;
-    for (const auto& world : content_.worlds) {
-      if (world.index < 0 || world.index > 2) {
-        Report(world.pos, "world index must be 0, 1 or 2");
-      } else if (!seen.insert(world.index).second) {
-        Report(world.pos, "world " + std::to_string(world.index) + " is defined twice");
-      }
+  SourcePos RowPos(const game::World& world) const { return {content_.worldTableFile.file, world.line}; }
+
+  // Each world's tables are its own: the game splices their names into its statements.
+  void CheckWorldTable() {
+    std::set<std::string> tables{"ConnectionsSandbox", "StartIconsSandbox", "Collection", "Safe", "Dictionary",
+                                 "Settings"};
+    std::set<std::string> files;
+    for (const game::World& world : content_.worldTable) {
+      for (const std::string* table : {&world.levelTable, &world.itemTable, &world.recipeTable})
+        if (!tables.insert(*table).second) Report(RowPos(world), "table " + *table + " is named twice");
+      if (!files.insert(world.file).second) Report(RowPos(world), world.file + " is the source of two worlds");
     }
   }
 
@@ -403,29 +401,40 @@ class Checker {
     return false;
   }
 
+  // Safe Ids run 1..N; every safe stands on the map of exactly one world, the one its
+  // WorldId names, at a level of that world.
   void CheckSafes() {
-    if (content_.safes.size() != kSafeCount) {
-      Report(content_.safes.size() > kSafeCount ? content_.safes[kSafeCount].pos : content_.safesFile,
-             "there must be exactly 6 safes");
+    std::map<int, const game::World*> mapOf;
+    for (const game::World& world : content_.worldTable) {
+      for (int id : world.safes)
+        if (!mapOf.emplace(id, &world).second)
+          Report(RowPos(world), "safe " + std::to_string(id) + " is on two maps");
     }
     for (size_t i = 0; i < content_.safes.size(); ++i) {
       const TableRow& row = content_.safes[i];
       int id = 0, worldId = 0, level = 0, code = 0, done = 0;
       if (Int(row, 0, id, "Id") && id != static_cast<int>(i) + 1) {
-        Report(row.pos, "safe ids must run 1..6 in order: expected " + std::to_string(i + 1));
+        Report(row.pos, "safe ids must run 1..N in order: expected " + std::to_string(i + 1));
       }
       if (Int(row, 1, worldId, "WorldId")) {
         if (const WorldDef* world = FindWorld(content_, worldId)) {
           if (Int(row, 2, level, "Level") && (level < 1 || level > static_cast<int>(world->levels.size()))) {
             Report(row.pos, "safe level must be a level of world " + std::to_string(worldId));
           }
+          auto on = mapOf.find(id);
+          if (on == mapOf.end() || on->second->index != worldId)
+            Report(row.pos, "safe " + std::to_string(id) + " belongs to world " + std::to_string(worldId) +
+                                ": list it in that world's Safes in worlds.txt");
         } else {
-          Report(row.pos, "WorldId must be 0, 1 or 2");
+          Report(row.pos, "WorldId must be a world of worlds.txt");
         }
       }
       if (Int(row, 3, code, "Code") && code != 0) Report(row.pos, "a shipped safe has Code 0");
       if (Int(row, 4, done, "Done") && done != 0) Report(row.pos, "a shipped safe has Done 0");
     }
+    for (const auto& [id, world] : mapOf)
+      if (id > static_cast<int>(content_.safes.size()))
+        Report(RowPos(*world), "safe " + std::to_string(id) + " is not in safes.txt");
   }
 
   void CheckSettings() {

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "tools/content/CraftDepth.h"
+#include "game/database/ContentPaths.h"
+#include "game/database/WorldTable.h"
 
 namespace report {
 namespace {
@@ -43,25 +47,41 @@ std::string Text(sqlite3_stmt* st, int column) {
   return t ? reinterpret_cast<const char*>(t) : "";
 }
 
+// The world table shipped beside the database names each world's tables.
+bool ReadWorldTable(const std::string& databasePath, std::vector<game::World>& worlds, std::string& error) {
+  const std::filesystem::path path = std::filesystem::path(databasePath).parent_path() / game::kWorldTableFile;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    error = "cannot read " + path.string();
+    return false;
+  }
+  std::vector<game::WorldTableProblem> problems;
+  worlds = game::ParseWorldTable(text.str(), problems);
+  if (problems.empty()) return true;
+  error = path.string() + ":" + std::to_string(problems.front().line) + ": " + problems.front().message;
+  return false;
+}
+
 }  // namespace
 
 bool ReadShipped(const std::string& path, Shipped& out, std::string& error) {
+  std::vector<game::World> tables;
+  if (!ReadWorldTable(path, tables, error)) return false;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     error = "cannot open " + path;
     sqlite3_close(db);
     return false;
   }
-  const char* tables[3][3] = {{"LevelEasy", "StartIconsEasy", "ConnectionsEasy"},
-                              {"LevelSimply", "StartIconsSimply", "ConnectionsSimply"},
-                              {"Level", "StartIcons", "Connections"}};
   bool ok = true;
-  for (auto& t : tables) {
+  for (const game::World& t : tables) {
     World world;
-    world.levelTable = t[0];
+    world.levelTable = t.levelTable;
     ok = ok &&
          Each(
-             db, std::string("select Id, IconId from ") + t[0] + " order by Id",
+             db, "select Id, IconId from " + t.levelTable + " order by Id",
              [&](sqlite3_stmt* st) {
                world.levels.push_back({sqlite3_column_int(st, 0), sqlite3_column_int(st, 1), {}, {}, {}});
              },
@@ -70,7 +90,7 @@ bool ReadShipped(const std::string& path, Shipped& out, std::string& error) {
       std::string key = std::to_string(level.setKey);
       ok = ok && Each(
                      db,
-                     std::string("select Label, IsStart, Label_en from ") + t[1] + " where Level = " + key +
+                     "select Label, IsStart, Label_en from " + t.itemTable + " where Level = " + key +
                          " order by Id",
                      [&](sqlite3_stmt* st) {
                        level.items.push_back(Text(st, 0));
@@ -80,7 +100,7 @@ bool ReadShipped(const std::string& path, Shipped& out, std::string& error) {
                      error);
       ok = ok && Each(
                      db,
-                     std::string("select Connection, Result from ") + t[2] + " where Level = " + key +
+                     "select Connection, Result from " + t.recipeTable + " where Level = " + key +
                          " order by Id",
                      [&](sqlite3_stmt* st) {
                        level.recipes.push_back({Split(Text(st, 0)), Text(st, 1)});
@@ -157,9 +177,9 @@ std::vector<std::string> SandboxDeadEnds(const Shipped& shipped) {
 
 std::string ContentReport(const Shipped& shipped) {
   std::ostringstream out;
-  const char* names[3] = {"world 0 (LevelEasy)", "world 1 (LevelSimply)", "world 2 (Level)"};
   for (size_t w = 0; w < shipped.worlds.size(); ++w) {
     const World& world = shipped.worlds[w];
+    const std::string name = "world " + std::to_string(w) + " (" + world.levelTable + ")";
     std::set<std::string> labels;
     std::set<int> sets;
     int recipes = 0, triples = 0, doubles = 0, deepest = 0;
@@ -182,7 +202,7 @@ std::string ContentReport(const Shipped& shipped) {
       missing << (level.levelId > 1 ? " " : "") << level.items.size() - level.start.size();
       items << (level.levelId > 1 ? " " : "") << level.items.size();
     }
-    out << names[w] << ": " << world.levels.size() << " levels, " << labels.size() << " distinct items, "
+    out << name << ": " << world.levels.size() << " levels, " << labels.size() << " distinct items, "
         << recipes << " recipes (" << triples << " of three items, " << doubles
         << " using one item twice), deepest recipe chain " << deepest << "\n";
     out << "  items per level:   " << items.str() << "\n";

@@ -27,7 +27,7 @@ struct World {
 };
 
 struct Shipped {
-  std::vector<World> worlds;  // 0, 1, 2
+  std::vector<World> worlds;  // in the order of the world table
   std::vector<std::string> sandboxItems;
   std::set<std::string> sandboxStart;
   std::vector<Recipe> sandboxRecipes;

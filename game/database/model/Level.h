@@ -1,5 +1,5 @@
 #pragma once
-// A level of a world: one row of LevelEasy, LevelSimply or Level.
+// A level of a world: one row of a world's level table (LevelEasy, LevelSimply, Level, ...).
 #include <array>
 #include <span>
 #include <string>

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -564,6 +565,16 @@ void Bind(sqlite3_stmt* stmt, const std::vector<DbValue>& binds) {
   }
 }
 
+// Whether `sql` only reads (so a failure to prepare it lost no progress).
+bool IsPlainRead(std::string_view sql) {
+  size_t start = 0;
+  while (start < sql.size() && std::isspace(static_cast<unsigned char>(sql[start]))) ++start;
+  std::string word;
+  for (size_t i = start; i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])); ++i)
+    word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
+  return word == "SELECT" || word == "PRAGMA" || word == "EXPLAIN";
+}
+
 bool IsLock(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
 // A waiting write stops here, whatever else the game wants to write meanwhile.
@@ -594,7 +605,11 @@ bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, con
   if (statementSink_) statementSink_(sql);
   if (!EnsureOpen()) return false;
   sqlite3_stmt* stmt = Prepare(sql);
-  if (!stmt) return false;
+  if (!stmt) {
+    // A statement that cannot even be prepared saved nothing, whatever it meant to write.
+    if (!IsPlainRead(sql) && !HasFreshCopy()) ReportSaveProblem(StorageProblem::Failing);
+    return false;
+  }
   const bool write = sqlite3_stmt_readonly(stmt) == 0;
   const bool queueable = write && QueueingAllowed();
   // Writes keep their order: once one waits for the lock, the later ones wait behind it.
@@ -635,10 +650,10 @@ bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, con
   }
   lastFailure_ = std::string(sqlite3_errmsg(db_)) + " in: " + std::string(sql);
   engine::LogError("Database: " + lastFailure_);
-  if (write && !HasFreshCopy() && problem != StorageProblem::Damaged && problem != StorageProblem::Failing)
+  // Whatever the cause (the storage, a constraint, a broken statement), nothing was saved;
+  // a vaguer cause does not hide the one the player has already been told.
+  if (write && !HasFreshCopy() && !(problem == StorageProblem::Failing && saveProblem_ != StorageProblem::None))
     ReportSaveProblem(problem);
-  else if (write && !HasFreshCopy() && (rc & 0xff) == SQLITE_IOERR)
-    ReportSaveProblem(StorageProblem::Failing);
   return false;
 }
 
@@ -676,9 +691,7 @@ void DbManager::RetryPendingWrites(float seconds) {
     if (IsLock(rc)) break;
     if (rc != SQLITE_OK) {
       engine::LogError("Database: " + lastFailure_ + "; that write is dropped");
-      const StorageProblem problem = StorageProblemOfSqlite(rc, sqlite3_system_errno(db_));
-      if (problem != StorageProblem::Damaged && problem != StorageProblem::Failing)
-        ReportSaveProblem(problem);
+      ReportSaveProblem(StorageProblemOfSqlite(rc, sqlite3_system_errno(db_)));
     }
     pending_.pop_front();
     pendingSeconds_ = 0;

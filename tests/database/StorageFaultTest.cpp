@@ -76,6 +76,7 @@ TEST_F(StorageFaults, AFullDiskDuringPlayIsToldAtTheFirstFailedWrite) {
   db.DBSetCoins(5);
   EXPECT_EQ(db.dbManager.SaveProblem(), StorageProblem::Full);
   EXPECT_EQ(told, std::vector<StorageProblem>{StorageProblem::Full});
+  db.SetWorld(2);
   db.DBSetLevelDone(1, 3);
   EXPECT_EQ(told.size(), 1u) << "told once";
   EXPECT_EQ(db.dbManager.PendingWrites(), 0u) << "a full disk is no lock: nothing waits";
@@ -121,6 +122,42 @@ TEST_F(StorageFaults, ForeignOrIncompleteFilesAreSetAsideAndAFreshCopyIsMade) {
       EXPECT_EQ(IntOn(aside, "SELECT Coins FROM Settings"), 777);
     }
   }
+}
+
+TEST_F(StorageFaults, ABrokenStatementIsLoggedWithItsCauseAndNeverCountsAsSaved) {
+  struct Case {
+    const char* what;
+    std::string sql;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"a syntax error", "UPDATE Settings SET Coins = WHERE Id = 1", "syntax error"},
+      {"an unknown column", "UPDATE Settings SET Gold = 5 WHERE Id = 1", "no such column: Gold"},
+      {"a constraint", "INSERT INTO Safe (Id, Code, Done) VALUES (1, 1, 1)", "UNIQUE constraint failed"},
+  };
+  MakeWorking();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game::DbManager manager;
+    manager.SetPaths(shipped.string(), working.string());
+    std::vector<StorageProblem> toldHere;
+    manager.SetSaveProblemSink([&toldHere](StorageProblem p) { toldHere.push_back(p); });
+    ASSERT_TRUE(manager.Open());
+    errors.clear();
+    EXPECT_FALSE(manager.Execute(c.sql));
+    EXPECT_TRUE(LoggedError(c.cause)) << (errors.empty() ? "nothing logged" : errors.front());
+    EXPECT_TRUE(LoggedError(c.sql)) << "the statement is named";
+    EXPECT_EQ(manager.SaveProblem(), StorageProblem::Failing);
+    EXPECT_EQ(toldHere, std::vector<StorageProblem>{StorageProblem::Failing});
+  }
+  // A read that fails is logged too, but saving is no worse for it.
+  ASSERT_TRUE(Open());
+  errors.clear();
+  std::vector<game::Settings> rows;
+  EXPECT_FALSE(db.dbManager.TryQuery("SELECT Gold FROM Settings", rows));
+  EXPECT_TRUE(LoggedError("no such column: Gold"));
+  EXPECT_EQ(db.dbManager.SaveProblem(), StorageProblem::None);
+  EXPECT_TRUE(told.empty());
 }
 
 TEST_F(StorageFaults, ASoundWorkingCopyIsNotSetAside) {

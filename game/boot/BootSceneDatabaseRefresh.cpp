@@ -21,6 +21,7 @@ struct SavedProgress {
   std::vector<Level> level, levelSimply, levelEasy;
   std::vector<StartIconsSandbox> sandbox;
   std::vector<Collection> collection;
+  std::vector<Safe> safes;
 };
 
 // A row of sqlite_master (or of a column list), read to carry the game's own tables.
@@ -96,6 +97,16 @@ bool WriteBackCollected(DbManager& db, const std::string& table, const std::vect
   const std::string sql = "Update " + table + " Set IsCollected = ? Where Id = ?";
   for (size_t i = 0; i < rows.size(); ++i) {
     if (!db.Execute(sql, {rows[i].IsCollected, static_cast<int>(i) + 1})) return false;
+  }
+  return db.Commit();
+}
+
+// Opened safes stay opened and drawn codes stay drawn, or an update would pay them again.
+bool WriteBackSafes(DbManager& db, const std::vector<Safe>& rows) {
+  if (!db.BeginTransaction()) return false;
+  const std::string sql = "Update Safe Set Code = ?, Done = ? Where Id = ?";
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!db.Execute(sql, {rows[i].Code, rows[i].Done, static_cast<int>(i) + 1})) return false;
   }
   return db.Commit();
 }
@@ -221,14 +232,15 @@ void BootSceneDatabase::UpdateDatabase() {
 
   SavedProgress saved;
   const char* step = "reading the progress";
-  bool ok = Save(dbManager, carried, saved);
+  bool ok = Save(dbManager, carried, saved) && dbManager.TryQuery("select * FROM Safe", saved.safes);
   if (ok) {
     step = "building a fresh copy of the shipped game data";
     ok = dbManager.OpenFreshCopy();
   }
   if (ok) {
     step = "writing the progress into the fresh copy";
-    ok = WriteBack(dbManager, carried, saved) && CarryOwnTables(dbManager);
+    ok = WriteBack(dbManager, carried, saved) && WriteBackSafes(dbManager, saved.safes) &&
+         CarryOwnTables(dbManager);
   }
   if (ok) {
     step = "putting the fresh copy in place";

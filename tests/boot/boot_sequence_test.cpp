@@ -135,8 +135,9 @@ TEST_F(Boot, ASecondBootSceneRemovesItself) {
   EXPECT_EQ(boots, 1);
 }
 
-TEST_F(Boot, AnOlderWorkingCopyIsRefreshedAtStartAndItsSafesGetNewCodes) {
-  // The game data an older release left: content version 4, progress, safes with codes.
+TEST_F(Boot, AnOlderWorkingCopyIsRefreshedAtStartAndKeepsItsSafes) {
+  // The game data an older release left: content version 4, progress, safes with codes
+  // (odd ones opened), the last one never given a code.
   const fs::path working = game::WorkingDatabasePath(config);
   CompileFixture(working);
   sqlite3* old = nullptr;
@@ -144,7 +145,8 @@ TEST_F(Boot, AnOlderWorkingCopyIsRefreshedAtStartAndItsSafesGetNewCodes) {
   ASSERT_EQ(sqlite3_exec(old,
                          "UPDATE Settings SET Version = 4, Coins = 150, Lang = 'pl';"
                          "UPDATE LevelSimply SET IsDone = 1 WHERE Id <= 2;"
-                         "UPDATE Safe SET Code = 1000, Done = 1;",
+                         "UPDATE Safe SET Code = 1000 + Id, Done = Id % 2;"
+                         "UPDATE Safe SET Code = 0 WHERE Id = 6;",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(old);
@@ -154,13 +156,13 @@ TEST_F(Boot, AnOlderWorkingCopyIsRefreshedAtStartAndItsSafesGetNewCodes) {
   EXPECT_EQ(boot().DBGetCoins(), 150);
   EXPECT_EQ(boot().DBGetLanguage(), "pl");
   EXPECT_EQ(boot().DBGetLevelDoneCount(1), 2);
-  EXPECT_EQ(boot().DBGetSafeCount(), 6) << "every safe closed again";
+  EXPECT_EQ(boot().DBGetSafeCount(), 3) << "opened safes stay opened";
   eng->StepSeconds(0.5f);
-  for (int code : Codes()) {
-    EXPECT_NE(code, 1000) << "a new code, not the old one";
-    EXPECT_GE(code, 1000);
-    EXPECT_LE(code, 9998);
-  }
+  const std::vector<int> codes = Codes();
+  ASSERT_EQ(codes.size(), 6u);
+  for (int id = 1; id <= 5; ++id) EXPECT_EQ(codes[id - 1], 1000 + id) << "kept, not drawn again";
+  EXPECT_GE(codes[5], 1000) << "only the safe without a code gets one";
+  EXPECT_LE(codes[5], 9998);
   EXPECT_EQ(FramesUntilMenu(), 60) << "the menu still follows 1.5 s after the start";
   for (const std::string& line : errors) EXPECT_EQ(line.find("Database"), std::string::npos) << line;
 }

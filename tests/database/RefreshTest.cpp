@@ -65,7 +65,7 @@ TEST_F(Refresh, NewerShippedContentReachesACurrentWorkingCopyWithAllItsProgress)
   EXPECT_EQ(Column("IsCollected", "StartIconsSandbox"), "1 1 1 1 0 3 0 0 0 0 0");
   EXPECT_EQ(Text("SELECT group_concat(Id) FROM Collection WHERE IsCollected = 1"), "2,9");
   EXPECT_EQ(Int("SELECT IsStart FROM StartIcons WHERE Label = 'steam'"), 0) << "level discoveries restart";
-  EXPECT_EQ(Text("SELECT group_concat(Code || Done) FROM Safe"), "00,00,00,00,00,00");
+  EXPECT_EQ(Text("SELECT group_concat(Code || Done) FROM Safe"), "12341,00,00,00,00,00");
   EXPECT_FALSE(fs::exists(db.dbManager.FreshCopyPath()));
   // Refreshed once: the next start finds the same version in both and leaves it.
   Record();
@@ -86,6 +86,7 @@ TEST_F(Refresh, VersionFourCarriesSettingsAndTwoWorldsOnly) {
   db.UpdateDatabase();
   const std::string level = "Update Level Set Mana = ?, IsDone = ? Where Id = ?";
   const std::string simply = "Update LevelSimply Set Mana = ?, IsDone = ? Where Id = ?";
+  const std::string safe = "Update Safe Set Code = ?, Done = ? Where Id = ?";
   EXPECT_EQ(
       sent,
       (std::vector<std::string>{
@@ -93,6 +94,7 @@ TEST_F(Refresh, VersionFourCarriesSettingsAndTwoWorldsOnly) {
           "select * FROM Settings where Id = 1",
           "select * FROM Level",
           "select * FROM LevelSimply",
+          "select * FROM Safe",
           "UPDATE Settings SET Rodo = ?, IsSound = ?, Lang = ?, Coins = ?, IsRated = ?, Day = ?, Date = ?",
           "BEGIN TRANSACTION",
           level,
@@ -111,6 +113,14 @@ TEST_F(Refresh, VersionFourCarriesSettingsAndTwoWorldsOnly) {
           "COMMIT",
           "BEGIN TRANSACTION",
           "COMMIT",
+          "BEGIN TRANSACTION",
+          safe,
+          safe,
+          safe,
+          safe,
+          safe,
+          safe,
+          "COMMIT",
           "ATTACH DATABASE ? AS carried",
           "SELECT name, sql FROM carried.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
           "DETACH DATABASE carried",
@@ -122,8 +132,32 @@ TEST_F(Refresh, VersionFourCarriesSettingsAndTwoWorldsOnly) {
   EXPECT_EQ(Column("IsDone", "LevelEasy"), "0 0 0") << "world 0 comes from the shipped copy";
   EXPECT_EQ(Column("IsCollected", "StartIconsSandbox"), "1 1 1 1 0 0 0 0 0 0 0");
   EXPECT_EQ(Int("SELECT count(*) FROM Collection WHERE IsCollected = 1"), 0);
-  EXPECT_EQ(Text("SELECT group_concat(Code || Done) FROM Safe"), "00,00,00,00,00,00")
-      << "closed safes without codes, so the boot draws new ones";
+  EXPECT_EQ(Text("SELECT group_concat(Code || Done) FROM Safe"), "12341,12341,12341,12341,12341,12341")
+      << "opened safes stay opened with their codes";
+}
+
+TEST_F(Refresh, OpenedSafesStayOpenedAndKeepTheirCodesAcrossAnUpdate) {
+  struct Case {
+    int working, shipped;
+  };
+  for (const Case c : {Case{2, 11}, Case{4, 11}, Case{10, 11}, Case{11, 12}}) {
+    SCOPED_TRACE(std::to_string(c.working) + " with shipped " + std::to_string(c.shipped));
+    db.dbManager.Close();
+    fs::remove(working);
+    fixture::CompileFixture(shipped);
+    SetShippedVersion(c.shipped);
+    MakeWorking(c.working,
+                "UPDATE Safe SET Code = 1000 + Id, Done = 0;"
+                "UPDATE Safe SET Done = 1 WHERE Id IN (1, 4);");
+    ASSERT_TRUE(Open());
+    db.UpdateDatabase();
+    EXPECT_EQ(db.DBGetVersion(), c.shipped) << "refreshed";
+    EXPECT_EQ(Text("SELECT group_concat(Code || ':' || Done) FROM Safe"),
+              "1001:1,1002:0,1003:0,1004:1,1005:0,1006:0");
+    EXPECT_EQ(db.DBCheckCode(1001), 0) << "an opened safe cannot be opened, nor paid, again";
+    EXPECT_EQ(db.DBCheckCode(1002), 2);
+    EXPECT_EQ(db.DBGetSafeCount(), 4);
+  }
 }
 
 TEST_F(Refresh, VersionTenCarriesSandboxAndCollectionFlagsByPosition) {

@@ -104,12 +104,14 @@ bool IsDamage(int code) {
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+bool IsOlderRelease(sqlite3* db, const std::function<std::optional<int>()>& shippedVersion);
+
 }  // namespace
 
 // Opens `path` and, when `verify` is set, runs PRAGMA quick_check and looks for tables. `damaged` tells
 // whether a failure means the file is broken (so it may be replaced) or only could not be read now.
 DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen,
-                                                  bool verify) const {
+                                                  bool verify, const VersionSource& shippedVersion) const {
   sqlite3* db = nullptr;
   FileCheck check;
   int rc = sqlite3_open_v2(path.c_str(), &db, flags, vfs_.empty() ? nullptr : vfs_.c_str());
@@ -142,9 +144,10 @@ DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int f
       check = {"it holds no tables", true, StorageProblem::Damaged};
     }
     sqlite3_finalize(stmt);
-    // Another program's SQLite file, or one missing a table or column the game uses.
+    // Another program's SQLite file, or one missing a table or column the game uses; an
+    // older release's file had fewer of them, and the refresh at start brings it up to date.
     if (check.problem.empty()) {
-      if (std::string missing = MissingGameSchema(db); !missing.empty())
+      if (std::string missing = MissingGameSchema(db); !missing.empty() && !IsOlderRelease(db, shippedVersion))
         check = {"it is no game database: " + missing, true, StorageProblem::Damaged};
     }
   }
@@ -157,6 +160,21 @@ DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int f
 }
 
 namespace {
+
+// True when the file at `db` says it holds the content of a release older than the shipped one.
+bool IsOlderRelease(sqlite3* db, const std::function<std::optional<int>()>& shippedVersion) {
+  if (!shippedVersion) return false;
+  sqlite3_stmt* stmt = nullptr;
+  std::optional<int> version;
+  if (sqlite3_prepare_v2(db, "SELECT Version FROM Settings WHERE Id = 1", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) == SQLITE_INTEGER) {
+    version = sqlite3_column_int(stmt, 0);
+  }
+  sqlite3_finalize(stmt);
+  if (!version) return false;
+  const std::optional<int> shipped = shippedVersion();
+  return shipped && *version < *shipped;
+}
 
 std::string TimestampSuffix() {
   const std::time_t now = std::time(nullptr);
@@ -271,8 +289,23 @@ bool DbManager::Open() {
   return OpenWorkingFile();
 }
 
+std::optional<int> DbManager::ShippedVersion() {
+  std::optional<int> version;
+  if (!RunOnShipped("SELECT Version FROM Settings WHERE Id = 1;", [&version](const DbRow& row) {
+        version = row.Int(0);
+      }))
+    return std::nullopt;
+  return version;
+}
+
+SchemaGaps DbManager::WorkingSchemaGaps() const {
+  if (!db_) return SchemaGaps{"no database is open", {}, {}};
+  return FindSchemaGaps(db_);
+}
+
 bool DbManager::OpenWorkingFile(bool verify) {
-  FileCheck check = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_, verify);
+  FileCheck check = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_, verify,
+                                      [this] { return ShippedVersion(); });
   if (!check.problem.empty() && !check.damaged) {
     // Locked by another process, out of space, no permission: the player's file is kept as it is.
     FailOpen(check.cause, "The game data at " + workingPath_ + " cannot be opened now (" +

@@ -4,12 +4,14 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "game/database/DbValue.h"
+#include "game/database/SchemaCheck.h"
 #include "game/database/StorageProblem.h"
 #include "game/database/model/RecordColumns.h"
 
@@ -83,6 +85,12 @@ class DbManager {
   size_t PendingWrites() const { return pending_.size(); }
   // What went wrong in the last statement or file step that failed.
   const std::string& LastFailure() const { return lastFailure_; }
+
+  // What the open working copy lacks of today's tables and columns: nothing, unless an older
+  // release wrote it (such a copy opens so that the refresh can carry what it holds).
+  SchemaGaps WorkingSchemaGaps() const;
+  // The content version of the shipped database; empty when it cannot be read.
+  std::optional<int> ShippedVersion();
 
   // Builds a fresh copy of the shipped database in a file beside the working copy and sends
   // every statement there; the working copy stays untouched (and open) until the install.
@@ -165,8 +173,10 @@ class DbManager {
     StorageProblem cause = StorageProblem::None;
   };
   // verify false: only opens (a file this manager has just checked and written itself).
-  FileCheck CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen,
-                              bool verify = true) const;
+  // With `shippedVersion`, a file of an older release may lack part of today's layout.
+  using VersionSource = std::function<std::optional<int>()>;
+  FileCheck CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen, bool verify = true,
+                              const VersionSource& shippedVersion = {}) const;
 
   sqlite3* db_ = nullptr;
   sqlite3* workingDb_ = nullptr;  // the working copy, kept open while a fresh copy is built

@@ -199,6 +199,61 @@ TEST_F(Refresh, VersionTwoOrLessCarriesOnlySettingsAndTheLastWorld) {
   }
 }
 
+// Older releases had fewer tables and columns: such a save is refreshed from what it has.
+TEST_F(Refresh, OlderLayoutsAreRefreshedWithTheProgressTheyHoldNotSetAside) {
+  const std::string noWorldZero = "DROP TABLE LevelEasy; DROP TABLE StartIconsEasy; DROP TABLE ConnectionsEasy;";
+  const std::string noWorldOne =
+      "DROP TABLE LevelSimply; DROP TABLE StartIconsSimply; DROP TABLE ConnectionsSimply;";
+  const std::string noSandbox = "DROP TABLE StartIconsSandbox; DROP TABLE ConnectionsSandbox; DROP TABLE Collection;";
+  struct Case {
+    int version;
+    std::string layout;    // how that release's file differed from today's
+    std::string progress;  // beyond 500 coins and every world-2 level done
+    std::string simplyDone, easyDone, levelMana, sandbox, dayDate;
+  };
+  const Case cases[] = {
+      {2, noWorldZero + noWorldOne + noSandbox, "", "0 0", "0 0 0", "1 1 1", "1 1 1 1 0 0 0 0 0 0 0", "0-"},
+      {5, noWorldZero + noSandbox + "ALTER TABLE Level DROP COLUMN Mana;",
+       "UPDATE LevelSimply SET IsDone = 1 WHERE Id = 2;", "0 1", "0 0 0", "1 1 1", "1 1 1 1 0 0 0 0 0 0 0",
+       "0-"},
+      {9, noSandbox, "UPDATE LevelEasy SET IsDone = 1 WHERE Id = 3; UPDATE Level SET Mana = 0 WHERE Id = 2;",
+       "0 0", "0 0 1", "1 0 1", "1 1 1 1 0 0 0 0 0 0 0", "0-"},
+      {10, "ALTER TABLE Settings DROP COLUMN Day; ALTER TABLE Settings DROP COLUMN Date;",
+       "UPDATE StartIconsSandbox SET IsCollected = 3 WHERE Id = 6;", "0 0", "0 0 0", "1 1 1",
+       "1 1 1 1 0 3 0 0 0 0 0", "0-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("version " + std::to_string(c.version));
+    db.dbManager.Close();
+    fs::remove_all(working.parent_path());
+    errors.clear();
+    MakeWorking(c.version, "UPDATE Settings SET Coins = 500; UPDATE Level SET IsDone = 1;" + c.progress + c.layout);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(db.dbManager.DamagedAsidePath().empty()) << "an older save is no damaged one";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(db.DBGetVersion(), 11);
+    EXPECT_EQ(db.DBGetCoins(), 500);
+    EXPECT_EQ(Column("IsDone", "Level"), "1 1 1");
+    EXPECT_EQ(Column("Mana", "Level"), c.levelMana) << "a column the save lacks keeps the shipped value";
+    EXPECT_EQ(Column("IsDone", "LevelSimply"), c.simplyDone);
+    EXPECT_EQ(Column("IsDone", "LevelEasy"), c.easyDone);
+    EXPECT_EQ(Column("IsCollected", "StartIconsSandbox"), c.sandbox);
+    EXPECT_EQ(Text("SELECT Day || Date FROM Settings"), c.dayDate);
+    EXPECT_EQ(Int("SELECT count(*) FROM Collection WHERE Label = 'wood' AND IsCollected = 1"), 1)
+        << "the collection follows the finished levels";
+  }
+  // At the shipped version (or a newer one) a missing table is damage: nothing would bring it back.
+  for (int version : {11, 12}) {
+    SCOPED_TRACE("version " + std::to_string(version));
+    db.dbManager.Close();
+    fs::remove_all(working.parent_path());
+    MakeWorking(version, "UPDATE Settings SET Coins = 500;" + noSandbox);
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(db.dbManager.DamagedAsidePath().empty());
+    EXPECT_EQ(db.DBGetCoins(), 100);
+  }
+}
+
 TEST_F(Refresh, FreshTablesLongerOrShorterThanTheSavedRows) {
   // The old release had two more levels in world 2, one fewer in world 0, fewer sandbox
   // items and more collection rows than the new one.

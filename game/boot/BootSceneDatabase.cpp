@@ -269,19 +269,29 @@ std::vector<ConnectionsSandbox> BootSceneDatabase::DBGetConnectionsSandbox() {
   return dbManager.Query<ConnectionsSandbox>("select * from ConnectionsSandbox");
 }
 
+namespace {
+// A row an item left when a release dropped it keeps its place for the refresh, but no name:
+// it is no sandbox item any more.
+std::vector<StartIconsSandbox> WithoutRetired(std::vector<StartIconsSandbox> rows) {
+  std::erase_if(rows, [](const StartIconsSandbox& row) { return row.Label_en.empty(); });
+  return rows;
+}
+}  // namespace
+
 std::vector<StartIconsSandbox> BootSceneDatabase::DBGetSandboxStartIcons() {
-  return dbManager.Query<StartIconsSandbox>("select * from StartIconsSandbox ORDER BY IsCollected DESC");
+  return WithoutRetired(
+      dbManager.Query<StartIconsSandbox>("select * from StartIconsSandbox ORDER BY IsCollected DESC"));
 }
 
 int BootSceneDatabase::DBGetSandboxCount() { return static_cast<int>(DBGetSandboxStartIcons().size()); }
 
 std::vector<StartIconsSandbox> BootSceneDatabase::DBGetSandboxStartIconsCollected() {
   if (DBGetLanguage() == "pl") {
-    return dbManager.Query<StartIconsSandbox>(
-        "select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY Label_pl_sort ASC");
+    return WithoutRetired(dbManager.Query<StartIconsSandbox>(
+        "select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY Label_pl_sort ASC"));
   }
-  return dbManager.Query<StartIconsSandbox>(
-      "select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY Label_en ASC");
+  return WithoutRetired(dbManager.Query<StartIconsSandbox>(
+      "select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY Label_en ASC"));
 }
 
 int BootSceneDatabase::DBGetSandboxCollectedCount() {

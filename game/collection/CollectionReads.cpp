@@ -25,6 +25,7 @@ std::string DescriptionLanguage(const std::string& lang) { return lang == "pl" ?
 std::vector<std::string> CollectionNames(BootSceneDatabase& db) {
   std::vector<std::string> names;
   for (const Collection& row : db.dbManager.Query<Collection>("select Label_en, Label_pl from Collection")) {
+    if (row.Label_en.empty()) continue;  // the row of an item a release dropped
     names.push_back(row.Label_en);
     names.push_back(row.Label_pl);
   }
@@ -33,7 +34,8 @@ std::vector<std::string> CollectionNames(BootSceneDatabase& db) {
 
 CollectionProgress ReadCollectionProgress(BootSceneDatabase& db) {
   CollectionProgress progress;
-  for (const Collection& row : db.dbManager.Query<Collection>("select IsCollected from Collection")) {
+  for (const Collection& row : db.dbManager.Query<Collection>("select IsCollected, Label_en from Collection")) {
+    if (row.Label_en.empty()) continue;  // the row of an item a release dropped
     ++progress.total;
     if (row.IsCollected == 1) ++progress.collected;
   }

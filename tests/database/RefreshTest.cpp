@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "tests/database/OldWorkingCopy.h"
+#include "tools/content/ReleaseOrder.h"
 
 namespace {
 
@@ -252,6 +253,46 @@ TEST_F(Refresh, OlderLayoutsAreRefreshedWithTheProgressTheyHoldNotSetAside) {
     EXPECT_FALSE(db.dbManager.DamagedAsidePath().empty());
     EXPECT_EQ(db.DBGetCoins(), 100);
   }
+}
+
+// A content update that inserts lines anywhere in the sources: the rows the refresh writes
+// back by position stay where the last release put them, so progress stays on its items.
+TEST_F(Refresh, LinesInsertedIntoTheSourcesMoveNoProgressToOtherItems) {
+  content::SourceFiles files;
+  std::vector<content::Problem> problems;
+  ASSERT_TRUE(content::ReadSourceDir(TA_SOURCE_DIR "/tests/fixtures/content", files, problems));
+  const content::Content released = content::ParseContent(files, "", problems);
+  MakeWorking(11,
+              "UPDATE StartIconsSandbox SET IsCollected = 2 WHERE Label IN ('lava', 'salt');"
+              "UPDATE Collection SET IsCollected = 1 WHERE Label IN ('star', 'gift');");
+
+  // The next release: a sandbox recipe and a level item inserted before released ones, a
+  // sandbox item dropped, the version raised.
+  files["sandbox.txt"].replace(files["sandbox.txt"].find("water, fire -> steam"), 0, "steam, air -> cloud\n");
+  files["sandbox.txt"].replace(files["sandbox.txt"].find("ice, air -> snow\n"), 17, "");
+  files["world0.txt"].replace(files["world0.txt"].find("items water earth"), 17, "items ice water earth");
+  files["settings.txt"].replace(files["settings.txt"].find("11"), 2, "12");
+  content::Content next = content::ParseContent(files, "", problems);
+  next.released = content::ReleaseOf(released);
+  ASSERT_TRUE(problems.empty()) << problems.front().ToString();
+  content::CheckReleaseOrder(next, problems);
+  ASSERT_TRUE(problems.empty()) << problems.front().ToString();
+  std::string error;
+  ASSERT_TRUE(content::WriteDatabase(next, shipped.string(), error)) << error;
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(db.DBGetVersion(), 12);
+  EXPECT_EQ(Text("SELECT group_concat(Label, ' ') FROM (SELECT Label FROM StartIconsSandbox WHERE IsCollected > 1 "
+                 "ORDER BY Label)"),
+            "lava salt");
+  EXPECT_EQ(Text("SELECT group_concat(Label, ' ') FROM (SELECT Label FROM Collection WHERE IsCollected = 1 "
+                 "ORDER BY Label)"),
+            "gift star");
+  EXPECT_EQ(Int("SELECT max(Id) FROM StartIconsSandbox WHERE Label = 'cloud'"),
+            Int("SELECT count(*) FROM StartIconsSandbox")) << "a new item goes after the released ones";
+  // The dropped item keeps its row, unused: no recipe makes it and no list shows it.
+  EXPECT_EQ(Int("SELECT count(*) FROM StartIconsSandbox WHERE Label = 'snow' AND Label_en = ''"), 1);
+  for (const game::StartIconsSandbox& item : db.DBGetSandboxStartIcons()) EXPECT_NE(item.Label, "snow");
 }
 
 TEST_F(Refresh, FreshTablesLongerOrShorterThanTheSavedRows) {

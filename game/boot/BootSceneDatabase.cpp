@@ -243,6 +243,15 @@ void BootSceneDatabase::DBSetCollected(const std::vector<std::string>& labels) {
   dbManager.Commit();
 }
 
+bool BootSceneDatabase::InOneTransaction(const std::function<void()>& writes) {
+  const uint64_t failedBefore = dbManager.FailedStatements();
+  if (!dbManager.BeginTransaction()) return false;
+  writes();
+  if (dbManager.FailedStatements() == failedBefore && dbManager.Commit()) return true;
+  dbManager.Rollback();
+  return false;
+}
+
 std::vector<std::string> BootSceneDatabase::DBGetCollection(const std::string& label,
                                                             const std::string& letter) {
   if (!IsNameColumn(label)) return {};

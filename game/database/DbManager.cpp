@@ -636,9 +636,13 @@ void DbManager::Defer(std::vector<PendingStatement> unit) {
 
 bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, const RowCallback& onRow) {
   if (statementSink_) statementSink_(sql);
-  if (!EnsureOpen()) return false;
+  if (!EnsureOpen()) {
+    ++failedStatements_;
+    return false;
+  }
   sqlite3_stmt* stmt = Prepare(sql);
   if (!stmt) {
+    ++failedStatements_;
     // A statement that cannot even be prepared saved nothing, whatever it meant to write.
     if (!IsPlainRead(sql) && !HasFreshCopy()) ReportSaveProblem(StorageProblem::Failing);
     return false;
@@ -681,6 +685,7 @@ bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, con
     Defer(std::move(unit));
     return true;
   }
+  ++failedStatements_;
   lastFailure_ = std::string(sqlite3_errmsg(db_)) + " in: " + std::string(sql);
   engine::LogError("Database: " + lastFailure_);
   // Whatever the cause (the storage, a constraint, a broken statement), nothing was saved;
@@ -790,6 +795,19 @@ bool DbManager::BeginTransaction() {
     transactionSoFar_.clear();
   }
   return true;
+}
+
+void DbManager::Rollback() {
+  if (deferringTransaction_) {
+    if (statementSink_) statementSink_("ROLLBACK");
+    deferringTransaction_ = false;
+    pending_.pop_back();
+    return;
+  }
+  inTransaction_ = false;
+  transactionSoFar_.clear();
+  if (statementSink_) statementSink_("ROLLBACK");
+  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool DbManager::Commit() {

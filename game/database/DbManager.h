@@ -128,6 +128,11 @@ class DbManager {
   // A transaction; while writes wait in the queue, the whole transaction joins them.
   bool BeginTransaction();
   bool Commit();
+  // Drops the open transaction: none of its writes is stored.
+  void Rollback();
+  // How many statements have failed since the manager was made (a transaction's writes
+  // compare it before and after).
+  uint64_t FailedStatements() const { return failedStatements_; }
 
   // The source the SQL function random() draws from; reseed it for reproducible runs.
   void SetRandomSource(RandomSource source);
@@ -194,6 +199,7 @@ class DbManager {
   // Writes waiting for another program's lock, oldest first; each unit runs as one transaction.
   std::deque<std::vector<PendingStatement>> pending_;
   float pendingSeconds_ = 0;           // how long the oldest waiting write has waited
+  uint64_t failedStatements_ = 0;
   bool inTransaction_ = false;         // a transaction of the game is open on the working copy
   bool deferringTransaction_ = false;  // the open transaction's writes go to the queue
   std::vector<PendingStatement> transactionSoFar_;

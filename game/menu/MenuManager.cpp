@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "game/parts/PanelFade.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
 
@@ -186,10 +187,42 @@ void MenuManager::GrantCoins(int amount) {
   if (coinCounter) coinCounter->Grant(amount);
 }
 
+bool MenuManager::OnSafeOpened(int id) {
+  BootScene* boot = BootScene::Instance();
+  if (!boot) return false;
+  const int amount = AddCoins(boot->DBGetCoins(), COIN_SAFE) - boot->DBGetCoins();
+  // Opened without its coins (or paid without being opened) by a kill in between, a safe
+  // would lose them, or pay them twice.
+  if (!boot->InOneTransaction([&] {
+        boot->DBSetCodeDone(id);
+        if (amount != 0) boot->DBSetCoins(amount);
+      }))
+    return false;
+  unclaimedSafeCoins.push_back(amount);
+  return true;
+}
+
 void MenuManager::OnSafeEarned() {
-  if (safesToClaim <= 0) return;  // this safe's coins were claimed already
-  --safesToClaim;
-  GrantCoins(COIN_SAFE);
+  BootScene* boot = BootScene::Instance();
+  if (unclaimedSafeCoins.empty() || !boot) return;  // every safe's coins were counted up already
+  int unclaimed = 0;
+  for (int coins : unclaimedSafeCoins) unclaimed = AddCoins(unclaimed, coins);
+  const int amount = unclaimedSafeCoins.front();
+  unclaimedSafeCoins.erase(unclaimedSafeCoins.begin());
+  FinishCountUp();
+  // The stored balance holds the coins already; the display counts up to them.
+  const int shown = AddCoins(boot->DBGetCoins(), -unclaimed);
+  if (coinCounter) coinCounter->CountUp(shown, AddCoins(shown, amount));
+}
+
+void MenuManager::ShowClaimSoon(engine::FadingPanel* claim) {
+  pendingClaim_ = engine::Ref<engine::FadingPanel>(claim);
+  Invoke(&MenuManager::ShowPendingClaim, 0);
+}
+
+void MenuManager::ShowPendingClaim() {
+  if (engine::FadingPanel* claim = pendingClaim_.get()) ShowPanel(claim);
+  pendingClaim_ = {};
 }
 
 void MenuManager::ShowRewarded() {

@@ -3,6 +3,7 @@
 // counter, the daily reward, the safes' claim and the menu's rewarded-ad offer.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -59,8 +60,9 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
 
   // ---- state ----
   std::array<int, 5> rewardReward{0, 50, 100, 150, 300};
-  // Safes opened by their code whose coins have not been claimed yet.
-  int safesToClaim = 0;
+  // The coins of each safe opened by its code (stored with the opening) that the claim has
+  // not counted up yet, oldest first.
+  std::vector<int> unclaimedSafeCoins;
 
   // ---- lifecycle ----
   void Awake() override;
@@ -98,10 +100,13 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   void ShowRewardedDay(int day);
 
   // ---- safes ----
-  // A safe was opened with its code: its coins wait for the claim button.
-  void OnSafeOpened() { ++safesToClaim; }
-  // The claim button: grants COIN_SAFE once per opened safe.
+  // A right code: opens safe `id` and stores its COIN_SAFE coins in one step; the display
+  // waits for the claim. False, with nothing stored, when the write failed.
+  bool OnSafeOpened(int id);
+  // The claim button: counts up the coins of the oldest opened safe not yet claimed.
   void OnSafeEarned();
+  // Shows a claim panel next frame (the keypad closed while its right code was judged).
+  void ShowClaimSoon(engine::FadingPanel* claim);
 
   // ---- rewarded ad ----
   // The watch-an-ad offer: the loader for 2.5 s, the advertisement after 2 s.
@@ -122,8 +127,10 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   void FinishCountUp();
   void GrantCoins(int amount);
   static inline MenuManager* instance_ = nullptr;
+  void ShowPendingClaim();
   bool registered_ = false;
   bool backKeyDown_ = false;
+  engine::Ref<engine::FadingPanel> pendingClaim_;
 };
 
 }  // namespace game

@@ -28,6 +28,15 @@ void GameManager::Awake() {
     engine::LogError("the level scene needs the boot scene's application object");
     return;
   }
+  // Without a world every statement of the level would name no table.
+  const int worlds = static_cast<int>(BootScene::TABLE_LEVEL.size());
+  if (boot->world < 0 || boot->world >= worlds || boot->currentLevel < 1 ||
+      boot->currentLevel > boot->DBGetLevelsCount()) {
+    engine::LogError("the level scene was opened without a world and level (world " + std::to_string(boot->world) +
+                     ", level " + std::to_string(boot->currentLevel) + "); back to the menu");
+    engine().scenes.LoadScene(kSceneMenu);
+    return;
+  }
   instance_ = this;
   registered_ = true;
   WORLD = boot->world;

@@ -145,6 +145,7 @@ void MenuManager::ScrollToCurrentLevel() {
 }
 
 void MenuManager::ShowWorldSelection() {
+  if (leaving) return;
   BootScene::Instance()->world = -1;
   for (auto& map : scrollRect) SetShown(map.get(), false);
   if (canvasMenu) {
@@ -156,7 +157,7 @@ void MenuManager::ShowWorldSelection() {
 }
 
 void MenuManager::UpdateBackKey() {
-  if (!std::exchange(backKeyDown_, false)) return;
+  if (!std::exchange(backKeyDown_, false) || leaving) return;
   if (engine().application.platform != engine::Platform::Android) return;
   if (canvasSettings && canvasSettings->gameObject()->activeSelf()) {
     canvasSettings->gameObject()->SetActive(false);

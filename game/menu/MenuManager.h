@@ -63,6 +63,9 @@ class MenuManager : public engine::Behaviour, public RewardReceiver, public engi
   // The coins of each safe opened by its code (stored with the opening) that the claim has
   // not counted up yet, oldest first.
   std::vector<int> unclaimedSafeCoins;
+  // A pin or the sandbox button has started loading another scene: the run state it set
+  // (world, level) stays as it is, whatever the player taps or presses meanwhile.
+  bool leaving = false;
 
   // ---- lifecycle ----
   void Awake() override;

@@ -621,10 +621,14 @@ void DbManager::ReportSaveProblem(StorageProblem problem) {
   if (saveProblemSink_) saveProblemSink_(problem);
 }
 
-void DbManager::Defer(std::vector<PendingStatement> unit) {
+void DbManager::Defer(std::vector<PendingStatement> unit, StorageProblem cause) {
   if (pending_.empty()) {
     pendingSeconds_ = 0;
-    engine::LogInfo("Database: the game data is locked by another program; writes wait and are retried");
+    if (cause == StorageProblem::Full)
+      engine::LogError("Database: the storage is full (" + lastFailure_ +
+                       "); writes wait and are retried until there is space");
+    else
+      engine::LogInfo("Database: the game data is locked by another program; writes wait and are retried");
   }
   if (pending_.size() >= kMaxPendingWrites) {
     engine::LogErrorOnce("db-pending-full",
@@ -655,7 +659,7 @@ bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, con
     return true;
   }
   if (queueable && !inTransaction_ && !pending_.empty()) {
-    Defer({{std::string(sql), binds}});
+    Defer({{std::string(sql), binds}}, StorageProblem::None);
     return true;
   }
   Bind(stmt, binds);
@@ -671,7 +675,9 @@ bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, con
     return true;
   }
   const StorageProblem problem = StorageProblemOfSqlite(rc, sqlite3_system_errno(db_));
-  if (queueable && problem == StorageProblem::Locked) {
+  // Another program's lock goes, and so may a full disk once the player frees space.
+  if (queueable && (problem == StorageProblem::Locked || problem == StorageProblem::Full)) {
+    lastFailure_ = std::string(sqlite3_errmsg(db_)) + " in: " + std::string(sql);
     std::vector<PendingStatement> unit;
     if (inTransaction_) {
       // The transaction so far is dropped here and retried whole from the queue.
@@ -682,12 +688,16 @@ bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, con
       deferringTransaction_ = true;
     }
     unit.push_back({std::string(sql), binds});
-    Defer(std::move(unit));
+    Defer(std::move(unit), problem);
+    if (problem == StorageProblem::Full) ReportSaveProblem(problem);
     return true;
   }
   ++failedStatements_;
   lastFailure_ = std::string(sqlite3_errmsg(db_)) + " in: " + std::string(sql);
-  engine::LogError("Database: " + lastFailure_);
+  // One line per storage cause (a read-only file fails every write the same way); every
+  // other failure is a line of its own.
+  const bool causeTold = write && problem != StorageProblem::Failing && problem == saveProblem_;
+  if (!causeTold) engine::LogError("Database: " + lastFailure_);
   // Whatever the cause (the storage, a constraint, a broken statement), nothing was saved;
   // a vaguer cause does not hide the one the player has already been told.
   if (write && !HasFreshCopy() && !(problem == StorageProblem::Failing && saveProblem_ != StorageProblem::None))
@@ -726,7 +736,7 @@ void DbManager::RetryPendingWrites(float seconds) {
   pendingSeconds_ += seconds;
   while (!pending_.empty()) {
     const int rc = RunPendingUnit(pending_.front());
-    if (IsLock(rc)) break;
+    if (IsLock(rc) || (rc & 0xff) == SQLITE_FULL) break;
     if (rc != SQLITE_OK) {
       engine::LogError("Database: " + lastFailure_ + "; that write is dropped");
       ReportSaveProblem(StorageProblemOfSqlite(rc, sqlite3_system_errno(db_)));
@@ -735,8 +745,9 @@ void DbManager::RetryPendingWrites(float seconds) {
     pendingSeconds_ = 0;
   }
   if (pending_.empty()) {
-    engine::LogInfo("Database: the writes that waited for the lock are saved");
-    if (saveProblem_ == StorageProblem::Locked) ReportSaveProblem(StorageProblem::None);
+    engine::LogInfo("Database: the writes that waited are saved");
+    if (saveProblem_ == StorageProblem::Locked || saveProblem_ == StorageProblem::Full)
+      ReportSaveProblem(StorageProblem::None);
     return;
   }
   if (pendingSeconds_ >= kLockGiveUpSeconds && saveProblem_ == StorageProblem::None) {
@@ -821,9 +832,10 @@ bool DbManager::Commit() {
   inTransaction_ = false;
   if (Execute("COMMIT")) return true;
   // A reader of another program can keep the commit waiting: retry the whole transaction.
-  if (tracked && db_ && !sqlite3_get_autocommit(db_) && IsLock(sqlite3_errcode(db_))) {
+  const int rc = db_ ? sqlite3_errcode(db_) : SQLITE_OK;
+  if (tracked && db_ && !sqlite3_get_autocommit(db_) && (IsLock(rc) || (rc & 0xff) == SQLITE_FULL)) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    Defer(std::move(transactionSoFar_));
+    Defer(std::move(transactionSoFar_), StorageProblemOfSqlite(rc, 0));
     transactionSoFar_.clear();
     return true;
   }

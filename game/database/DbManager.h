@@ -77,8 +77,9 @@ class DbManager {
   // Told whenever SaveProblem changes.
   using SaveProblemSink = std::function<void(StorageProblem)>;
   void SetSaveProblemSink(SaveProblemSink sink) { saveProblemSink_ = std::move(sink); }
-  // Writes that met another program's lock wait here and are retried, in order, without
-  // blocking; once they have waited `kLockGiveUpSeconds` the save problem is Locked.
+  // Writes that met another program's lock or a full disk wait here and are retried, in
+  // order, without blocking; once they are through the save problem is None again. A lock
+  // becomes a save problem after `kLockGiveUpSeconds`, a full disk at once.
   static constexpr float kLockGiveUpSeconds = 2.0f;
   // Retries the waiting writes (once per frame; `seconds` is the frame's game time).
   void RetryPendingWrites(float seconds);
@@ -156,7 +157,8 @@ class DbManager {
   // SQLITE_BUSY when the lock is still held.
   int RunPendingUnit(const std::vector<PendingStatement>& unit);
   bool QueueingAllowed() const { return db_ && !HasFreshCopy(); }
-  void Defer(std::vector<PendingStatement> unit);
+  // Queues a unit; `cause` (Locked or Full) words the log line of the first one.
+  void Defer(std::vector<PendingStatement> unit, StorageProblem cause);
   void ReportSaveProblem(StorageProblem problem);
   void FailOpen(StorageProblem cause, std::string message);
   bool PathFitsSqlite(const std::string& path);

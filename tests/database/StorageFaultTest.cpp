@@ -79,7 +79,46 @@ TEST_F(StorageFaults, AFullDiskDuringPlayIsToldAtTheFirstFailedWrite) {
   db.SetWorld(2);
   db.DBSetLevelDone(1, 3);
   EXPECT_EQ(told.size(), 1u) << "told once";
-  EXPECT_EQ(db.dbManager.PendingWrites(), 0u) << "a full disk is no lock: nothing waits";
+}
+
+TEST_F(StorageFaults, AFullDiskFreedMidRunStoresTheWaitingWritesInOrderAndHidesTheNotice) {
+  StorageFaultVfs::Install(false);
+  db.dbManager.SetVfs(StorageFaultVfs::kName);
+  ASSERT_TRUE(Open());
+  const int coins = db.DBGetCoins();
+  StorageFaultVfs::writeError = SQLITE_FULL;
+  db.DBSetCoins(5);
+  db.DBSetCollected({"water", "fire"});  // a transaction waits whole
+  db.DBSetCopyCoins(40);
+  db.DBSetCoins(2);
+  EXPECT_EQ(db.dbManager.PendingWrites(), 4u);
+  EXPECT_EQ(told, std::vector<StorageProblem>{StorageProblem::Full}) << "told at the first write";
+  for (int frame = 0; frame < 300; ++frame) db.dbManager.RetryPendingWrites(1.f / 60);
+  EXPECT_EQ(db.dbManager.PendingWrites(), 4u) << "nothing is dropped while the disk stays full";
+  EXPECT_EQ(IntOn(working, "SELECT Coins FROM Settings"), coins);
+  StorageFaultVfs::writeError = SQLITE_OK;  // the player frees some space
+  db.dbManager.RetryPendingWrites(1.f / 60);
+  EXPECT_EQ(db.dbManager.PendingWrites(), 0u);
+  EXPECT_EQ(IntOn(working, "SELECT Coins FROM Settings"), 42) << "in the order the game wrote them";
+  EXPECT_EQ(IntOn(working, "SELECT count(*) FROM Collection WHERE IsCollected = 1 AND Label = 'water'"), 1);
+  EXPECT_EQ(told, (std::vector<StorageProblem>{StorageProblem::Full, StorageProblem::None})) << "the notice goes";
+  int fullLines = 0;
+  for (const std::string& line : errors) fullLines += line.find("full") != std::string::npos;
+  EXPECT_EQ(fullLines, 1) << "one line for the cause, none per write or retry";
+}
+
+TEST_F(StorageFaults, AReadOnlyFileLogsOneLinePerCauseNotOnePerWrite) {
+  MakeWorking();
+  StorageFaultVfs::Install(false);
+  StorageFaultVfs::readOnlyWorking = true;
+  db.dbManager.SetVfs(StorageFaultVfs::kName);
+  ASSERT_TRUE(Open());
+  std::vector<std::string> labels;
+  for (int i = 0; i < 40; ++i) labels.push_back("label" + std::to_string(i));
+  for (int start = 0; start < 3; ++start) db.DBSetCollected(labels);
+  db.DBSetCoins(5);
+  EXPECT_EQ(errors.size(), 1u) << errors.back();
+  EXPECT_EQ(db.dbManager.PendingWrites(), 0u) << "a read-only file is not waited for";
 }
 
 TEST_F(StorageFaults, ForeignOrIncompleteFilesAreSetAsideAndAFreshCopyIsMade) {

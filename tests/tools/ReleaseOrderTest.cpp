@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "tests/tools/FixtureSources.h"
 #include "tools/content/ContentParser.h"
 #include "tools/content/DbWriter.h"
 #include "tools/content/ReleaseOrder.h"
@@ -15,12 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-content::SourceFiles FixtureFiles() {
-  content::SourceFiles files;
-  std::vector<content::Problem> problems;
-  EXPECT_TRUE(content::ReadSourceDir(TA_SOURCE_DIR "/tests/fixtures/content", files, problems));
-  return files;
-}
+using fixture::FixtureFiles;
+using fixture::Listing;
 
 void Replace(std::string& text, const std::string& find, const std::string& with) {
   const size_t at = text.find(find);
@@ -47,12 +44,6 @@ std::vector<content::Problem> Build(const content::SourceFiles& files, content::
   content::CheckReleaseOrder(parsed, problems);
   if (out) *out = parsed;
   return problems;
-}
-
-std::string Listing(const std::vector<content::Problem>& problems) {
-  std::string text;
-  for (const auto& problem : problems) text += problem.ToString() + "\n";
-  return text;
 }
 
 TEST(ReleaseOrder, TheUnchangedReleaseAndTheShippedContentPass) {

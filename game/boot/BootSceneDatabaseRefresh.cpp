@@ -101,11 +101,13 @@ bool TakeMissingColumnsFromFresh(DbManager& db, const SchemaGaps& layout, SavedP
   saved.settings = settings.front();
   for (auto [table, rows] : {std::pair{"Level", &saved.level}, std::pair{"LevelSimply", &saved.levelSimply},
                              std::pair{"LevelEasy", &saved.levelEasy}}) {
-    if (!TakeMissingColumnsFromFresh(db, layout, table, std::string("select * FROM ") + table, *rows)) return false;
+    if (!TakeMissingColumnsFromFresh(db, layout, table, std::string("select * FROM ") + table, *rows))
+      return false;
   }
   return TakeMissingColumnsFromFresh(db, layout, "StartIconsSandbox", "select * FROM StartIconsSandbox",
                                      saved.sandbox) &&
-         TakeMissingColumnsFromFresh(db, layout, "Collection", "select * FROM Collection", saved.collection) &&
+         TakeMissingColumnsFromFresh(db, layout, "Collection", "select * FROM Collection",
+                                     saved.collection) &&
          TakeMissingColumnsFromFresh(db, layout, "Safe", "select * FROM Safe", saved.safes);
 }
 
@@ -276,8 +278,8 @@ void BootSceneDatabase::UpdateDatabase() {
   }
   if (ok) {
     step = "writing the progress into the fresh copy";
-    ok = TakeMissingColumnsFromFresh(dbManager, layout, saved) && WriteBack(dbManager, carried, saved) && WriteBackSafes(dbManager, saved.safes) &&
-         CarryOwnTables(dbManager);
+    ok = TakeMissingColumnsFromFresh(dbManager, layout, saved) && WriteBack(dbManager, carried, saved) &&
+         WriteBackSafes(dbManager, saved.safes) && CarryOwnTables(dbManager);
   }
   if (ok) {
     step = "putting the fresh copy in place";

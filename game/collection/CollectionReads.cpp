@@ -34,7 +34,8 @@ std::vector<std::string> CollectionNames(BootSceneDatabase& db) {
 
 CollectionProgress ReadCollectionProgress(BootSceneDatabase& db) {
   CollectionProgress progress;
-  for (const Collection& row : db.dbManager.Query<Collection>("select IsCollected, Label_en from Collection")) {
+  for (const Collection& row :
+       db.dbManager.Query<Collection>("select IsCollected, Label_en from Collection")) {
     if (row.Label_en.empty()) continue;  // the row of an item a release dropped
     ++progress.total;
     if (row.IsCollected == 1) ++progress.collected;

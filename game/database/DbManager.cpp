@@ -147,7 +147,8 @@ DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int f
     // Another program's SQLite file, or one missing a table or column the game uses; an
     // older release's file had fewer of them, and the refresh at start brings it up to date.
     if (check.problem.empty()) {
-      if (std::string missing = MissingGameSchema(db); !missing.empty() && !IsOlderRelease(db, shippedVersion))
+      if (std::string missing = MissingGameSchema(db);
+          !missing.empty() && !IsOlderRelease(db, shippedVersion))
         check = {"it is no game database: " + missing, true, StorageProblem::Damaged};
     }
   }
@@ -291,9 +292,8 @@ bool DbManager::Open() {
 
 std::optional<int> DbManager::ShippedVersion() {
   std::optional<int> version;
-  if (!RunOnShipped("SELECT Version FROM Settings WHERE Id = 1;", [&version](const DbRow& row) {
-        version = row.Int(0);
-      }))
+  if (!RunOnShipped("SELECT Version FROM Settings WHERE Id = 1;",
+                    [&version](const DbRow& row) { version = row.Int(0); }))
     return std::nullopt;
   return version;
 }
@@ -700,7 +700,8 @@ bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, con
   if (!causeTold) engine::LogError("Database: " + lastFailure_);
   // Whatever the cause (the storage, a constraint, a broken statement), nothing was saved;
   // a vaguer cause does not hide the one the player has already been told.
-  if (write && !HasFreshCopy() && !(problem == StorageProblem::Failing && saveProblem_ != StorageProblem::None))
+  if (write && !HasFreshCopy() &&
+      !(problem == StorageProblem::Failing && saveProblem_ != StorageProblem::None))
     ReportSaveProblem(problem);
   return false;
 }

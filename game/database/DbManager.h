@@ -121,9 +121,6 @@ class DbManager {
   // As Query, but tells a failed statement (false, no rows) from an empty result.
   template <class T>
   bool TryQuery(std::string_view sql, std::vector<T>& records, const std::vector<DbValue>& binds = {});
-  // Runs a read on the shipped database itself (never on the working copy).
-  template <class T>
-  bool TryQueryShipped(std::string_view sql, std::vector<T>& records);
   // Runs a statement for its effect; false (and a log line) when it fails.
   bool Execute(std::string_view sql, const std::vector<DbValue>& binds = {});
   // A transaction; while writes wait in the queue, the whole transaction joins them.
@@ -246,14 +243,6 @@ template <class T>
 bool DbManager::TryQuery(std::string_view sql, std::vector<T>& records, const std::vector<DbValue>& binds) {
   records.clear();
   if (Run(sql, binds, FillRecords(records))) return true;
-  records.clear();
-  return false;
-}
-
-template <class T>
-bool DbManager::TryQueryShipped(std::string_view sql, std::vector<T>& records) {
-  records.clear();
-  if (RunOnShipped(sql, FillRecords(records))) return true;
   records.clear();
   return false;
 }

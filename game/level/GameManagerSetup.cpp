@@ -32,8 +32,9 @@ void GameManager::Awake() {
   const int worlds = static_cast<int>(BootScene::TABLE_LEVEL.size());
   if (boot->world < 0 || boot->world >= worlds || boot->currentLevel < 1 ||
       boot->currentLevel > boot->DBGetLevelsCount()) {
-    engine::LogError("the level scene was opened without a world and level (world " + std::to_string(boot->world) +
-                     ", level " + std::to_string(boot->currentLevel) + "); back to the menu");
+    engine::LogError("the level scene was opened without a world and level (world " +
+                     std::to_string(boot->world) + ", level " + std::to_string(boot->currentLevel) +
+                     "); back to the menu");
     engine().scenes.LoadScene(kSceneMenu);
     return;
   }

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "game/parts/PanelFade.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
+#include "game/parts/PanelFade.h"
 
 namespace game {
 namespace {

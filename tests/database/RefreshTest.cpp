@@ -202,10 +202,12 @@ TEST_F(Refresh, VersionTwoOrLessCarriesOnlySettingsAndTheLastWorld) {
 
 // Older releases had fewer tables and columns: such a save is refreshed from what it has.
 TEST_F(Refresh, OlderLayoutsAreRefreshedWithTheProgressTheyHoldNotSetAside) {
-  const std::string noWorldZero = "DROP TABLE LevelEasy; DROP TABLE StartIconsEasy; DROP TABLE ConnectionsEasy;";
+  const std::string noWorldZero =
+      "DROP TABLE LevelEasy; DROP TABLE StartIconsEasy; DROP TABLE ConnectionsEasy;";
   const std::string noWorldOne =
       "DROP TABLE LevelSimply; DROP TABLE StartIconsSimply; DROP TABLE ConnectionsSimply;";
-  const std::string noSandbox = "DROP TABLE StartIconsSandbox; DROP TABLE ConnectionsSandbox; DROP TABLE Collection;";
+  const std::string noSandbox =
+      "DROP TABLE StartIconsSandbox; DROP TABLE ConnectionsSandbox; DROP TABLE Collection;";
   struct Case {
     int version;
     std::string layout;    // how that release's file differed from today's
@@ -228,7 +230,8 @@ TEST_F(Refresh, OlderLayoutsAreRefreshedWithTheProgressTheyHoldNotSetAside) {
     db.dbManager.Close();
     fs::remove_all(working.parent_path());
     errors.clear();
-    MakeWorking(c.version, "UPDATE Settings SET Coins = 500; UPDATE Level SET IsDone = 1;" + c.progress + c.layout);
+    MakeWorking(c.version,
+                "UPDATE Settings SET Coins = 500; UPDATE Level SET IsDone = 1;" + c.progress + c.layout);
     ASSERT_TRUE(Start());
     EXPECT_TRUE(db.dbManager.DamagedAsidePath().empty()) << "an older save is no damaged one";
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -282,14 +285,16 @@ TEST_F(Refresh, LinesInsertedIntoTheSourcesMoveNoProgressToOtherItems) {
 
   ASSERT_TRUE(Start());
   EXPECT_EQ(db.DBGetVersion(), 12);
-  EXPECT_EQ(Text("SELECT group_concat(Label, ' ') FROM (SELECT Label FROM StartIconsSandbox WHERE IsCollected > 1 "
-                 "ORDER BY Label)"),
-            "lava salt");
+  EXPECT_EQ(
+      Text("SELECT group_concat(Label, ' ') FROM (SELECT Label FROM StartIconsSandbox WHERE IsCollected > 1 "
+           "ORDER BY Label)"),
+      "lava salt");
   EXPECT_EQ(Text("SELECT group_concat(Label, ' ') FROM (SELECT Label FROM Collection WHERE IsCollected = 1 "
                  "ORDER BY Label)"),
             "gift star");
   EXPECT_EQ(Int("SELECT max(Id) FROM StartIconsSandbox WHERE Label = 'cloud'"),
-            Int("SELECT count(*) FROM StartIconsSandbox")) << "a new item goes after the released ones";
+            Int("SELECT count(*) FROM StartIconsSandbox"))
+      << "a new item goes after the released ones";
   // The dropped item keeps its row, unused: no recipe makes it and no list shows it.
   EXPECT_EQ(Int("SELECT count(*) FROM StartIconsSandbox WHERE Label = 'snow' AND Label_en = ''"), 1);
   for (const game::StartIconsSandbox& item : db.DBGetSandboxStartIcons()) EXPECT_NE(item.Label, "snow");

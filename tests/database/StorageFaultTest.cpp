@@ -101,7 +101,8 @@ TEST_F(StorageFaults, AFullDiskFreedMidRunStoresTheWaitingWritesInOrderAndHidesT
   EXPECT_EQ(db.dbManager.PendingWrites(), 0u);
   EXPECT_EQ(IntOn(working, "SELECT Coins FROM Settings"), 42) << "in the order the game wrote them";
   EXPECT_EQ(IntOn(working, "SELECT count(*) FROM Collection WHERE IsCollected = 1 AND Label = 'water'"), 1);
-  EXPECT_EQ(told, (std::vector<StorageProblem>{StorageProblem::Full, StorageProblem::None})) << "the notice goes";
+  EXPECT_EQ(told, (std::vector<StorageProblem>{StorageProblem::Full, StorageProblem::None}))
+      << "the notice goes";
   int fullLines = 0;
   for (const std::string& line : errors) fullLines += line.find("full") != std::string::npos;
   EXPECT_EQ(fullLines, 1) << "one line for the cause, none per write or retry";

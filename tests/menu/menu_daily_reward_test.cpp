@@ -80,8 +80,8 @@ TEST_F(DailyReward, AGrantDuringACountUpStartsFromTheLandedBalance) {
 // start the same day pays nothing more than the one reward.
 TEST_F(DailyReward, AKillBetweenTheGrantsWritesNeverPaysTwice) {
   using test_support::StorageFaultVfs;
-  const std::vector<std::string> grantWrites{"UPDATE Settings SET Coins = Coins + ", "UPDATE Settings SET Day = ",
-                                             "UPDATE Settings SET Date = "};
+  const std::vector<std::string> grantWrites{"UPDATE Settings SET Coins = Coins + ",
+                                             "UPDATE Settings SET Day = ", "UPDATE Settings SET Date = "};
   for (size_t killAfter = 1; killAfter < grantWrites.size(); ++killAfter) {
     SCOPED_TRACE("killed after write " + std::to_string(killAfter));
     if (game::MenuManager::Instance()) {

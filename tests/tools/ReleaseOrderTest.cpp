@@ -70,9 +70,10 @@ TEST(ReleaseOrder, RefusesMovedOrDroppedRowsAndContentChangedWithoutANewVersion)
        "world2.txt:1", "Level row 3 ('level 3', releases/11.tsv:"},
       {"an item renamed at the same version", "items.txt", "| Water          |", "| Clear water    |", false,
        "settings.txt:2", "differs from release 11"},
-      {"a recipe added at the same version", "sandbox.txt", "water, fire -> steam", "steam, air -> cloud\nwater, fire -> steam",
-       false, "settings.txt:2", "Version is still 11"},
-      {"the version lowered", "settings.txt", "     11 ", "     10 ", false, "settings.txt:2", "below release 11"},
+      {"a recipe added at the same version", "sandbox.txt", "water, fire -> steam",
+       "steam, air -> cloud\nwater, fire -> steam", false, "settings.txt:2", "Version is still 11"},
+      {"the version lowered", "settings.txt", "     11 ", "     10 ", false, "settings.txt:2",
+       "below release 11"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,7 +102,8 @@ std::string Compiled(const content::Content& parsed, const std::string& sql) {
   std::string out;
   sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
   while (sqlite3_step(stmt) == SQLITE_ROW) {
-    out += (out.empty() ? "" : " ") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    out +=
+        (out.empty() ? "" : " ") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
   }
   sqlite3_finalize(stmt);
   sqlite3_close(db);
@@ -124,14 +126,16 @@ TEST(ReleaseOrder, NewRowsGoAfterTheReleasedOnesAndADroppedItemKeepsItsRowWithou
   ASSERT_EQ(Listing(Build(files, &after)), "");
   EXPECT_EQ(Compiled(after, "SELECT Label FROM StartIconsSandbox ORDER BY Id"), sandboxBefore + " cloud");
   EXPECT_EQ(Compiled(after, "SELECT Label FROM Collection ORDER BY Id"), collectionBefore + " ice");
-  EXPECT_EQ(Compiled(after, "SELECT Label || ':' || Label_en || ':' || IsCollected FROM StartIconsSandbox "
-                            "WHERE Label IN ('snow', 'cloud', 'water') ORDER BY Id"),
+  EXPECT_EQ(Compiled(after,
+                     "SELECT Label || ':' || Label_en || ':' || IsCollected FROM StartIconsSandbox "
+                     "WHERE Label IN ('snow', 'cloud', 'water') ORDER BY Id"),
             "water:Water:1 snow::0 cloud:Cloud:0");
   // The next release records the retired row too, so it never comes back at another place.
   const content::Release next = content::ReleaseOf(after);
   EXPECT_EQ(next.version, 12);
   int snowRows = 0;
-  for (const content::ReleaseRow& row : next.rows) snowRows += row.table == "StartIconsSandbox" && row.label == "snow";
+  for (const content::ReleaseRow& row : next.rows)
+    snowRows += row.table == "StartIconsSandbox" && row.label == "snow";
   EXPECT_EQ(snowRows, 1);
 }
 

@@ -73,7 +73,7 @@ struct ReleaseRow {
   std::string table;
   int position = 0;  // the row's Id, 1..N
   std::string label;
-  SourcePos pos;     // where the row is recorded (a release file) or comes from (a source)
+  SourcePos pos;  // where the row is recorded (a release file) or comes from (a source)
 };
 
 // What a release shipped: its content version, a fingerprint of its database content and

@@ -138,7 +138,8 @@ bool WriteRows(Writer& out, const Content& content) {
     if (!out.Insert("StartIconsSandbox", cells)) return false;
   }
   id = 0;
-  for (const PlacedLabel& row : PlaceAfterRelease(content.released, "Collection", CollectionLabels(content))) {
+  for (const PlacedLabel& row :
+       PlaceAfterRelease(content.released, "Collection", CollectionLabels(content))) {
     std::vector<Cell> cells{++id, row.label, "", "", 0};
     if (!row.retired) {
       const ItemDef& def = *catalogue.at(row.label);

@@ -64,7 +64,7 @@ void AddPlaced(Release& release, const std::string& table, const std::vector<Pla
 }  // namespace
 
 const std::vector<std::string>& PositionTables() {
-  static const std::vector<std::string> tables{kLevelTables[0], kLevelTables[1], kLevelTables[2],
+  static const std::vector<std::string> tables{kLevelTables[0], kLevelTables[1],  kLevelTables[2],
                                                kSandboxTable,   kCollectionTable, kSafeTable};
   return tables;
 }
@@ -123,9 +123,10 @@ bool ReadNewestRelease(const std::string& dir, Release& release, std::vector<Pro
 }
 
 std::string FormatRelease(const Release& release) {
-  std::string out = "# Release " + std::to_string(release.version) +
-                    " of the game content: the row order of every table the refresh at start writes back\n"
-                    "# by position. Recorded by the content-release build target; never edit a released file.\n";
+  std::string out =
+      "# Release " + std::to_string(release.version) +
+      " of the game content: the row order of every table the refresh at start writes back\n"
+      "# by position. Recorded by the content-release build target; never edit a released file.\n";
   out += "content\t" + release.fingerprint + "\n";
   for (const ReleaseRow& row : release.rows)
     out += row.table + "\t" + std::to_string(row.position) + "\t" + row.label + "\n";
@@ -154,8 +155,10 @@ std::vector<PlacedLabel> PlaceAfterRelease(const Release& released, const std::s
 std::string ContentFingerprint(const Content& content) {
   // One line per fact that reaches the database; pictures and comments do not.
   std::ostringstream text;
-  for (const ItemDef& item : content.items) text << "item " << item.label << '|' << item.en << '|' << item.pl << '\n';
-  for (const Description& d : content.descriptions) text << "desc " << d.label << '|' << d.en << '|' << d.pl << '\n';
+  for (const ItemDef& item : content.items)
+    text << "item " << item.label << '|' << item.en << '|' << item.pl << '\n';
+  for (const Description& d : content.descriptions)
+    text << "desc " << d.label << '|' << d.en << '|' << d.pl << '\n';
   auto recipe = [&text](const Recipe& r) {
     for (const std::string& label : r.ingredients) text << label << ',';
     text << "->" << r.result << '\n';
@@ -197,7 +200,8 @@ Release ReleaseOf(const Content& content) {
     for (const LevelDef& level : world->levels)
       release.rows.push_back({kLevelTables[w], level.id, "level " + std::to_string(level.id), level.pos});
   }
-  AddPlaced(release, kSandboxTable, PlaceAfterRelease(content.released, kSandboxTable, SandboxLabels(content.sandbox)),
+  AddPlaced(release, kSandboxTable,
+            PlaceAfterRelease(content.released, kSandboxTable, SandboxLabels(content.sandbox)),
             content.sandbox.startPos);
   const SourcePos firstWorld = content.worlds.empty() ? SourcePos{} : content.worlds.front().pos;
   AddPlaced(release, kCollectionTable,
@@ -220,27 +224,29 @@ void CheckReleaseOrder(const Content& content, std::vector<Problem>& problems) {
                                                   std::to_string(released.version) + " (" + releaseFile +
                                                   "); a new release needs a higher version"});
   } else if (version == released.version && ContentFingerprint(content) != released.fingerprint) {
-    problems.push_back({SettingsPos(content),
-                        "the content differs from release " + std::to_string(released.version) + " (" +
-                            releaseFile + ") but Version is still " + std::to_string(version) +
-                            ": raise it, or players keep the old content"});
+    problems.push_back({SettingsPos(content), "the content differs from release " +
+                                                  std::to_string(released.version) + " (" + releaseFile +
+                                                  ") but Version is still " + std::to_string(version) +
+                                                  ": raise it, or players keep the old content"});
   }
   const Release current = ReleaseOf(content);
   std::map<std::pair<std::string, int>, const ReleaseRow*> now;
   for (const ReleaseRow& row : current.rows) now.emplace(std::pair{row.table, row.position}, &row);
   for (const ReleaseRow& old : released.rows) {
     const auto found = now.find({old.table, old.position});
-    const std::string what = old.table + " row " + std::to_string(old.position) + " ('" + old.label +
-                             "', " + old.pos.file + ":" + std::to_string(old.pos.line) + ")";
+    const std::string what = old.table + " row " + std::to_string(old.position) + " ('" + old.label + "', " +
+                             old.pos.file + ":" + std::to_string(old.pos.line) + ")";
     if (found == now.end()) {
       SourcePos where = content.safesFile;
       for (int w = 0; w < 3; ++w)
         if (old.table == kLevelTables[w])
           if (const WorldDef* world = FindWorld(content, w)) where = world->pos;
-      problems.push_back({where, what + " is dropped; a released row keeps its place (change what it holds instead)"});
+      problems.push_back(
+          {where, what + " is dropped; a released row keeps its place (change what it holds instead)"});
     } else if (found->second->label != old.label) {
-      problems.push_back({found->second->pos, what + " would now hold '" + found->second->label +
-                                                  "'; released rows keep their position, new ones go after them"});
+      problems.push_back(
+          {found->second->pos, what + " would now hold '" + found->second->label +
+                                   "'; released rows keep their position, new ones go after them"});
     }
   }
 }

@@ -16,7 +16,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameTimes.h"
 #include "app/ScriptRunner.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlAudio.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/ScreenGeometry.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/SpriteRenderer.h"
 

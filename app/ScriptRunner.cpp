@@ -8,7 +8,7 @@
 #include "app/ReadOnlyQuery.h"
 #include "app/SceneDump.h"
 #include "app/ScreenGeometry.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace app {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "bench/BenchContent.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/Screen.h"

@@ -10,7 +10,7 @@
 
 #include "bench/BenchContent.h"
 #include "bench/BenchStage.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/GameSetup.h"

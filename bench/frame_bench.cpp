@@ -13,7 +13,7 @@
 
 #include "bench/BenchContent.h"
 #include "bench/BenchStage.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SdlContext.h"

@@ -13,7 +13,7 @@
 
 #include "bench/BenchContent.h"
 #include "bench/BenchStage.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/Screen.h"

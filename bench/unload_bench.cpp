@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -2,11 +2,12 @@
 
 #include <filesystem>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
 #include "game/database/ContentPaths.h"
 #include "game/platform/ServicesCanvas.h"
+#include "game/platform/StorageNotices.h"
 #include "game/scenes/BootSceneLayout.h"
 #include "game/scenes/CollectionScene.h"
 #include "game/scenes/LevelScene.h"
@@ -32,7 +33,7 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
   game::platform::InstallServicesUi(engine);
 
   BootSettings boot{(std::filesystem::path(config.contentDir) / kShippedDatabasePath).string(),
-                    WorkingDatabasePath(config)};
+                    WorkingDatabasePath(config), platform::StorageNotices::InstallSink(engine)};
   engine.scenes.Register(kSceneBoot, "Boot", [boot](engine::Engine& e) { BuildBootScene(e, boot); });
   engine.scenes.Register(kSceneMenu, "Menu", BuildMenuScene);
   engine.scenes.Register(kSceneLevel, "Level", BuildLevelScene);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -45,6 +46,10 @@ class Behaviour : public Object {
   // Drawing hook for visible components (images, texts, sprites).
   virtual void Draw(Painter& /*painter*/, const DrawState& /*state*/) {}
   virtual bool IsDrawable() const { return false; }
+  // Clipping hook: a component that clips its object and everything below it (a mask) says
+  // so once, in its constructor, and gives the rectangle in its object's space.
+  bool ClipsSubtree() const { return clipsSubtree_; }
+  virtual Rect SubtreeClip() const { return {}; }
 
   // Calls a member of this behaviour after `delay` seconds of game time.
   template <class T>
@@ -76,6 +81,9 @@ class Behaviour : public Object {
   void StopCoroutine(int id);
   void StopAllCoroutines();
 
+ protected:
+  void SetClipsSubtree() { clipsSubtree_ = true; }
+
  private:
   friend class Engine;
   friend class GameObject;
@@ -98,6 +106,7 @@ class Behaviour : public Object {
   bool destroyed_ = false;
   size_t behaviourIndex_ = 0;  // slot in the engine's list of behaviours
   bool scheduled_ = false;     // has started a routine or delayed call: stopping must look
+  bool clipsSubtree_ = false;
   // Copies the concrete component for Instantiate; set by AddComponent.
   std::unique_ptr<Behaviour> (*cloner_)(const Behaviour&) = nullptr;
 };

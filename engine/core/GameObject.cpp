@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ObjectHost.h"
 
 namespace engine {
 
-GameObject::GameObject(Engine& engine, std::string n)
-    : name(std::move(n)), engine_(&engine), transform_(this) {}
+GameObject::GameObject(Engine& engine, ObjectHost& host, std::string n)
+    : name(std::move(n)), engine_(&engine), host_(&host), transform_(this) {}
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
@@ -20,9 +20,9 @@ void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   bool was = activeInHierarchy();
   active_ = active;
-  if (engine_->Batching()) return;
-  if (was && !active) engine_->RefreshActivation(this);
-  if (!was && activeInHierarchy()) engine_->RefreshActivation(this);
+  if (host_->Batching()) return;
+  if (was && !active) host_->RefreshActivation(this);
+  if (!was && activeInHierarchy()) host_->RefreshActivation(this);
 }
 
 bool GameObject::KeptAcrossLoads() const {
@@ -36,7 +36,7 @@ GameObject* GameObject::GetChild(int index) const {
 }
 
 int GameObject::GetSiblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : engine_->roots();
+  const auto& list = parent_ ? parent_->children_ : host_->roots();
   auto it = std::find(list.begin(), list.end(), this);
   return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
@@ -57,7 +57,7 @@ void GameObject::DetachFromParent() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     parent_ = nullptr;
   } else {
-    engine_->RemoveRoot(this);
+    host_->RemoveRoot(this);
   }
 }
 
@@ -74,7 +74,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (newParent)
     newParent->children_.push_back(this);
   else
-    engine_->AddRoot(this);
+    host_->AddRoot(this);
   if (worldPositionStays) {
     float parentScale = newParent ? newParent->transform().LossyScale() : 1.f;
     float parentRot = newParent ? newParent->transform().LocalToWorld().RotationDegrees() : 0.f;
@@ -86,7 +86,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     transform_.SetPosition(worldPos);
   }
   bool isActive = activeInHierarchy();
-  if (wasActive != isActive && !engine_->Batching()) engine_->RefreshActivation(this);
+  if (wasActive != isActive && !host_->Batching()) host_->RefreshActivation(this);
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -122,14 +122,14 @@ std::string GameObject::Path() const {
 }
 
 GameObject* GameObject::AddChild(std::string childName) {
-  return engine_->CreateObject(std::move(childName), this);
+  return host_->CreateObject(std::move(childName), this);
 }
 
 void GameObject::Attach(std::unique_ptr<Behaviour> component) {
   component->gameObject_ = this;
   Behaviour* raw = component.get();
   components_.push_back(std::move(component));
-  engine_->OnComponentAttached(raw);
+  host_->OnComponentAttached(raw);
 }
 
 }  // namespace engine

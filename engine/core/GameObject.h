@@ -13,10 +13,11 @@
 namespace engine {
 
 class Engine;
+class ObjectHost;
 
 class GameObject : public Object {
  public:
-  GameObject(Engine& engine, std::string name);
+  GameObject(Engine& engine, ObjectHost& host, std::string name);
   ~GameObject() override;
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -98,6 +99,7 @@ class GameObject : public Object {
 
  private:
   friend class Engine;
+  friend class Behaviour;
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     for (auto& c : components_)
@@ -109,6 +111,7 @@ class GameObject : public Object {
   void DetachFromParent();
 
   Engine* engine_;
+  ObjectHost* host_;  // the same engine, as far as the object tree goes
   Transform transform_;
   bool active_ = true;
   bool destroyPending_ = false;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Resources.h"
-#include "engine/ui/Event.h"
 
 namespace engine {
 

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct Time;
+
 class Routine {
  public:
   enum class Wait { None, Seconds, Frame, Until };
@@ -17,6 +19,7 @@ class Routine {
     double resumeAt = 0;       // game time for Seconds
     long long afterFrame = 0;  // the frame in which it suspended; never resumes in that frame
     std::function<bool()> until;
+    const Time* clock = nullptr;  // the game time of the scheduler running it, set when it starts
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -42,6 +41,7 @@ int Scheduler::StartRoutine(Behaviour* owner, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return 0;
   int id = nextRoutineId_++;
+  h.promise().clock = &time_;
   routines_.push_back({Ref<Behaviour>(owner), owner, id, h});
   // Resume through the index: the first step may start further routines.
   size_t index = routines_.size() - 1;
@@ -145,8 +145,8 @@ void Scheduler::Sweep() {
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  const Time& t = Engine::Current()->time;
   auto& p = h.promise();
+  const Time& t = *p.clock;
   p.wait = Routine::Wait::Seconds;
   p.resumeAt = t.time + seconds;
   p.afterFrame = t.frameCount;
@@ -155,14 +155,14 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const {
 void NextFrame::await_suspend(Routine::Handle h) const {
   auto& p = h.promise();
   p.wait = Routine::Wait::Frame;
-  p.afterFrame = Engine::Current()->time.frameCount;
+  p.afterFrame = p.clock->frameCount;
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
   auto& p = h.promise();
   p.wait = Routine::Wait::Until;
   p.until = predicate;
-  p.afterFrame = Engine::Current()->time.frameCount;
+  p.afterFrame = p.clock->frameCount;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/Event.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/BackKeyHandler.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

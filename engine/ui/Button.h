@@ -1,9 +1,9 @@
 #pragma once
 // A tappable control: press and release over it while it is interactable = a click. A
 // press that becomes someone else's drag (a scroll view's) is no tap.
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Event.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/SubtreeRef.h"

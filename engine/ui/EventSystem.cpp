@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycast.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/LocalizedText.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

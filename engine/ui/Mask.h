@@ -10,8 +10,10 @@ class GameObject;
 
 class Mask final : public Behaviour {
  public:
+  Mask() { SetClipsSubtree(); }
   // The clipping rectangle, in its object's space.
   Rect ClipRect() const;
+  Rect SubtreeClip() const override { return ClipRect(); }
   // Whether a point in its object's space lies inside the clip.
   bool Contains(Vec2 local) const { return ClipRect().Contains(local); }
 };

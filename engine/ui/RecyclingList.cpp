@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollView.h"
 

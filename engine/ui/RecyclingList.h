@@ -7,12 +7,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/SubtreeRef.h"
 
 namespace engine {
 
 class GameObject;
-class ScrollView;
 
 // Implemented by the component on an item view's root that fills the view for an index.
 class RecyclingListItem {

@@ -3,9 +3,9 @@
 // and springy (or hard) edges. Positions are normalised per axis: 0 = left/bottom,
 // 1 = right/top. A child that claims a drag (DragClaimHandler) takes it instead.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Event.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/SubtreeRef.h"
 

@@ -2,9 +2,9 @@
 // A value from 0 to 1 shown by a fill (stretched over its parent up to the value) and an
 // optional handle; dragging over the slider's rectangle sets the value.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Event.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/SubtreeRef.h"
 

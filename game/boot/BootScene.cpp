@@ -3,12 +3,11 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/boot/LoaderBar.h"
-#include "game/platform/StorageNotices.h"
-#include "game/scenes/SceneKit.h"
+#include "game/kit/SceneKit.h"
 
 namespace game {
 
@@ -56,7 +55,6 @@ void BootScene::Awake() {
   // The shipped database is content: read it the way the platform reads every content file.
   dbManager.SetShippedReader(
       [&e](const std::string& path, std::string& bytes) { return e.resources.Read(path, bytes); });
-  platform::StorageNotices::Install(e);
   dbManager.SetSaveProblemSink([this](StorageProblem problem) { OnSaveProblem(problem); });
   databaseReady_ = OpenDatabase(shippedDatabasePath, workingDatabasePath);
   if (!databaseReady_) {
@@ -107,14 +105,13 @@ void BootScene::OnSaveProblem(StorageProblem problem) {
   if (problem != StorageProblem::None)
     engine::LogError(std::string("Database: progress cannot be saved (") +
                      std::string(StorageProblemName(problem)) + ")");
-  if (auto* notices = platform::StorageNotices::Find(engine())) notices->ShowCannotSave(problem);
+  if (storageNotices.cannotSave) storageNotices.cannotSave(problem);
 }
 
 void BootScene::ShowDamagedNotice() {
   const std::string& aside = dbManager.DamagedAsidePath();
   if (aside.empty()) return;
-  if (auto* notices = platform::StorageNotices::Find(engine()))
-    notices->ShowDamaged(std::filesystem::path(aside).filename().string());
+  if (storageNotices.damaged) storageNotices.damaged(std::filesystem::path(aside).filename().string());
 }
 
 engine::Routine BootScene::UpdateDB() {

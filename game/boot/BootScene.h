@@ -15,6 +15,7 @@
 #include "engine/services/ReviewService.h"
 #include "engine/services/RewardedAd.h"
 #include "game/boot/BootSceneDatabase.h"
+#include "game/boot/StorageNoticeSink.h"
 
 namespace engine {
 class GameObject;
@@ -41,6 +42,7 @@ class BootScene : public engine::Behaviour, public BootSceneDatabase {
   engine::Ref<engine::GameObject> errorPanel;  // shown when no database can be opened
   engine::Ref<engine::Text> errorMessage;      // on errorPanel: what went wrong
   engine::Ref<engine::Text> errorNote;         // on errorPanel: where damaged progress was kept
+  StorageNoticeSink storageNotices;            // how the player hears of save problems
   std::string shippedDatabasePath;
   std::string workingDatabasePath;
   std::string musicClip = "sounds/music";

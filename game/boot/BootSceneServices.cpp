@@ -3,7 +3,7 @@
 // through a weak handle, so a callback that outlives the boot object does nothing.
 #include <cstdint>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/RewardReceiver.h"

@@ -1,8 +1,8 @@
 #include "game/boot/GenericButtons.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
-#include "game/parts/PanelFade.h"
+#include "game/kit/PanelFade.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/collection/CollectionManager.h"
-#include "game/menu/ItemCollection.h"
+#include "game/parts/ItemCollection.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/collection/CollectionManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/boot/BootScene.h"
 #include "game/collection/ButtonCollectionLetter.h"
 #include "game/collection/CollectionReads.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/parts/PanelFade.h"
+#include "game/kit/PanelFade.h"
 
 namespace game {
 

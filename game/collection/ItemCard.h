@@ -9,7 +9,7 @@
 #include "engine/ui/FadingPanel.h"
 #include "engine/ui/Text.h"
 #include "game/collection/CollectionReads.h"
-#include "game/menu/ItemCollection.h"
+#include "game/parts/ItemCollection.h"
 
 namespace game {
 

@@ -169,7 +169,6 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   void LoadNextLevel();
   void ShowLoader(float time);
   void HideLoader();
-  void CloseLoader(float time);
   engine::Routine LoadScene();
   engine::Routine LoadMenuScene();
 

@@ -1,11 +1,11 @@
 // The paid buttons' state, the back key with the exit panel, hint markers, diagnostics.
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/PanelFade.h"
 #include "game/level/GameManager.h"
-#include "game/parts/PanelFade.h"
 
 namespace game {
 

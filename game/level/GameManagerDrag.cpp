@@ -1,7 +1,7 @@
 // Dragging icons onto the anvil and testing what lies on it against the level's recipes.
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"

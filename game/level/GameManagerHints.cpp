@@ -1,5 +1,5 @@
 // Hints: pulsing circles on the ingredients of a recipe that can be made now.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/boot/BootScene.h"
 #include "game/level/GameManager.h"

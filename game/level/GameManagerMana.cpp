@@ -1,9 +1,9 @@
 // Moves and mana: wrong tries drain the slider; the out-of-mana panel and its refill.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/PanelFade.h"
 #include "game/level/GameManager.h"
-#include "game/parts/PanelFade.h"
 
 namespace game {
 namespace {

@@ -1,14 +1,14 @@
 // Crafted results, level completion, coins, rewarded advertisements and leaving the level.
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Animator.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/PanelFade.h"
 #include "game/level/GameManager.h"
 #include "game/level/Icon.h"
-#include "game/parts/PanelFade.h"
 
 namespace game {
 namespace {
@@ -231,10 +231,6 @@ void GameManager::ShowLoader(float time) {
 
 void GameManager::HideLoader() {
   if (loaderCanvas) loaderCanvas->Hide();
-}
-
-void GameManager::CloseLoader(float time) {
-  if (loaderCanvas) loaderCanvas->CloseAfter(time);
 }
 
 engine::Routine GameManager::LoadScene() {

@@ -1,16 +1,16 @@
 // Level setup: reading the level, laying out the slots, creating markers and icons.
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/PanelFade.h"
 #include "game/level/GameManager.h"
 #include "game/level/Icon.h"
 #include "game/level/SlotLayout.h"
-#include "game/parts/PanelFade.h"
 
 namespace game {
 namespace {

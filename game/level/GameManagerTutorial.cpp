@@ -1,5 +1,5 @@
 // The tutorial of the first levels: greeting, the hand loop, guided drags, last message.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"

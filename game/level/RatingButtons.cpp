@@ -1,8 +1,8 @@
 #include "game/level/RatingButtons.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Image.h"
-#include "game/parts/PanelFade.h"
+#include "game/kit/PanelFade.h"
 
 namespace game {
 namespace {

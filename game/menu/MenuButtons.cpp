@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
 #include "game/menu/MenuManager.h"

@@ -1,5 +1,5 @@
 // The daily reward of the menu: the check after a world tap, the grant and its panel.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
 #include "game/menu/DailyReward.h"

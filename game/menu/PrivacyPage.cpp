@@ -1,6 +1,6 @@
 #include "game/menu/PrivacyPage.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/KeyValueFile.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/tween/KeyCurve.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/PanelFade.h"
 #include "game/menu/MenuManager.h"
-#include "game/parts/PanelFade.h"
 
 namespace game {
 namespace {

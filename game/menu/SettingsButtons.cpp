@@ -1,10 +1,10 @@
 #include "game/menu/SettingsButtons.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/FadingPanel.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/PanelFade.h"
 #include "game/menu/PrivacyPage.h"
-#include "game/parts/PanelFade.h"
 
 namespace game {
 namespace {

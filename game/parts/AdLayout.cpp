@@ -1,7 +1,7 @@
 #include "game/parts/AdLayout.h"
 
+#include "game/kit/SceneKit.h"
 #include "game/parts/RewardedOffer.h"
-#include "game/scenes/SceneKit.h"
 
 namespace game {
 

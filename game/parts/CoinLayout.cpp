@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/ui/Animator.h"
+#include "game/kit/SceneKit.h"
 #include "game/parts/CoinCounter.h"
-#include "game/scenes/SceneKit.h"
 
 namespace game {
 

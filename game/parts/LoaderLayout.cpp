@@ -1,12 +1,12 @@
 #include "game/parts/LoaderLayout.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "game/boot/GenericButtons.h"
 #include "game/boot/LoaderBar.h"
+#include "game/kit/SceneKit.h"
 #include "game/parts/LoaderOverlay.h"
-#include "game/scenes/SceneKit.h"
 
 namespace game {
 

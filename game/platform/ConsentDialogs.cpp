@@ -1,11 +1,11 @@
 #include "game/platform/ConsentDialogs.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/kit/SceneKit.h"
 #include "game/platform/Widgets.h"
-#include "game/scenes/SceneKit.h"
 
 namespace game::platform {
 

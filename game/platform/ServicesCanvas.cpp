@@ -1,6 +1,6 @@
 #include "game/platform/ServicesCanvas.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/platform/AdOverlay.h"
 #include "game/platform/ConsentDialogs.h"

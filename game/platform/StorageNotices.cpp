@@ -1,11 +1,11 @@
 #include "game/platform/StorageNotices.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/kit/SceneKit.h"
 #include "game/platform/Widgets.h"
-#include "game/scenes/SceneKit.h"
 
 namespace game::platform {
 
@@ -31,6 +31,17 @@ StorageNotices* StorageNotices::Install(Engine& engine) {
   auto* notices = canvas->AddComponent<StorageNotices>();
   notices->Build(canvas);
   return notices;
+}
+
+StorageNoticeSink StorageNotices::InstallSink(Engine& engine) {
+  Install(engine);
+  // Looked up at each notice: the canvas is the engine's, the sink may outlive a scene.
+  return {[&engine](StorageProblem problem) {
+            if (StorageNotices* notices = Find(engine)) notices->ShowCannotSave(problem);
+          },
+          [&engine](const std::string& keptAs) {
+            if (StorageNotices* notices = Find(engine)) notices->ShowDamaged(keptAs);
+          }};
 }
 
 StorageNotices* StorageNotices::Find(Engine& engine) {

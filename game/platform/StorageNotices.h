@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/BackKeyHandler.h"
+#include "game/boot/StorageNoticeSink.h"
 #include "game/database/StorageProblem.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ class StorageNotices : public engine::Behaviour, public engine::BackKeyHandler {
   static StorageNotices* Install(engine::Engine& engine);
   // The notices of this engine, or nullptr before Install.
   static StorageNotices* Find(engine::Engine& engine);
+  // Installs the notices and returns the boot's way of showing them.
+  static StorageNoticeSink InstallSink(engine::Engine& engine);
 
   // Shows the cannot-save panel with the reason (None hides it).
   void ShowCannotSave(StorageProblem problem);

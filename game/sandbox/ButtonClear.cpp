@@ -1,6 +1,6 @@
 #include "game/sandbox/ButtonClear.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 

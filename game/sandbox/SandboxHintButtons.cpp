@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/boot/BootScene.h"
-#include "game/parts/PanelFade.h"
+#include "game/kit/PanelFade.h"
 #include "game/sandbox/SandboxManager.h"
 
 namespace game {

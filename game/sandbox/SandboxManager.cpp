@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Animator.h"
 #include "game/boot/BootScene.h"
-#include "game/menu/ItemCollection.h"
-#include "game/parts/PanelFade.h"
+#include "game/kit/PanelFade.h"
+#include "game/parts/ItemCollection.h"
 #include "game/sandbox/SandboxIcon.h"
 #include "game/sandbox/TriedPairs.h"
 

@@ -2,11 +2,11 @@
 // the result panel, the result icon, the final panel, and the pairs that make nothing.
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Animator.h"
 #include "game/boot/BootScene.h"
-#include "game/parts/PanelFade.h"
+#include "game/kit/PanelFade.h"
 #include "game/sandbox/SandboxManager.h"
 #include "game/sandbox/TriedPairs.h"
 

@@ -1,5 +1,5 @@
 // Paid hints and the recipe book's entries: what can be made now, bought for coins.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "game/boot/BootScene.h"

@@ -1,10 +1,10 @@
 // The pig bonus of every tenth discovery, and what a watched advertisement earns here:
 // re-arming the pig after a retry, otherwise coins.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TweenManager.h"
 #include "game/boot/BootScene.h"
-#include "game/parts/PanelFade.h"
+#include "game/kit/PanelFade.h"
 #include "game/sandbox/SandboxManager.h"
 
 namespace game {

@@ -20,10 +20,7 @@ void ButtonPig::Start() {
 }
 
 void ButtonPigRetry::Start() {
-  Wire(this, gameObject()->GetComponent<engine::Button>(), [](SandboxManager& m) {
-    m.isPigRetry = true;
-    m.ShowRewarded();
-  });
+  Wire(this, gameObject()->GetComponent<engine::Button>(), [](SandboxManager& m) { m.OnPigRetry(); });
 }
 
 void ButtonSandboxReturn::Start() {

@@ -1,12 +1,12 @@
 #include "game/scenes/BootSceneLayout.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/SceneKit.h"
 #include "game/parts/LoaderLayout.h"
 #include "game/platform/Widgets.h"
-#include "game/scenes/SceneKit.h"
 
 namespace game {
 
@@ -39,6 +39,7 @@ void BuildBootScene(engine::Engine& engine, const BootSettings& settings) {
   boot->errorNote = note;
   boot->shippedDatabasePath = settings.shippedDatabasePath;
   boot->workingDatabasePath = settings.workingDatabasePath;
+  boot->storageNotices = settings.storageNotices;
 }
 
 }  // namespace game

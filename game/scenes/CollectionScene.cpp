@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RecyclingList.h"
@@ -16,8 +16,8 @@
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionReads.h"
 #include "game/collection/ItemCard.h"
-#include "game/menu/ItemCollection.h"
-#include "game/scenes/SceneKit.h"
+#include "game/kit/SceneKit.h"
+#include "game/parts/ItemCollection.h"
 #include "game/scenes/SettingsPanel.h"
 
 namespace game {

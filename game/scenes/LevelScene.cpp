@@ -1,6 +1,6 @@
 #include "game/scenes/LevelScene.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -8,6 +8,7 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/boot/LoaderBar.h"
+#include "game/kit/SceneKit.h"
 #include "game/level/GameManager.h"
 #include "game/level/Icon.h"
 #include "game/level/LevelButtons.h"
@@ -16,7 +17,6 @@
 #include "game/parts/AdLayout.h"
 #include "game/parts/CoinLayout.h"
 #include "game/parts/LoaderLayout.h"
-#include "game/scenes/SceneKit.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/scenes/MenuScene.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "game/boot/BootScene.h"

@@ -1,6 +1,6 @@
 // The world maps of the menu: one tall scrolling picture per world with a pin per level
 // along its road and the pins of the world's two safes beside it.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/ScrollView.h"
 #include "game/boot/BootScene.h"
 #include "game/menu/MapRoad.h"

@@ -1,6 +1,6 @@
 // The menu's dialogs: a safe's code, the keypad with the claim of an opened safe, the daily
 // reward and the settings.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/boot/GenericButtons.h"
 #include "game/menu/MenuButtons.h"
 #include "game/menu/MenuManager.h"

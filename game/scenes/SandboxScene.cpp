@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
@@ -11,10 +11,11 @@
 #include "engine/ui/Slider.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
-#include "game/menu/ItemCollection.h"
+#include "game/kit/SceneKit.h"
 #include "game/parts/AdAvailability.h"
 #include "game/parts/AdLayout.h"
 #include "game/parts/CoinLayout.h"
+#include "game/parts/ItemCollection.h"
 #include "game/parts/LoaderLayout.h"
 #include "game/sandbox/ButtonClear.h"
 #include "game/sandbox/SandboxHintButtons.h"
@@ -25,7 +26,6 @@
 #include "game/sandbox/ScrollSlider.h"
 #include "game/sandbox/ShelfSlot.h"
 #include "game/scenes/SandboxSceneParts.h"
-#include "game/scenes/SceneKit.h"
 
 namespace game {
 namespace {

@@ -2,12 +2,13 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "game/boot/GenericButtons.h"
+#include "game/kit/SceneKit.h"
 #include "game/parts/AdAvailability.h"
 #include "game/parts/AdLayout.h"
 #include "game/sandbox/SandboxBook.h"
@@ -16,7 +17,6 @@
 #include "game/sandbox/SandboxManager.h"
 #include "game/sandbox/SandboxPigButtons.h"
 #include "game/scenes/SandboxSceneParts.h"
-#include "game/scenes/SceneKit.h"
 
 namespace game::sandbox_scene {
 namespace {

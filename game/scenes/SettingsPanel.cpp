@@ -2,8 +2,8 @@
 
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
+#include "game/kit/SceneKit.h"
 #include "game/menu/SettingsButtons.h"
-#include "game/scenes/SceneKit.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/ReadOnlyQuery.h"
 #include "app/ScreenGeometry.h"
 #include "app/ScriptRunner.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -1,9 +1,9 @@
 // The settings and consent panels on a scene of their own: language, music, privacy and
 // consent, each stored at once.
 #include "engine/ui/LocalizedText.h"
+#include "game/kit/PanelFade.h"
 #include "game/menu/PrivacyPage.h"
 #include "game/menu/SettingsButtons.h"
-#include "game/parts/PanelFade.h"
 #include "tests/collection/CollectionFixture.h"
 
 namespace collection_test {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 using namespace engine;
 
@@ -40,6 +40,19 @@ TEST(CoreScheduler, RoutineStepsFollowGameTime) {
   engine.Step();
   EXPECT_EQ(t->steps.back(), "until at 31");
   EXPECT_EQ(engine.scheduler.RoutineCount(), 0u);
+}
+
+TEST(CoreScheduler, ARoutineWaitsOnItsOwnEnginesClockWhileANewerEngineLives) {
+  Engine first;
+  first.StepFrames(100);
+  Engine second;  // newer, its clock at zero
+  auto* t = first.CreateObject("t")->AddComponent<Timed>();
+  t->StartCoroutine(t->Sequence());  // outside any frame
+  first.StepFrames(24);
+  ASSERT_EQ(t->steps.size(), 2u);
+  EXPECT_EQ(t->steps[1], "after 0.4 at 124");
+  first.Step();
+  EXPECT_EQ(t->steps.back(), "next at 125");
 }
 
 TEST(CoreScheduler, RoutinesStopWithOwnerDestroyedOrDeactivated) {

@@ -3,7 +3,7 @@
 // one pixel and canvas (x, y) is screen (360 + x, 640 - y).
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 
 namespace uitest {

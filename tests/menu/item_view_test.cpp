@@ -1,8 +1,8 @@
 // The item view keeps to its own copy when entries are made from one template.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "game/menu/ItemCollection.h"
+#include "engine/Engine.h"
+#include "game/parts/ItemCollection.h"
 
 namespace {
 

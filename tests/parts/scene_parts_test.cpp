@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/boot/LoaderBar.h"
+#include "game/kit/PanelFade.h"
+#include "game/kit/SceneKit.h"
 #include "game/parts/CoinCounter.h"
 #include "game/parts/CoinLayout.h"
 #include "game/parts/LoaderLayout.h"
 #include "game/parts/LoaderOverlay.h"
-#include "game/parts/PanelFade.h"
-#include "game/scenes/SceneKit.h"
 
 namespace {
 

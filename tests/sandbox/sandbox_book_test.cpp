@@ -1,6 +1,6 @@
 // Paid hints and the recipe book in the running sandbox: which recipe a hint shows, what
 // it costs and refuses, the book's rows and cells, and closing the hint panel.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/sandbox/SandboxItemVertical.h"
 #include "tests/sandbox/SandboxFixture.h"
 

@@ -1,6 +1,6 @@
 // Crafting on the board: recipes in both orders, the result panel, discoveries, the tip and
 // final panels at their counts, chained crafts and clearing the board.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Animator.h"
 #include "tests/sandbox/SandboxFixture.h"
 

@@ -2,7 +2,7 @@
 // earns with and without a retry asked for.
 #include <deque>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/Animator.h"
 #include "tests/sandbox/SandboxFixture.h"
 

@@ -1,11 +1,11 @@
 // The shelf, its captions, dragging out of it, the counters, the coins and the controls.
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
-#include "game/menu/ItemCollection.h"
+#include "game/parts/ItemCollection.h"
 #include "game/sandbox/SandboxIcon.h"
 #include "game/sandbox/SandboxItemHorizontal.h"
 #include "tests/sandbox/SandboxFixture.h"

@@ -1,6 +1,6 @@
 // Pairs that make nothing: remembered once in the working database, marked when tried again,
 // kept across runs.
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/sandbox/TriedPairs.h"
 #include "tests/sandbox/SandboxFixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FakePresenters.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/RewardReceiver.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FakePresenters.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 using namespace engine;
 using namespace engine::services;

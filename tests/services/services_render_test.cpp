@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "FakePresenters.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlPainter.h"

@@ -5,7 +5,7 @@
 
 #include "FakePresenters.h"
 #include "app/ScreenGeometry.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

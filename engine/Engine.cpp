@@ -1,11 +1,10 @@
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Mask.h"
 
 namespace engine {
 namespace {
@@ -49,7 +48,7 @@ Engine* Engine::Current() {
 }
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
-  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  auto object = std::make_unique<GameObject>(*this, *this, std::move(name));
   GameObject* raw = object.get();
   raw->objectIndex_ = objects_.size();
   objects_.push_back(std::move(object));
@@ -360,12 +359,17 @@ void Engine::RenderObject(GameObject* object, Painter& painter, const Affine& pa
   float op = opacity * object->opacity;
   if (op <= 0.002f) return;
   DrawState state{parentToScreen * object->transform().LocalToParent(), op};
-  Mask* mask = EnabledMask(*object);
-  if (mask) painter.PushClip(mask->ClipRect(), state);
+  const Behaviour* clip = nullptr;
+  for (auto& c : object->components_)
+    if (c->clipsSubtree_ && c->isActiveAndEnabled()) {
+      clip = c.get();
+      break;
+    }
+  if (clip) painter.PushClip(clip->SubtreeClip(), state);
   for (auto& c : object->components_)
     if (c->IsDrawable() && c->enabled_ && !c->destroyed_) c->Draw(painter, state);
   for (GameObject* child : object->children_) RenderObject(child, painter, state.toScreen, op);
-  if (mask) painter.PopClip();
+  if (clip) painter.PopClip();
 }
 
 GameObject* Engine::FindActive(std::string_view nameOrPath) const {

@@ -1,4 +1,4 @@
-#include "game/menu/ItemCollection.h"
+#include "game/parts/ItemCollection.h"
 
 #include "engine/core/GameObject.h"
 

@@ -12,6 +12,7 @@
 #include "engine/core/Dates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
+#include "engine/core/ObjectHost.h"
 #include "engine/core/Painter.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -33,7 +34,7 @@ struct EngineOptions {
   std::string contentDir = "content";
 };
 
-class Engine {
+class Engine final : public ObjectHost {
  public:
   explicit Engine(EngineOptions options = {});
   ~Engine();
@@ -43,7 +44,7 @@ class Engine {
   static Engine* Current();
 
   // --- objects ---
-  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr) override;
   // Deep copy of `original` (components included) under `parent`.
   GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr,
                           bool worldPositionStays = false);
@@ -52,7 +53,7 @@ class Engine {
   void Destroy(Behaviour* component);
   // Keeps a root object (and its children) alive across scene loads.
   void DontDestroyOnLoad(GameObject* object);
-  const std::vector<GameObject*>& roots() const { return roots_; }
+  const std::vector<GameObject*>& roots() const override { return roots_; }
   // Topmost active object (last in draw order) whose name or path ends with `nameOrPath`.
   GameObject* FindActive(std::string_view nameOrPath) const;
   // First object with this name anywhere (active or not), in tree order.
@@ -95,12 +96,13 @@ class Engine {
   services::Services services;  // platform services (ads, consent, analytics, review, online)
 
   // Internal: used by GameObject, Behaviour and SceneManager.
-  void OnComponentAttached(Behaviour* component);
-  void RefreshActivation(GameObject* object);
+  void OnComponentAttached(Behaviour* component) override;
+  void RefreshActivation(GameObject* object) override;
   void DestroySceneObjects();
-  void AddRoot(GameObject* object);
-  void RemoveRoot(GameObject* object);
-  bool Batching() const { return batch_ > 0; }
+  void AddRoot(GameObject* object) override;
+  void RemoveRoot(GameObject* object) override;
+  bool Batching() const override { return batch_ > 0; }
+  Scheduler& Schedule() override { return scheduler; }
   // Every live behaviour, in the order they were attached (entries may be null).
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
@@ -120,7 +122,6 @@ class Engine {
   // Drops the null entries of behaviours_ and renumbers the rest.
   void CompactBehaviours();
   void DestroyComponentNow(Behaviour* component);
-  void Deactivate(GameObject* object);
   void RenderObject(GameObject* object, Painter& painter, const Affine& worldToScreen, float opacity);
   GameObject* CloneTree(GameObject* original, GameObject* parent);
 

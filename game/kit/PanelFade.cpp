@@ -1,6 +1,6 @@
-#include "game/parts/PanelFade.h"
+#include "game/kit/PanelFade.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/FadingPanel.h"
 

@@ -1,4 +1,4 @@
-#include "game/scenes/SceneKit.h"
+#include "game/kit/SceneKit.h"
 
 #include "engine/ui/LocalizedText.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
-#include "game/parts/PanelFade.h"
+#include "game/kit/PanelFade.h"
 
 namespace game {
 namespace {

@@ -549,7 +549,7 @@ void DbManager::Close() {
     RetryPendingWrites(0);
     if (!pending_.empty())
       engine::LogError("Database: " + std::to_string(pending_.size()) +
-                       " writes still waited for another program's lock and are lost");
+                       " writes still waited for the lock or for space and are lost");
     pending_.clear();
   }
   inTransaction_ = deferringTransaction_ = false;
@@ -632,7 +632,7 @@ void DbManager::Defer(std::vector<PendingStatement> unit, StorageProblem cause) 
   }
   if (pending_.size() >= kMaxPendingWrites) {
     engine::LogErrorOnce("db-pending-full",
-                         "Database: too many writes wait for the lock; the oldest are dropped");
+                         "Database: too many writes wait to be saved; the oldest are dropped");
     pending_.pop_front();
   }
   pending_.push_back(std::move(unit));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "game/collection/CollectionReads.h"
 #include "tests/database/OldWorkingCopy.h"
 #include "tools/content/ReleaseOrder.h"
 
@@ -269,11 +270,11 @@ TEST_F(Refresh, LinesInsertedIntoTheSourcesMoveNoProgressToOtherItems) {
               "UPDATE StartIconsSandbox SET IsCollected = 2 WHERE Label IN ('lava', 'salt');"
               "UPDATE Collection SET IsCollected = 1 WHERE Label IN ('star', 'gift');");
 
-  // The next release: a sandbox recipe and a level item inserted before released ones, a
-  // sandbox item dropped, the version raised.
+  // The next release: a sandbox recipe inserted before released ones, a level item replaced
+  // by a new one, a sandbox item dropped, the version raised.
   files["sandbox.txt"].replace(files["sandbox.txt"].find("water, fire -> steam"), 0, "steam, air -> cloud\n");
   files["sandbox.txt"].replace(files["sandbox.txt"].find("ice, air -> snow\n"), 17, "");
-  files["world0.txt"].replace(files["world0.txt"].find("items water earth"), 17, "items ice water earth");
+  files["world0.txt"].replace(files["world0.txt"].find("box cocoa chocolate"), 19, "box ice chocolate");
   files["settings.txt"].replace(files["settings.txt"].find("11"), 2, "12");
   content::Content next = content::ParseContent(files, "", problems);
   next.released = content::ReleaseOf(released);
@@ -298,6 +299,10 @@ TEST_F(Refresh, LinesInsertedIntoTheSourcesMoveNoProgressToOtherItems) {
   // The dropped item keeps its row, unused: no recipe makes it and no list shows it.
   EXPECT_EQ(Int("SELECT count(*) FROM StartIconsSandbox WHERE Label = 'snow' AND Label_en = ''"), 1);
   for (const game::StartIconsSandbox& item : db.DBGetSandboxStartIcons()) EXPECT_NE(item.Label, "snow");
+  EXPECT_EQ(Int("SELECT count(*) FROM Collection WHERE Label = 'cocoa' AND Label_en = ''"), 1);
+  EXPECT_EQ(Int("SELECT max(Id) FROM Collection WHERE Label = 'ice'"), Int("SELECT count(*) FROM Collection"));
+  EXPECT_EQ(game::ReadCollectionProgress(db).total, Int("SELECT count(*) FROM Collection") - 1)
+      << "the retired row counts for nothing";
 }
 
 TEST_F(Refresh, FreshTablesLongerOrShorterThanTheSavedRows) {

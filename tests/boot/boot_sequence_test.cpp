@@ -167,6 +167,40 @@ TEST_F(Boot, AnOlderWorkingCopyIsRefreshedAtStartAndKeepsItsSafes) {
   for (const std::string& line : errors) EXPECT_EQ(line.find("Database"), std::string::npos) << line;
 }
 
+// An older release's save lacks tables of today's layout; until a refresh has brought it up
+// to date the game cannot play on it. A refresh that fails says so and keeps the save as it is.
+TEST_F(Boot, AnOlderSaveWhoseRefreshFailsIsKeptAndTheNextStartRefreshesIt) {
+  const fs::path working = game::WorkingDatabasePath(config);
+  CompileFixture(working);
+  sqlite3* old = nullptr;
+  ASSERT_EQ(sqlite3_open(working.c_str(), &old), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(old,
+                         "UPDATE Settings SET Version = 2, Coins = 500; UPDATE Level SET IsDone = 1;"
+                         "DROP TABLE LevelEasy; DROP TABLE LevelSimply; DROP TABLE Collection;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(old);
+  // Something in the way of the fresh copy: it cannot be written.
+  const fs::path blocker = working.string() + ".new";
+  fs::create_directories(blocker / "in-the-way");
+
+  StartGame();
+  EXPECT_EQ(FramesUntilMenu(), -1) << "no menu on a save it cannot read";
+  EXPECT_NE(eng->FindActive("errorPanel"), nullptr);
+  EXPECT_EQ(eng->application.ExitStatus(), 1);
+  EXPECT_EQ(game::BootScene::Instance()->dbManager.DamagedAsidePath(), "") << "an older save is no damaged one";
+
+  eng->FindAnywhere("errorPanel")->SetActive(false);
+  Restart();
+  fs::remove_all(blocker);
+  errors.clear();
+  StartGame();
+  EXPECT_GT(FramesUntilMenu(), 0);
+  EXPECT_EQ(boot().DBGetCoins(), 500);
+  EXPECT_EQ(boot().DBGetLevelDoneCount(2), boot().DBGetLevelCount(2));
+  EXPECT_EQ(boot().DBGetVersion(), 11);
+}
+
 TEST_F(Boot, UnreadableShippedDatabaseShowsAMessageInsteadOfTheMenu) {
   std::ofstream(fs::path(config.contentDir) / game::kShippedDatabasePath, std::ios::trunc)
       << "not a database";

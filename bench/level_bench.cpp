@@ -81,6 +81,9 @@ struct LevelScene : bench::Stage {
       engine->tweens.LocalMoveY(icon, 0, 0.7f).SetEase(engine::Ease::OutBack).SetLoops(-1, engine::LoopType::Yoyo);
     }
     engine->StepFrames(2);
+    // The first frames load every picture and lay out every name; a timed batch should not
+    // pay for them, or the figure would depend on how many frames it runs.
+    if (painter) Draw();
   }
   ~LevelScene() {
     painter.reset();  // it holds the engine's resources

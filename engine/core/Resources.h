@@ -29,9 +29,9 @@ class Resources {
   }
   const std::string& ContentDir() const { return contentDir_; }
 
-  // File of a picture ("game/anvil" -> .../game/anvil.png or .svg); empty and logged once
-  // when there is none.
-  const std::string& ImageFile(const std::string& path) { return Find(path, {".png", ".svg"}, "picture"); }
+  // File of a picture ("game/anvil" -> .../game/anvil.png, .svg or .webp, which the browser's
+  // content uses for large pictures); empty and logged once when there is none.
+  const std::string& ImageFile(const std::string& path) { return Find(path, {".png", ".svg", ".webp"}, "picture"); }
   const std::string& FontFile(const std::string& path) { return Find(path, {".ttf", ".otf"}, "font"); }
   const std::string& SoundFile(const std::string& path) { return Find(path, {".wav", ".ogg"}, "sound"); }
   // Any file below the content folder by exact relative name; empty when missing.

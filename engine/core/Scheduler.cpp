@@ -23,7 +23,7 @@ void Scheduler::Clear() {
 void Scheduler::AddInvoke(Behaviour* owner, std::string key, std::function<void()> call, float delay,
                           float repeatRate) {
   invokes_.push_back({Ref<Behaviour>(owner), owner, std::move(key), std::move(call),
-                      time_.time + std::max(0.f, delay), time_.frameCount, repeatRate, nextSeq_++});
+                      time_.time + std::max(0.f, delay), time_.frameCount, repeatRate});
 }
 
 void Scheduler::CancelInvokes(const Behaviour* owner, const std::string* key) {
@@ -96,10 +96,16 @@ void Scheduler::Update() {
     if (!inv.cancelled && inv.afterFrame < time_.frameCount && time_.time + kEpsilon >= inv.due)
       due.push_back(i);
   }
-  std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
-    return invokes_[a].due != invokes_[b].due ? invokes_[a].due < invokes_[b].due
-                                              : invokes_[a].seq < invokes_[b].seq;
-  });
+  // Calls due within kEpsilon of each other are due at the same moment (sums of frame times
+  // round either way) and keep the order they were scheduled in. That nearness is no strict
+  // order for std::sort, so the few due calls are insertion-sorted from scheduling order
+  // (invokes_ only grows at its end and Sweep keeps its order).
+  for (size_t i = 1; i < due.size(); ++i) {
+    const size_t call = due[i];
+    size_t j = i;
+    for (; j > 0 && invokes_[call].due + kEpsilon < invokes_[due[j - 1]].due; --j) due[j] = due[j - 1];
+    due[j] = call;
+  }
   for (size_t i : due) {
     if (invokes_[i].cancelled || !invokes_[i].owner) continue;  // cancelled by an earlier call
     std::function<void()> call = invokes_[i].call;

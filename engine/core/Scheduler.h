@@ -43,7 +43,6 @@ class Scheduler {
     double due;
     long long afterFrame;
     float repeatRate;  // < 0: once
-    long long seq;
     bool cancelled = false;
   };
   struct RoutineEntry {
@@ -61,7 +60,6 @@ class Scheduler {
   const Time& time_;
   std::vector<Invocation> invokes_;
   std::vector<RoutineEntry> routines_;
-  long long nextSeq_ = 0;
   int nextRoutineId_ = 1;
 };
 

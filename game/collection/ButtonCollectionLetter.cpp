@@ -7,6 +7,7 @@
 #include "game/boot/BootScene.h"
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionReads.h"
+#include "game/database/model/PolishSort.h"
 
 namespace game {
 
@@ -27,6 +28,13 @@ void ButtonCollectionLetter::OnKey() {
   for (const Collection& row : boot->DBGetIconsByLetter(column, key)) {
     bool found = std::find(collected.begin(), collected.end(), row.Label) != collected.end();
     entries.push_back({row.Label, lang == "pl" ? row.Label_pl : row.Label_en, found});
+  }
+  // The database orders by bytes, which puts "Muzeum" before "Mąka"; Polish readers expect
+  // their alphabet, as on the sandbox shelf. Equal keys keep the database's order.
+  if (lang == "pl") {
+    std::stable_sort(entries.begin(), entries.end(), [](const CollectionEntry& a, const CollectionEntry& b) {
+      return PolishSortKey(a.name) < PolishSortKey(b.name);
+    });
   }
   if (grid) grid->Show(std::move(entries));
   if (CollectionManager* manager = CollectionManager::Instance()) manager->ShowChosenLetter(this);

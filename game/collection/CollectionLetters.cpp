@@ -2,20 +2,11 @@
 
 #include <algorithm>
 #include <set>
-#include <string_view>
+
+#include "game/database/model/PolishSort.h"
 
 namespace game {
 namespace {
-
-// One entry per letter, so the position in this list is the sort key.
-constexpr std::string_view kAlphabet[] = {"A", "Ą", "B", "C", "Ć", "D", "E", "Ę", "F", "G", "H", "I",
-                                          "J", "K", "L", "Ł", "M", "N", "Ń", "O", "Ó", "P", "Q", "R",
-                                          "S", "Ś", "T", "U", "V", "W", "X", "Y", "Z", "Ź", "Ż"};
-
-size_t Rank(const std::string& letter) {
-  auto it = std::find(std::begin(kAlphabet), std::end(kAlphabet), letter);
-  return static_cast<size_t>(it - std::begin(kAlphabet));
-}
 
 // Bytes of the UTF-8 sequence starting with `lead` (1 for a stray continuation byte).
 size_t SequenceLength(unsigned char lead) {
@@ -40,7 +31,7 @@ std::vector<std::string> LettersOf(const std::vector<std::string>& names) {
     if (std::string letter = FirstLetter(name); !letter.empty()) distinct.insert(letter);
   std::vector<std::string> letters(distinct.begin(), distinct.end());
   std::stable_sort(letters.begin(), letters.end(),
-                   [](const std::string& a, const std::string& b) { return Rank(a) < Rank(b); });
+                   [](const std::string& a, const std::string& b) { return PolishSortKey(a) < PolishSortKey(b); });
   return letters;
 }
 

@@ -9,7 +9,7 @@ namespace game {
 // database's matching ignores its case), any other letter as written; "" for no name.
 std::string FirstLetter(const std::string& name);
 // The distinct first letters of `names`, in Polish alphabet order (A, Ą, B, C, Ć, ... Ł ...
-// Ź, Ż); letters outside it follow in byte order.
+// Ź, Ż; a lower-case letter right after its capital); letters outside it follow in byte order.
 std::vector<std::string> LettersOf(const std::vector<std::string>& names);
 
 }  // namespace game

@@ -233,6 +233,10 @@ class GameManager : public engine::Behaviour, public RewardReceiver, public engi
   bool finishShown_ = false;    // the finish (sound, blocker, next controls) has played
   bool matchUnderWay_ = false;  // a matched result is on its way to its slot
   int unshownReward_ = 0;       // stored level reward the display has not counted up yet
+  // What lay on the anvil when its labels were last set, the labels hidden then, and this
+  // frame's list (kept to reuse its memory).
+  std::vector<engine::GameObject*> anvilLying_, lyingNow_;
+  std::vector<engine::Ref<engine::GameObject>> hiddenLabels_;
 };
 
 }  // namespace game

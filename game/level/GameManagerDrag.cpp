@@ -35,20 +35,27 @@ void GameManager::Update() {
 
 void GameManager::UpdateAnvilLabels() {
   // Names of icons stacked on the anvil would print over each other. Every icon is a child
-  // of the icon container, so the later sibling is drawn on top.
-  engine::GameObject* top = nullptr;
+  // of the icon container, so the later sibling is drawn on top. The level never reorders
+  // its icons, so the labels change only when what lies on the anvil does: most frames it
+  // does not, and the icons are left alone.
+  lyingNow_.clear();
   for (const auto& c : colAll)
-    if (c && (!top || c->gameObject()->GetSiblingIndex() > top->GetSiblingIndex())) top = c->gameObject();
-  auto show = [&](const engine::Ref<engine::GameObject>& o) {
-    if (!o) return;
+    if (engine::Collider2D* hit = c.get()) lyingNow_.push_back(hit->gameObject());
+  if (lyingNow_ == anvilLying_) return;
+  anvilLying_.swap(lyingNow_);
+  for (const auto& label : hiddenLabels_)
+    if (label) label->opacity = 1;
+  hiddenLabels_.clear();
+  engine::GameObject* top = nullptr;
+  for (engine::GameObject* o : anvilLying_)
+    if (!top || o->GetSiblingIndex() > top->GetSiblingIndex()) top = o;
+  for (engine::GameObject* o : anvilLying_) {
     Icon* icon = o->GetComponent<Icon>();
-    if (!icon || !icon->label) return;
-    bool onAnvil = std::any_of(colAll.begin(), colAll.end(),
-                               [&](const auto& c) { return c && c->gameObject() == o.get(); });
-    icon->label->gameObject()->opacity = onAnvil && o.get() != top ? 0.f : 1.f;
-  };
-  for (const auto& o : icons) show(o);
-  for (const auto& o : iconsSecond) show(o);
+    if (o == top || !icon || !icon->label) continue;
+    engine::GameObject* label = icon->label->gameObject();
+    label->opacity = 0;
+    hiddenLabels_.emplace_back(label);
+  }
 }
 
 engine::Vec2 GameManager::AnvilCentre() const {

@@ -22,22 +22,22 @@ std::optional<TutorialLevel> FindTutorial(int world, int level) {
 
 std::array<std::string, 8> TutorialTexts(const std::string& lang) {
   if (lang == "pl")
-    return {"Świetnie!\nTeraz przeciągnij drugi element!",
+    return {"Świetnie!\nTeraz przeciągnij drugi przedmiot!",
             "Super!",
-            "Ekstra!\nTeraz przeciągnij trzeci element!",
-            "Spróbuj stworzyć ostatni element!",
-            "Cześć!\nZaraz pokażę Ci, jak tworzyć elementy!",
-            "Teraz pokażę Ci, jak stworzyć podwójne łączenie!",
-            "Teraz pokażę Ci, jak stworzyć potrójne łączenie!",
-            "Przeciągnij element do środka"};
-  return {"Excellent!\nNow drag the second element!",
+            "Ekstra!\nTeraz przeciągnij trzeci przedmiot!",
+            "Spróbuj stworzyć ostatni przedmiot!",
+            "Cześć!\nZaraz pokażę Ci, jak tworzyć przedmioty!",
+            "Teraz pokażę Ci, jak połączyć dwa takie same przedmioty!",
+            "Teraz pokażę Ci, jak połączyć trzy przedmioty!",
+            "Przeciągnij przedmiot na środek"};
+  return {"Excellent!\nNow drag the second item!",
           "Perfect!",
-          "Excellent!\nNow drag the third element!",
-          "Try to make the last element!",
+          "Excellent!\nNow drag the third item!",
+          "Try to make the last item!",
           "Hi!\nI will show you how to craft!",
-          "Now I will show you how to make a double connection!",
-          "Now I will show you how to make a triple connection!",
-          "Drag the icon to the centre"};
+          "Now I will show you how to combine two of the same item!",
+          "Now I will show you how to combine three items!",
+          "Drag the item to the centre"};
 }
 
 bool EndsTutorial(int level, const std::string& result) {

@@ -146,27 +146,9 @@ export class Browser {
     await this.touch('touchEnd', x, y);
   }
 
-  // A finger that moves from one point to another over `ms`, one move per display frame;
-  // `beforeLift` runs while it is still down at the end.
-  async drag([x1, y1], [x2, y2], { ms = 400, beforeLift } = {}) {
-    await this.touch('touchStart', x1, y1);
-    await sleep(50);
-    const steps = Math.max(1, Math.round(ms / 16));
-    for (let i = 1; i <= steps; ++i) {
-      await this.touch('touchMove', x1 + ((x2 - x1) * i) / steps, y1 + ((y2 - y1) * i) / steps);
-      await sleep(16);
-    }
-    await sleep(80);
-    if (beforeLift) await beforeLift();
-    await this.touch('touchEnd', x2, y2);
-  }
-
-  // A key pressed and let go, by its DOM name and Windows key code ('Escape', 27).
-  async key(key, keyCode) {
-    const event = { key, code: key, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
-    await this.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...event });
-    await sleep(50);
-    await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
+  // One key event ('rawKeyDown', 'keyUp') by the key's DOM name and Windows key code ('Escape', 27).
+  async keyEvent(type, key, keyCode) {
+    await this.send('Input.dispatchKeyEvent', { type, key, code: key, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode });
   }
 
   async screenshot(file) {

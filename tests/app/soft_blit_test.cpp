@@ -81,6 +81,44 @@ TEST(SoftBlitTest, MatchesSdlsBlitsWhereverThePartLands) {
   }
 }
 
+// Alpha in stretches of 1 to 40 pixels, each clear, solid or in between: short and long runs
+// of every kind next to each other.
+uint32_t Stretches(int x, int y) {
+  int stretch = 0, start = 0;
+  for (int len = 1 + (y % 7); start + len <= x; len = 1 + (len * 13 + y) % 40) start += len, ++stretch;
+  uint32_t a = stretch % 3 == 0 ? 0 : stretch % 3 == 1 ? 255 : (x * 29 + y * 7) % 254 + 1;
+  return a << 24 | (x * 5 % 256) << 16 | (y * 11 % 256) << 8 | ((x ^ y) & 255);
+}
+// Mostly fully clear or fully opaque, like an icon's outline.
+uint32_t Speckled(int x, int y) {
+  uint32_t r = static_cast<uint32_t>(x * 7919 + y * 104729) % 10;
+  uint32_t a = r < 4 ? 0 : r < 8 ? 255 : r * 25;
+  return a << 24 | (x * 3 % 256) << 16 | (y * 17 % 256) << 8 | 0x80;
+}
+
+// Skipping clear runs and copying solid ones is only a shortcut: the pixels are exactly those
+// of blending every pixel, for any tint and part.
+TEST(SoftBlitTest, RunsGiveExactlyThePixelsOfBlendingEveryPixel) {
+  const SDL_Color tints[] = {{255, 255, 255, 255}, {255, 255, 255, 90}, {200, 120, 40, 255}, {200, 120, 40, 170}};
+  const SDL_Rect parts[] = {{0, 0, 70, 30}, {9, 3, 37, 21}};
+  for (auto pattern : {Banded, Stretches, Speckled}) {
+    SurfacePtr picture = MakeSurface(70, 30, pattern);
+    AlphaRuns runs(picture.get());
+    for (const SDL_Color& tint : tints)
+      for (const SDL_Rect& part : parts)
+        for (int x : {-5, 3}) {
+          SurfacePtr skipped = MakeSurface(64, 48, Noise), blended = MakeSurface(64, 48, Noise);
+          SoftBlit(picture.get(), part, skipped.get(), x, 4, tint, true, &runs);
+          SoftBlit(picture.get(), part, blended.get(), x, 4, tint, true, nullptr);
+          for (int py = 0; py < 48; ++py)
+            for (int px = 0; px < 64; ++px)
+              ASSERT_EQ(At(skipped.get(), px, py), At(blended.get(), px, py))
+                  << "at " << px << "," << py << " tint " << int(tint.r) << "," << int(tint.a) << " part at "
+                  << part.x << " placed at " << x;
+        }
+  }
+}
+
 TEST(SoftBlitTest, RunsSeparateClearSolidAndMixedPixels) {
   SurfacePtr picture = MakeSurface(70, 2, Banded);
   AlphaRuns runs(picture.get());

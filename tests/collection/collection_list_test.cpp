@@ -45,7 +45,7 @@ struct LanguageCase {
 class CollectionLanguage : public CollectionTest, public ::testing::WithParamInterface<LanguageCase> {};
 
 // "pl" matches, orders and shows the Polish column; "en" and the unchosen "-" the English one.
-// Order is byte order: upper case before lower case, Polish letters after the ASCII ones.
+// English order is byte order (upper case before lower case); Polish is in its alphabet.
 TEST_P(CollectionLanguage, TheStoredLanguageChoosesTheColumn) {
   const LanguageCase& c = GetParam();
   OpenCollection(c.lang);
@@ -74,6 +74,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, CollectionLanguage,
                                info.param.lang == std::string("-") ? "unchosen" : info.param.lang;
                            return lang + "_" + std::to_string(info.index);
                          });
+
+// Byte order would list "Muzeum" before "Mąka" and "Szpital" before "Sól" and "Słoik".
+TEST_F(CollectionTest, PolishNamesFollowThePolishAlphabet) {
+  OpenScene(game::kSceneCollection, [](game::BootScene& b) {
+    b.DBSetLanguage("pl");
+    b.dbManager.Execute(
+        "INSERT INTO Collection (Id, Label, Label_en, Label_pl, IsCollected) VALUES "
+        "(18, 'museum', 'Museum', 'Muzeum', 0), (19, 'flour', 'Flour', 'Mąka', 1), "
+        "(20, 'hammer', 'Hammer', 'Młotek', 0), (21, 'hospital', 'Hospital', 'Szpital', 0), "
+        "(22, 'salt', 'Salt', 'Sól', 0), (23, 'jar', 'Jar', 'Słoik', 0), (24, 'sun', 'Sun', 'Słońce', 0), "
+        "(25, 'iceskates', 'Ice skates', 'Łyżwy', 0)");
+  });
+  const struct {
+    const char* letter;
+    std::vector<std::string> names;
+  } cases[] = {{"M", {"Mąka", "Młotek", "Muzeum"}},
+               {"S", {"Słoik", "Słońce", "Sól", "Szarlotka", "Szpital"}},
+               {"Ł", {"Łódka", "Łyżwy"}}};
+  for (const auto& c : cases) {
+    Tap(std::string("letter") + c.letter);
+    EXPECT_EQ(ListedNames(), c.names) << c.letter;
+  }
+  Tap("letterM");
+  EXPECT_EQ(Picture(Cell("flour")), "icons/flour") << "the reordered entries keep their own pictures";
+  EXPECT_EQ(Picture(Cell("museum")), "game/blank");
+}
 
 TEST_F(CollectionTest, ASCIILettersMatchEitherCaseOtherLettersOnlyTheirOwn) {
   OpenCollection("pl");
@@ -164,8 +190,9 @@ TEST(CollectionLetters, FirstLettersInAlphabetOrderWithASCIIFoldedToUpperCase) {
   EXPECT_EQ(game::FirstLetter("łyżka"), "ł");
   EXPECT_EQ(game::FirstLetter(""), "");
   EXPECT_EQ(
-      game::LettersOf({"Śnieg", "Zebra", "Łódka", "Lawa", "apple", "Anchor", "Ćma", "Cat", "Żaba", "Źdźbło"}),
-      (std::vector<std::string>{"A", "C", "Ć", "L", "Ł", "Ś", "Z", "Ź", "Ż"}));
+      game::LettersOf({"Śnieg", "Zebra", "łyżka", "Łódka", "Lawa", "apple", "Anchor", "Ćma", "Cat", "Żaba",
+                       "Źdźbło", "Ölfass"}),
+      (std::vector<std::string>{"A", "C", "Ć", "L", "Ł", "ł", "Ś", "Z", "Ź", "Ż", "Ö"}));
 }
 
 }  // namespace

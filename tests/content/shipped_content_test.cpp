@@ -138,7 +138,9 @@ TEST_F(ShippedContent, SandboxStartPairsAllCraftAndFewItemsAreDeadEnds) {
   }
   for (const std::string& a : shipped.sandboxStart)
     for (const std::string& b : shipped.sandboxStart)
-      if (a <= b) EXPECT_TRUE(pairs.count(a + "," + b)) << a << " + " << b << " makes nothing";
+      if (a <= b) {
+        EXPECT_TRUE(pairs.count(a + "," + b)) << a << " + " << b << " makes nothing";
+      }
   const auto dead = report::SandboxDeadEnds(shipped);
   EXPECT_LE(dead.size() * 5, shipped.sandboxItems.size()) << dead.size() << " dead ends";
 }

@@ -126,6 +126,7 @@ TEST_F(Operations, StringsAreBoundNotSpliced) {
   db.SetWorld(0);
   const int startBefore = CountWhere("StartIconsEasy", "IsStart = 1");
   db.DBSetIsStart(1, "gift' OR '1'='1");
+  ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), "UPDATE StartIconsEasy SET IsStart = 1 Where Level = 1 AND Label = ?");
   EXPECT_EQ(CountWhere("StartIconsEasy", "IsStart = 1"), startBefore);
   db.DBSetIsStart(1, "gift");
@@ -219,6 +220,7 @@ TEST_F(Operations, SandboxDiscoveryKeepsTheFirstValue) {
   db.DBSetSandboxCollected("salt", 8);
   db.DBSetSandboxCollected("water", 5);  // a starting item is already discovered
   const auto rows = db.DBGetSandboxStartIcons();
+  ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows.front().Label, "salt");  // discovered first, highest value on top
   for (const auto& row : rows) {
     if (row.Label == "salt") {

@@ -1,6 +1,7 @@
 // The sandbox's hint and recipe-book searches on the fixture database: which recipes count
 // as makeable, the order the pairs are visited in, and the empty cases.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <random>
@@ -143,8 +144,40 @@ TEST_F(SandboxSearch, BookMatchesAWalkOverEveryDiscoveredPair) {
     EXPECT_EQ(Book(), expected);
     auto hint = db.DBGetSandboxHint();
     ASSERT_EQ(hint.has_value(), !expected.empty());
-    if (hint) EXPECT_EQ(hint->Connection, expected.front().first);
+    if (hint) {
+      EXPECT_EQ(hint->Connection, expected.front().first);
+    }
   }
+}
+
+// The searches run on every hint and every page of the book, over tables that grow with the
+// content: none of their statements may scan the recipes or leave SQLite to build an index
+// for the call.
+TEST_F(SandboxSearch, SearchesReadTheRecipesThroughAnIndex) {
+  DiscoverOnly("'water', 'fire'");
+  std::vector<std::string> sent;
+  db.dbManager.SetStatementSink([&](std::string_view sql) { sent.emplace_back(sql); });
+  ASSERT_TRUE(db.DBGetSandboxHint().has_value());
+  db.DBGetBookResult();
+  db.dbManager.SetStatementSink(nullptr);
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(working.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  int recipeReads = 0;
+  for (const std::string& sql : sent) {
+    if (sql.find("ConnectionsSandbox") == std::string::npos) continue;
+    ++recipeReads;
+    sqlite3_stmt* plan = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &plan, nullptr), SQLITE_OK)
+        << sql;
+    while (sqlite3_step(plan) == SQLITE_ROW) {
+      const std::string step = reinterpret_cast<const char*>(sqlite3_column_text(plan, 3));
+      EXPECT_EQ(step.find("AUTOMATIC"), std::string::npos) << sql << ": " << step;
+      EXPECT_EQ(step.find("SCAN ConnectionsSandbox"), std::string::npos) << sql << ": " << step;
+    }
+    sqlite3_finalize(plan);
+  }
+  sqlite3_close(reader);
+  EXPECT_GE(recipeReads, 3) << "the hint's search and row, the book's search";
 }
 
 }  // namespace

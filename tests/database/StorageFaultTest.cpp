@@ -242,6 +242,7 @@ TEST_F(StorageFaults, WritesThatMeetALockWaitInOrderAndAreSavedOnceItGoes) {
   EXPECT_EQ(
       IntOn(working, "SELECT count(*) FROM Collection WHERE IsCollected = 1 AND Label IN ('water', 'fire')"),
       IntOn(working, "SELECT count(*) FROM Collection WHERE Label IN ('water', 'fire')"));
+  ASSERT_FALSE(told.empty());
   EXPECT_EQ(told.back(), StorageProblem::None) << "saving works again";
   EXPECT_NE(coins, 42);
 }

@@ -30,13 +30,14 @@ struct FakeFiles {
 
 TEST(ResourcesFiles, LookupsAndReadsGoThroughTheInstalledLayer) {
   FakeFiles fake;
-  fake.files = {{"pack/icons/water.svg", "<svg/>"}, {"pack/db/game.db", "SQLite"}};
+  fake.files = {{"pack/icons/water.svg", "<svg/>"}, {"pack/game/bg.webp", "RIFF"}, {"pack/db/game.db", "SQLite"}};
   Resources res;
   res.SetContentDir("pack");
   res.SetContentFiles(fake.Layer());
   EXPECT_EQ(res.ImageFile("icons/water"), "pack/icons/water.svg");  // .png asked first, then .svg
   EXPECT_EQ(fake.asked, (std::vector<std::string>{"pack/icons/water.png", "pack/icons/water.svg"}));
   EXPECT_EQ(res.ImageFile("icons/fire"), "");
+  EXPECT_EQ(res.ImageFile("game/bg"), "pack/game/bg.webp");  // the browser's large pictures
   EXPECT_EQ(res.File("db/game.db"), "pack/db/game.db");
   std::string bytes;
   ASSERT_TRUE(res.Read(res.File("db/game.db"), bytes));

@@ -125,4 +125,33 @@ TEST(CoreScheduler, InvokeWithZeroDelayWaitsForTheNextFrame) {
   EXPECT_EQ(t->fired, (std::vector<long long>{1}));
 }
 
+// Calls due at one moment run in the order they were scheduled, whatever frame scheduled
+// them (0.05 s + 0.45 s is 0.5 s, though that sum rounds below 0.5); a call due earlier in
+// the same frame runs before them, and a routine waiting as long resumes after every call.
+struct Ordered : Behaviour {
+  std::string order;
+  void A() { order += 'A'; }
+  void B() { order += 'B'; }
+  void C() { order += 'C'; }
+  void E() { order += 'E'; }
+  Routine Wait(float seconds) {
+    co_await WaitForSeconds(seconds);
+    order += 'R';
+  }
+};
+
+TEST(CoreScheduler, CallsDueTogetherRunInTheOrderTheyWereScheduled) {
+  Engine engine;
+  auto* o = engine.CreateObject("o")->AddComponent<Ordered>();
+  o->StartCoroutine(o->Wait(0.5f));
+  o->Invoke(&Ordered::A, 0.5f);
+  o->Invoke(&Ordered::C, 0.5f);
+  engine.StepFrames(3);
+  o->Invoke(&Ordered::B, 0.45f);
+  engine.StepFrames(26);
+  o->Invoke(&Ordered::E, 0.01f);
+  engine.Step();
+  EXPECT_EQ(o->order, "EACBR");
+}
+
 }  // namespace

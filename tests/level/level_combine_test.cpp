@@ -205,15 +205,25 @@ TEST_F(Combine, TwoQuickMatchesFillBothSlots) {
   EXPECT_EQ(g.iconsToEnd, 1);
 }
 
+// An item already made is not made again: the pair is a wrong try like any other. The
+// drop is repeated once every icon is back on its slot, so that only the two ingredients
+// lie on the anvil.
 TEST_F(Combine, MakingAnItemAgainIsAWrongTry) {
-  OpenLevel(0, 1);
+  OpenLevel(0, 10);  // no triples: a pair is a recipe or a wrong try
   game::GameManager& g = gm();
   DropOnAnvil("water");
   DropOnAnvil("fire");
-  Seconds(0.7f);
+  ASSERT_EQ(g.currentResult, "steam");
+  Seconds(2.5f);
+  for (const char* label : {"water", "fire", "steam"}) ASSERT_TRUE(AtSlot(Front(label))) << label;
+  ASSERT_TRUE(g.isDetectorActive);
+  const int left = g.iconsToEnd;
   DropOnAnvil("water");
   DropOnAnvil("fire");
   EXPECT_EQ(g.moves, 1);
+  EXPECT_TRUE(g.isDetectorActive) << "no match under way";
+  EXPECT_EQ(g.iconsToEnd, left);
+  EXPECT_EQ(SoundCount("sounds/craft"), 1);
 }
 
 // Icons stacked on the anvil would print their names over each other: only the top one

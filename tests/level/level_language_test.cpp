@@ -57,8 +57,8 @@ TEST_F(Language, SwitchingTheLocaleRewritesTheOpenPanelAtOnce) {
     const char* pl;
   };
   const Shown texts[] = {
-      {"canvasExit/title", "Leave the level?", "Opuścić poziom?"},
-      {"canvasExit/text", "Your crafted items stay saved.", "Wykute przedmioty zostaną zapisane."},
+      {"canvasExit/title", "Leave the level?", "Wyjść z poziomu?"},
+      {"canvasExit/text", "Everything you crafted stays saved.", "Wykute przedmioty zostaną zapisane."},
       {"btnContinue/caption", "Continue", "Graj dalej"},
       {"btnMenu/caption", "Menu", "Menu"},
   };

@@ -16,22 +16,22 @@ TEST_F(Tutorial, DoubleConnectionUsesBothPageIconsAndEndsOnNotebook) {
   ASSERT_TRUE(g.isTutorial);
   EXPECT_TRUE(g.isTutorialLevel);
   EXPECT_FALSE(g.canvasButtons->activeSelf()) << "no paid buttons during the tutorial";
-  EXPECT_EQ(Speech(), "Now I will show you how to make a double connection!");
+  EXPECT_EQ(Speech(), "Now I will show you how to combine two of the same item!");
   EXPECT_FALSE(g.isDetectorActive);
   Seconds(1.2f);
   Tap("btnTutorialNext");
-  EXPECT_EQ(Speech(), "Drag the icon to the centre");
+  EXPECT_EQ(Speech(), "Drag the item to the centre");
   EXPECT_TRUE(g.hand->gameObject()->activeSelf());
 
   DropOnAnvil(Front("page"));
   EXPECT_EQ(g.tutorialStage, 1);
-  EXPECT_EQ(Speech(), "Excellent!\nNow drag the second element!");
+  EXPECT_EQ(Speech(), "Excellent!\nNow drag the second item!");
   Seconds(1);
   DropOnAnvil(Second("page"));
   EXPECT_EQ(Speech(), "Perfect!");
   EXPECT_EQ(g.currentResult, "notebook");
   Seconds(1.5f);
-  EXPECT_EQ(Speech(), "Try to make the last element!");
+  EXPECT_EQ(Speech(), "Try to make the last item!");
   EXPECT_FALSE(g.isTutorial) << "normal play resumes with the last message";
   Seconds(5.6f);
   EXPECT_FALSE(g.canvasTutorial->gameObject()->activeSelf());
@@ -67,10 +67,10 @@ TEST_F(Tutorial, GreetingBlocksTheIconsUntilDismissed) {
 
 TEST_F(Tutorial, TextsFollowThePlayersLanguage) {
   OpenLevel(2, 1, [](game::BootScene& b) { b.DBSetLanguage("pl"); });
-  EXPECT_EQ(Speech(), "Cześć!\nZaraz pokażę Ci, jak tworzyć elementy!");
+  EXPECT_EQ(Speech(), "Cześć!\nZaraz pokażę Ci, jak tworzyć przedmioty!");
   Seconds(1.2f);
   Tap("btnTutorialNext");
-  EXPECT_EQ(Speech(), "Przeciągnij element do środka");
+  EXPECT_EQ(Speech(), "Przeciągnij przedmiot na środek");
 }
 
 TEST_F(Tutorial, SpeechBoxLiesOnTheVisibleBubbleClearOfTheButton) {

@@ -159,7 +159,7 @@ TEST_F(ServicesUi, DialogsSpeakThePlayersLanguageAndSwitchAtOnce) {
   engine.StepSeconds(0.3f);
   EXPECT_EQ(TextOf("privacyCard/ribbon/title"), "Opcje prywatności");
   EXPECT_EQ(TextOf("privacyCard/privacyState"), "Teraz: bez reklam");
-  EXPECT_EQ(TextOf("btnPrivacyAllow/label"), "Zezwól");
+  EXPECT_EQ(TextOf("btnPrivacyAllow/label"), "Zezwól na reklamy");
 }
 
 TEST_F(ServicesUi, TheAdCountdownCountsInPolish) {

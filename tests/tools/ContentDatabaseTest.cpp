@@ -7,7 +7,7 @@
 
 #include "tools/content/ContentParser.h"
 #include "tools/content/DbWriter.h"
-#include "tools/content/PolishSort.h"
+#include "game/database/model/PolishSort.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ TEST(PolishSortKey, OrdersLettersWithDiacriticsAfterTheirBase) {
       {"ą", "b"},          {"Kot", "kotek"},   {"Pies", "pies burek"}, {"Kamera", "Kamień"},
   };
   for (const auto& [before, after] : ordered) {
-    EXPECT_LT(content::PolishSortKey(before), content::PolishSortKey(after)) << before << " < " << after;
+    EXPECT_LT(game::PolishSortKey(before), game::PolishSortKey(after)) << before << " < " << after;
   }
-  EXPECT_EQ(content::PolishSortKey("ŻÓŁW"), content::PolishSortKey("żółw"));
+  EXPECT_EQ(game::PolishSortKey("ŻÓŁW"), game::PolishSortKey("żółw"));
 }
 
 class CompiledFixture : public ::testing::Test {

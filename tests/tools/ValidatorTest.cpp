@@ -102,6 +102,8 @@ const BrokenCase kBroken[] = {
      "\"salt\" has the same picture as \"ice\" (line 12)"},
     {"one_picture_with_and_without_variation_selector", "items.txt", "stone        | 🪨", "stone | 🌬", 9,
      "same picture as \"air\""},
+    {"two_items_one_polish_name", "items.txt", "| Gift           | Prezent", "| Gift | Pudełko", 22,
+     "\"gift\" has the same Polish name \"Pudełko\" as \"box\""},
     {"missing_polish_name", "items.txt", "| Gift           | Prezent", "| Gift |", 22,
      "needs an English and a Polish name"},
     {"missing_english_description", "dictionary.txt", "gift | About gift.", "gift | ", 21,

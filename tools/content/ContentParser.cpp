@@ -199,7 +199,7 @@ bool ReadSourceDir(const std::string& dir, SourceFiles& files, std::vector<Probl
   std::error_code ec;
   fs::directory_iterator it(dir, ec);
   if (ec) {
-    problems.push_back({{dir, 0}, "cannot read the content folder: " + ec.message()});
+    problems.push_back({SourcePos{dir, 0}, "cannot read the content folder: " + ec.message()});
     return false;
   }
   for (const auto& entry : it) {
@@ -219,7 +219,7 @@ Content ParseContent(const SourceFiles& files, const std::string& displayDir,
   auto text = [&](const std::string& name) -> const std::string* {
     const auto found = files.find(name);
     if (found != files.end()) return &found->second;
-    problems.push_back({{shown(name), 0}, "missing content file"});
+    problems.push_back({SourcePos{shown(name), 0}, "missing content file"});
     return nullptr;
   };
   if (auto* t = text("items.txt")) content.items = ParseItems(*t, shown("items.txt"), problems);

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "game/database/model/PolishSort.h"
 #include "tools/content/ContentDerived.h"
-#include "tools/content/PolishSort.h"
 #include "tools/content/ReleaseOrder.h"
 
 namespace content {
@@ -33,6 +33,10 @@ CREATE TABLE Dictionary (Id INTEGER PRIMARY KEY, Item TEXT, Desc TEXT, Lang TEXT
 CREATE TABLE Settings (Id INTEGER PRIMARY KEY, Rodo INTEGER, Version INTEGER, IsSound INTEGER, Lang TEXT, Coins INTEGER, IsRated INTEGER, Day INTEGER, Date TEXT);
 -- Every start marks collected items one label at a time; without it each marking scans the table.
 CREATE INDEX CollectionLabel ON Collection (Label);
+-- The sandbox's hint and recipe book join recipes to items by Result, and a found hint reads
+-- its row by Connection; without these SQLite builds an index for each call or scans.
+CREATE INDEX ConnectionsSandboxResult ON ConnectionsSandbox (Result);
+CREATE INDEX ConnectionsSandboxConnection ON ConnectionsSandbox (Connection);
 )SQL";
 
 namespace {
@@ -133,7 +137,7 @@ bool WriteRows(Writer& out, const Content& content) {
     std::vector<Cell> cells{++id, row.label, "", "", "", 0};
     if (!row.retired) {
       const ItemDef& def = *catalogue.at(row.label);
-      cells = {id, def.label, def.en, def.pl, PolishSortKey(def.pl), start.count(row.label) ? 1 : 0};
+      cells = {id, def.label, def.en, def.pl, game::PolishSortKey(def.pl), start.count(row.label) ? 1 : 0};
     }
     if (!out.Insert("StartIconsSandbox", cells)) return false;
   }

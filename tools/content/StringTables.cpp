@@ -83,7 +83,7 @@ std::vector<StringTable> ParseStrings(const SourceFiles& files, const std::strin
     const std::string shown = displayDir.empty() ? name : displayDir + "/" + name;
     const auto found = files.find(name);
     if (found == files.end()) {
-      problems.push_back({{shown, 0}, std::string("missing ") + locale.name + " texts"});
+      problems.push_back({SourcePos{shown, 0}, std::string("missing ") + locale.name + " texts"});
       tables.push_back({locale.code, {}, {shown, 0}});
       continue;
     }

@@ -129,10 +129,23 @@ class Checker {
       if (item.en.empty() || item.pl.empty()) {
         Report(item.pos, "item \"" + item.label + "\" needs an English and a Polish name");
       }
+      CheckNameIsOwn(item, item.en, "English", englishNames_);
+      CheckNameIsOwn(item, item.pl, "Polish", polishNames_);
       if (!options_.picturesDir.empty() &&
           !std::filesystem::exists(options_.picturesDir + "/" + item.label + ".png")) {
         Report(item.pos, "item \"" + item.label + "\" has no picture " + item.label + ".png");
       }
+    }
+  }
+
+  // The item card finds its description by the shown name, and a player could not tell two
+  // slots of one name apart.
+  void CheckNameIsOwn(const ItemDef& item, const std::string& name, const char* language,
+                      std::map<std::string, const ItemDef*>& names) {
+    if (name.empty()) return;
+    if (auto [it, fresh] = names.emplace(name, &item); !fresh) {
+      Report(item.pos, "item \"" + item.label + "\" has the same " + language + " name \"" + name + "\" as \"" +
+                           it->second->label + "\" (line " + std::to_string(it->second->pos.line) + ")");
     }
   }
 
@@ -406,6 +419,7 @@ class Checker {
   const ValidateOptions& options_;
   std::map<std::string, const ItemDef*> catalogue_;
   std::map<std::string, const ItemDef*> pictures_;  // picture as drawn -> first item with it
+  std::map<std::string, const ItemDef*> englishNames_, polishNames_;  // name -> first item with it
   std::set<std::string> used_;
   std::vector<Problem> problems_;
 };

@@ -1,9 +1,9 @@
-#include "tools/content/PolishSort.h"
+#include "game/database/model/PolishSort.h"
 
 #include <cstdint>
 #include <utility>
 
-namespace content {
+namespace game {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::string PolishSortKey(const std::string& name) {
   return key;
 }
 
-}  // namespace content
+}  // namespace game

@@ -23,6 +23,15 @@ class Boot : public GameTest {
     }
     return -1;
   }
+  // The game data an older release left: the fixture, then `sql` played on it.
+  void OlderSave(const std::string& sql) {
+    const fs::path working = game::WorkingDatabasePath(config);
+    CompileFixture(working);
+    sqlite3* old = nullptr;
+    ASSERT_EQ(sqlite3_open(working.c_str(), &old), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(old, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(old);
+  }
   std::vector<int> Codes() {
     std::vector<int> codes;
     for (int id = 1; id <= 6; ++id) codes.push_back(boot().DBGetCode(id));
@@ -138,18 +147,11 @@ TEST_F(Boot, ASecondBootSceneRemovesItself) {
 TEST_F(Boot, AnOlderWorkingCopyIsRefreshedAtStartAndKeepsItsSafes) {
   // The game data an older release left: content version 4, progress, safes with codes
   // (odd ones opened), the last one never given a code.
-  const fs::path working = game::WorkingDatabasePath(config);
-  CompileFixture(working);
-  sqlite3* old = nullptr;
-  ASSERT_EQ(sqlite3_open(working.c_str(), &old), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(old,
-                         "UPDATE Settings SET Version = 4, Coins = 150, Lang = 'pl';"
-                         "UPDATE LevelSimply SET IsDone = 1 WHERE Id <= 2;"
-                         "UPDATE Safe SET Code = 1000 + Id, Done = Id % 2;"
-                         "UPDATE Safe SET Code = 0 WHERE Id = 6;",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(old);
+  OlderSave(
+      "UPDATE Settings SET Version = 4, Coins = 150, Lang = 'pl';"
+      "UPDATE LevelSimply SET IsDone = 1 WHERE Id <= 2;"
+      "UPDATE Safe SET Code = 1000 + Id, Done = Id % 2;"
+      "UPDATE Safe SET Code = 0 WHERE Id = 6;");
 
   StartGame();
   EXPECT_EQ(boot().DBGetVersion(), 11);
@@ -170,18 +172,11 @@ TEST_F(Boot, AnOlderWorkingCopyIsRefreshedAtStartAndKeepsItsSafes) {
 // An older release's save lacks tables of today's layout; until a refresh has brought it up
 // to date the game cannot play on it. A refresh that fails says so and keeps the save as it is.
 TEST_F(Boot, AnOlderSaveWhoseRefreshFailsIsKeptAndTheNextStartRefreshesIt) {
-  const fs::path working = game::WorkingDatabasePath(config);
-  CompileFixture(working);
-  sqlite3* old = nullptr;
-  ASSERT_EQ(sqlite3_open(working.c_str(), &old), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(old,
-                         "UPDATE Settings SET Version = 2, Coins = 500; UPDATE Level SET IsDone = 1;"
-                         "DROP TABLE LevelEasy; DROP TABLE LevelSimply; DROP TABLE Collection;",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(old);
+  OlderSave(
+      "UPDATE Settings SET Version = 2, Coins = 500; UPDATE Level SET IsDone = 1;"
+      "DROP TABLE LevelEasy; DROP TABLE LevelSimply; DROP TABLE Collection;");
   // Something in the way of the fresh copy: it cannot be written.
-  const fs::path blocker = working.string() + ".new";
+  const fs::path blocker = game::WorkingDatabasePath(config) + ".new";
   fs::create_directories(blocker / "in-the-way");
 
   StartGame();

@@ -85,10 +85,6 @@ export class Game {
     }
   }
 
-  scene() {
-    return this.dump().then((s) => s.scene);
-  }
-
   // Until the object is fully shown and has stood still for two looks in a row (0.2 s of
   // game time: a panel that bounces in passes one spot twice, never three times), and
   // `also(o)` holds.

@@ -49,11 +49,13 @@ int Scheduler::StartRoutine(Behaviour* owner, Routine routine) {
   h.resume();
   RoutineEntry& entry = routines_[index];
   entry.running = false;
-  if (h.done() || entry.stopped) {
+  // Asked before the frame is destroyed: a routine may end in its first step.
+  const bool finished = h.done();
+  if (finished || entry.stopped) {
     h.destroy();
     entry.handle = {};
     entry.stopped = true;
-    return h.done() ? 0 : id;
+    return finished ? 0 : id;
   }
   return id;
 }

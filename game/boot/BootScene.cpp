@@ -51,7 +51,7 @@ void BootScene::Awake() {
   dbManager.SetSaveProblemSink([this](StorageProblem problem) { OnSaveProblem(problem); });
   databaseReady_ = OpenDatabase(shippedDatabasePath, workingDatabasePath);
   if (!databaseReady_) {
-    ShowDatabaseError();
+    ShowDatabaseError(dbManager.LastError(), dbManager.LastErrorCause());
     return;
   }
   ShowDamagedNotice();
@@ -73,13 +73,13 @@ void BootScene::TearDown() { dbManager.SetSaveProblemSink(nullptr); }
 
 BootScene* LiveBootScene() { return BootScene::Instance(); }
 
-void BootScene::ShowDatabaseError() {
-  engine::LogError("cannot start: " + dbManager.LastError());
+void BootScene::ShowDatabaseError(const std::string& reason, StorageProblem cause) {
+  engine::LogError("cannot start: " + reason);
   engine().application.SetExitStatus(1);
   // No stored language can be read: the device's language is the player's choice.
   SelectLanguage(engine().localization, LanguageOfDevice(engine().localization, engine().application.systemLanguage));
   if (engine::Text* message = errorMessage.get())
-    kit::Localize(message, DatabaseErrorTextId(dbManager.LastErrorCause()));
+    kit::Localize(message, DatabaseErrorTextId(cause));
   if (engine::Text* note = errorNote.get()) {
     const std::string& aside = dbManager.DamagedAsidePath();
     note->gameObject()->SetActive(!aside.empty());
@@ -107,6 +107,15 @@ void BootScene::ShowDamagedNotice() {
 engine::Routine BootScene::UpdateDB() {
   Initialize(&BootScene::OnSuccess, &BootScene::OnError);
   UpdateDatabase();
+  if (const SchemaGaps gaps = dbManager.WorkingSchemaGaps(); !gaps.Complete()) {
+    // An older release's save that the refresh could not bring up to date: nothing can be
+    // played on it. It stays as it is, and the next start tries again.
+    databaseReady_ = false;
+    ShowDatabaseError("the saved progress of an older release could not be brought up to date (" +
+                          gaps.Describe() + "); it is kept for the next start",
+                      StorageProblem::Failing);
+    co_return;
+  }
   UpdateCollection();
   co_await engine::WaitForSeconds(0.4f);
   GetLanguage();
@@ -117,7 +126,7 @@ engine::Routine BootScene::UpdateDB() {
 
 engine::Routine BootScene::LoadMenu() {
   co_await engine::WaitForSeconds(1.5f);
-  if (engine().scenes.ActiveBuildIndex() != kSceneBoot) co_return;
+  if (!databaseReady_ || engine().scenes.ActiveBuildIndex() != kSceneBoot) co_return;
   if (afterBoot)
     afterBoot(*this);
   else

@@ -135,7 +135,8 @@ class BootScene : public SceneController<BootScene>, public BootSceneDatabase {
   engine::Routine UpdateDB();
   engine::Routine LoadMenu();
   engine::Routine Localization();
-  void ShowDatabaseError();
+  // The error screen instead of the menu: `reason` for the log, `cause` for the player.
+  void ShowDatabaseError(const std::string& reason, StorageProblem cause);
   // Tells the player (over any scene) when progress stops or resumes being saved.
   void OnSaveProblem(StorageProblem problem);
   void ShowDamagedNotice();

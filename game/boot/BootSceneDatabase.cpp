@@ -251,6 +251,15 @@ void BootSceneDatabase::DBSetCollected(const std::vector<std::string>& labels) {
   dbManager.Commit();
 }
 
+bool BootSceneDatabase::InOneTransaction(const std::function<void()>& writes) {
+  const uint64_t failedBefore = dbManager.FailedStatements();
+  if (!dbManager.BeginTransaction()) return false;
+  writes();
+  if (dbManager.FailedStatements() == failedBefore && dbManager.Commit()) return true;
+  dbManager.Rollback();
+  return false;
+}
+
 std::vector<std::string> BootSceneDatabase::DBGetCollection(const std::string& label,
                                                             const std::string& letter) {
   if (!IsNameColumn(label)) return {};
@@ -277,15 +286,25 @@ std::vector<ConnectionsSandbox> BootSceneDatabase::DBGetConnectionsSandbox() {
   return dbManager.Query<ConnectionsSandbox>("select * from ConnectionsSandbox");
 }
 
+namespace {
+// A row an item left when a release dropped it keeps its place for the refresh, but no name:
+// it is no sandbox item any more.
+std::vector<StartIconsSandbox> WithoutRetired(std::vector<StartIconsSandbox> rows) {
+  std::erase_if(rows, [](const StartIconsSandbox& row) { return row.Label_en.empty(); });
+  return rows;
+}
+}  // namespace
+
 std::vector<StartIconsSandbox> BootSceneDatabase::DBGetSandboxStartIcons() {
-  return dbManager.Query<StartIconsSandbox>("select * from StartIconsSandbox ORDER BY IsCollected DESC");
+  return WithoutRetired(
+      dbManager.Query<StartIconsSandbox>("select * from StartIconsSandbox ORDER BY IsCollected DESC"));
 }
 
 int BootSceneDatabase::DBGetSandboxCount() { return static_cast<int>(DBGetSandboxStartIcons().size()); }
 
 std::vector<StartIconsSandbox> BootSceneDatabase::DBGetSandboxStartIconsCollected() {
-  return dbManager.Query<StartIconsSandbox>("select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY " +
-                                            SandboxSortColumn(DBGetLanguage()) + " ASC");
+  return WithoutRetired(dbManager.Query<StartIconsSandbox>(
+      "select * from StartIconsSandbox WHERE IsCollected > 0 ORDER BY " + SandboxSortColumn(DBGetLanguage()) + " ASC"));
 }
 
 int BootSceneDatabase::DBGetSandboxCollectedCount() {

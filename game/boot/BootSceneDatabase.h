@@ -1,6 +1,8 @@
 #pragma once
 // The database side of the application object: the access layer, the world table sets and
 // every read and write the scenes make. BootScene derives from it.
+#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +122,10 @@ class BootSceneDatabase {
   std::optional<ConnectionsSandbox> DBGetSandboxHintSelected(const std::string& conn);
   // Every makeable recipe once, in the order the hint search visits the pairs.
   std::vector<ConnectionsSandbox> DBGetBookResult();
+
+  // Runs the writes `writes` makes as one transaction: all of them are stored or none (a
+  // reward and what records it). False, with nothing stored, when one of them failed.
+  bool InOneTransaction(const std::function<void()>& writes);
 
   // Makes the next initialisation of the access layer start from a fresh shipped copy.
   void ResetDB();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <variant>
 
 #include "engine/core/Log.h"
 #include "game/boot/BootSceneDatabase.h"
@@ -24,6 +25,7 @@ struct SavedProgress {
   std::vector<std::pair<std::string, std::vector<Level>>> laterWorlds;
   std::vector<StartIconsSandbox> sandbox;
   std::vector<Collection> collection;
+  std::vector<Safe> safes;
 };
 
 // A row of sqlite_master (or of a column list), read to carry the game's own tables.
@@ -56,24 +58,59 @@ std::optional<int> ReadVersion(DbManager& db) {
   return rows.front().Version;
 }
 
-std::optional<int> ReadShippedVersion(DbManager& db) {
-  std::vector<Settings> rows;
-  if (!db.TryQueryShipped(kVersionQuery, rows) || rows.empty()) return std::nullopt;
-  return rows.front().Version;
+// The rows of `table` as an older release left them; none when that release had no such table.
+template <class T>
+bool SaveTable(DbManager& db, const SchemaGaps& layout, const std::string& table, std::vector<T>& rows) {
+  return !layout.HasTable(table) || db.TryQuery("select * FROM " + table, rows);
 }
 
-bool Save(DbManager& db, int version, SavedProgress& saved) {
+bool Save(DbManager& db, int version, const SchemaGaps& layout, SavedProgress& saved) {
   std::vector<Settings> settings;
   if (!db.TryQuery("select * FROM Settings where Id = 1", settings) || settings.empty()) return false;
   saved.settings = settings.front();
-  if (!db.TryQuery("select * FROM Level", saved.level)) return false;
+  if (!SaveTable(db, layout, "Level", saved.level)) return false;
   if (version <= kSettingsAndLastWorldOnly) return true;
-  if (!db.TryQuery("select * FROM LevelSimply", saved.levelSimply)) return false;
-  if (version >= kFirstWithWorldZero && !db.TryQuery("select * FROM LevelEasy", saved.levelEasy))
-    return false;
+  if (!SaveTable(db, layout, "LevelSimply", saved.levelSimply)) return false;
+  if (version >= kFirstWithWorldZero && !SaveTable(db, layout, "LevelEasy", saved.levelEasy)) return false;
   if (version < kFirstWithSandbox) return true;
-  return db.TryQuery("select * FROM StartIconsSandbox", saved.sandbox) &&
-         db.TryQuery("select * FROM Collection", saved.collection);
+  return SaveTable(db, layout, "StartIconsSandbox", saved.sandbox) &&
+         SaveTable(db, layout, "Collection", saved.collection);
+}
+
+// A column the old release did not have carries nothing: the saved rows take the fresh
+// copy's value there (row by row, as they are written back).
+template <class T>
+bool TakeMissingColumnsFromFresh(DbManager& db, const SchemaGaps& layout, const std::string& table,
+                                 const std::string& query, std::vector<T>& saved) {
+  std::vector<const RecordColumn<T>*> missing;
+  for (const RecordColumn<T>& column : T::Columns())
+    if (layout.LacksColumn(table, column.name)) missing.push_back(&column);
+  if (missing.empty() || saved.empty()) return true;
+  std::vector<T> fresh;
+  if (!db.TryQuery(query, fresh)) return false;
+  for (size_t i = 0; i < saved.size() && i < fresh.size(); ++i) {
+    for (const RecordColumn<T>* column : missing) {
+      std::visit([&](auto field) { saved[i].*field = fresh[i].*field; }, column->field);
+    }
+  }
+  return true;
+}
+
+bool TakeMissingColumnsFromFresh(DbManager& db, const SchemaGaps& layout, SavedProgress& saved) {
+  std::vector<Settings> settings{saved.settings};
+  if (!TakeMissingColumnsFromFresh(db, layout, "Settings", "select * FROM Settings where Id = 1", settings))
+    return false;
+  saved.settings = settings.front();
+  for (auto [table, rows] : {std::pair{"Level", &saved.level}, std::pair{"LevelSimply", &saved.levelSimply},
+                             std::pair{"LevelEasy", &saved.levelEasy}}) {
+    if (!TakeMissingColumnsFromFresh(db, layout, table, std::string("select * FROM ") + table, *rows))
+      return false;
+  }
+  return TakeMissingColumnsFromFresh(db, layout, "StartIconsSandbox", "select * FROM StartIconsSandbox",
+                                     saved.sandbox) &&
+         TakeMissingColumnsFromFresh(db, layout, "Collection", "select * FROM Collection",
+                                     saved.collection) &&
+         TakeMissingColumnsFromFresh(db, layout, "Safe", "select * FROM Safe", saved.safes);
 }
 
 // The statement has no WHERE: it sets the single settings row.
@@ -99,6 +136,16 @@ bool WriteBackCollected(DbManager& db, const std::string& table, const std::vect
   const std::string sql = "Update " + table + " Set IsCollected = ? Where Id = ?";
   for (size_t i = 0; i < rows.size(); ++i) {
     if (!db.Execute(sql, {rows[i].IsCollected, static_cast<int>(i) + 1})) return false;
+  }
+  return db.Commit();
+}
+
+// Opened safes stay opened and drawn codes stay drawn, or an update would pay them again.
+bool WriteBackSafes(DbManager& db, const std::vector<Safe>& rows) {
+  if (!db.BeginTransaction()) return false;
+  const std::string sql = "Update Safe Set Code = ?, Done = ? Where Id = ?";
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!db.Execute(sql, {rows[i].Code, rows[i].Done, static_cast<int>(i) + 1})) return false;
   }
   return db.Commit();
 }
@@ -238,7 +285,7 @@ void BootSceneDatabase::UpdateDatabase() {
   if (*version > kFirstWithSandbox) {
     // A working copy that already has every progress table still takes newer shipped
     // content: its progress is carried as from the newest older layout.
-    const std::optional<int> shipped = ReadShippedVersion(dbManager);
+    const std::optional<int> shipped = dbManager.ShippedVersion();
     if (!shipped) {
       engine::LogError("Database: the content version of the shipped game data could not be read (" +
                        dbManager.LastFailure() + "); nothing is refreshed at this start");
@@ -250,14 +297,18 @@ void BootSceneDatabase::UpdateDatabase() {
 
   SavedProgress saved;
   const char* step = "reading the progress";
-  bool ok = Save(dbManager, carried, saved) && SaveLaterWorlds(dbManager, Worlds(), saved);
+  // An older release's file may lack tables and columns of today's layout.
+  const SchemaGaps layout = dbManager.WorkingSchemaGaps();
+  bool ok = Save(dbManager, carried, layout, saved) && SaveTable(dbManager, layout, "Safe", saved.safes) &&
+            SaveLaterWorlds(dbManager, Worlds(), saved);
   if (ok) {
     step = "building a fresh copy of the shipped game data";
     ok = dbManager.OpenFreshCopy();
   }
   if (ok) {
     step = "writing the progress into the fresh copy";
-    ok = WriteBack(dbManager, carried, saved) && WriteBackLaterWorlds(dbManager, saved) &&
+    ok = TakeMissingColumnsFromFresh(dbManager, layout, saved) && WriteBack(dbManager, carried, saved) &&
+         WriteBackLaterWorlds(dbManager, saved) && WriteBackSafes(dbManager, saved.safes) &&
          CarryOwnTables(dbManager, Worlds());
   }
   if (ok) {

@@ -18,6 +18,7 @@ Collection ItemRow(BootSceneDatabase& db, const std::string& label) {
 std::vector<std::string> CollectionNames(BootSceneDatabase& db) {
   std::vector<std::string> names;
   for (const Collection& row : db.dbManager.Query<Collection>("select Label_en, Label_pl from Collection")) {
+    if (row.Label_en.empty()) continue;  // the row of an item a release dropped
     names.push_back(row.Label_en);
     names.push_back(row.Label_pl);
   }
@@ -26,7 +27,9 @@ std::vector<std::string> CollectionNames(BootSceneDatabase& db) {
 
 CollectionProgress ReadCollectionProgress(BootSceneDatabase& db) {
   CollectionProgress progress;
-  for (const Collection& row : db.dbManager.Query<Collection>("select IsCollected from Collection")) {
+  for (const Collection& row :
+       db.dbManager.Query<Collection>("select IsCollected, Label_en from Collection")) {
+    if (row.Label_en.empty()) continue;  // the row of an item a release dropped
     ++progress.total;
     if (row.IsCollected == 1) ++progress.collected;
   }

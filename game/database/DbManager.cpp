@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -103,12 +104,14 @@ bool IsDamage(int code) {
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
+bool IsOlderRelease(sqlite3* db, const std::function<std::optional<int>()>& shippedVersion);
+
 }  // namespace
 
 // Opens `path` and, when `verify` is set, runs PRAGMA quick_check and looks for tables. `damaged` tells
 // whether a failure means the file is broken (so it may be replaced) or only could not be read now.
 DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen,
-                                                  bool verify) const {
+                                                  bool verify, const VersionSource& shippedVersion) const {
   sqlite3* db = nullptr;
   FileCheck check;
   int rc = sqlite3_open_v2(path.c_str(), &db, flags, vfs_.empty() ? nullptr : vfs_.c_str());
@@ -141,9 +144,11 @@ DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int f
       check = {"it holds no tables", true, StorageProblem::Damaged};
     }
     sqlite3_finalize(stmt);
-    // Another program's SQLite file, or one missing a table or column the game uses.
+    // Another program's SQLite file, or one missing a table or column the game uses; an
+    // older release's file had fewer of them, and the refresh at start brings it up to date.
     if (check.problem.empty()) {
-      if (std::string missing = MissingGameSchema(db, worlds_); !missing.empty())
+      if (std::string missing = MissingGameSchema(db, worlds_);
+          !missing.empty() && !IsOlderRelease(db, shippedVersion))
         check = {"it is no game database: " + missing, true, StorageProblem::Damaged};
     }
   }
@@ -156,6 +161,21 @@ DbManager::FileCheck DbManager::CheckDatabaseFile(const std::string& path, int f
 }
 
 namespace {
+
+// True when the file at `db` says it holds the content of a release older than the shipped one.
+bool IsOlderRelease(sqlite3* db, const std::function<std::optional<int>()>& shippedVersion) {
+  if (!shippedVersion) return false;
+  sqlite3_stmt* stmt = nullptr;
+  std::optional<int> version;
+  if (sqlite3_prepare_v2(db, "SELECT Version FROM Settings WHERE Id = 1", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) == SQLITE_INTEGER) {
+    version = sqlite3_column_int(stmt, 0);
+  }
+  sqlite3_finalize(stmt);
+  if (!version) return false;
+  const std::optional<int> shipped = shippedVersion();
+  return shipped && *version < *shipped;
+}
 
 std::string TimestampSuffix() {
   const std::time_t now = std::time(nullptr);
@@ -272,8 +292,22 @@ bool DbManager::Open() {
   return OpenWorkingFile();
 }
 
+std::optional<int> DbManager::ShippedVersion() {
+  std::optional<int> version;
+  if (!RunOnShipped("SELECT Version FROM Settings WHERE Id = 1;",
+                    [&version](const DbRow& row) { version = row.Int(0); }))
+    return std::nullopt;
+  return version;
+}
+
+SchemaGaps DbManager::WorkingSchemaGaps() const {
+  if (!db_) return SchemaGaps{"no database is open", {}, {}};
+  return FindSchemaGaps(db_, worlds_);
+}
+
 bool DbManager::OpenWorkingFile(bool verify) {
-  FileCheck check = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_, verify);
+  FileCheck check = CheckDatabaseFile(workingPath_, SQLITE_OPEN_READWRITE, &db_, verify,
+                                      [this] { return ShippedVersion(); });
   if (!check.problem.empty() && !check.damaged) {
     // Locked by another process, out of space, no permission: the player's file is kept as it is.
     FailOpen(check.cause, "The game data at " + workingPath_ + " cannot be opened now (" +
@@ -517,7 +551,7 @@ void DbManager::Close() {
     RetryPendingWrites(0);
     if (!pending_.empty())
       engine::LogError("Database: " + std::to_string(pending_.size()) +
-                       " writes still waited for another program's lock and are lost");
+                       " writes still waited for the lock or for space and are lost");
     pending_.clear();
   }
   inTransaction_ = deferringTransaction_ = false;
@@ -566,6 +600,16 @@ void Bind(sqlite3_stmt* stmt, const std::vector<DbValue>& binds) {
   }
 }
 
+// Whether `sql` only reads (so a failure to prepare it lost no progress).
+bool IsPlainRead(std::string_view sql) {
+  size_t start = 0;
+  while (start < sql.size() && std::isspace(static_cast<unsigned char>(sql[start]))) ++start;
+  std::string word;
+  for (size_t i = start; i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])); ++i)
+    word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
+  return word == "SELECT" || word == "PRAGMA" || word == "EXPLAIN";
+}
+
 bool IsLock(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
 // A waiting write stops here, whatever else the game wants to write meanwhile.
@@ -579,14 +623,18 @@ void DbManager::ReportSaveProblem(StorageProblem problem) {
   if (saveProblemSink_) saveProblemSink_(problem);
 }
 
-void DbManager::Defer(std::vector<PendingStatement> unit) {
+void DbManager::Defer(std::vector<PendingStatement> unit, StorageProblem cause) {
   if (pending_.empty()) {
     pendingSeconds_ = 0;
-    engine::LogInfo("Database: the game data is locked by another program; writes wait and are retried");
+    if (cause == StorageProblem::Full)
+      engine::LogError("Database: the storage is full (" + lastFailure_ +
+                       "); writes wait and are retried until there is space");
+    else
+      engine::LogInfo("Database: the game data is locked by another program; writes wait and are retried");
   }
   if (pending_.size() >= kMaxPendingWrites) {
     engine::LogErrorOnce("db-pending-full",
-                         "Database: too many writes wait for the lock; the oldest are dropped");
+                         "Database: too many writes wait to be saved; the oldest are dropped");
     pending_.pop_front();
   }
   pending_.push_back(std::move(unit));
@@ -594,9 +642,17 @@ void DbManager::Defer(std::vector<PendingStatement> unit) {
 
 bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, const RowCallback& onRow) {
   if (statementSink_) statementSink_(sql);
-  if (!EnsureOpen()) return false;
+  if (!EnsureOpen()) {
+    ++failedStatements_;
+    return false;
+  }
   sqlite3_stmt* stmt = Prepare(sql);
-  if (!stmt) return false;
+  if (!stmt) {
+    ++failedStatements_;
+    // A statement that cannot even be prepared saved nothing, whatever it meant to write.
+    if (!IsPlainRead(sql) && !HasFreshCopy()) ReportSaveProblem(StorageProblem::Failing);
+    return false;
+  }
   const bool write = sqlite3_stmt_readonly(stmt) == 0;
   const bool queueable = write && QueueingAllowed();
   // Writes keep their order: once one waits for the lock, the later ones wait behind it.
@@ -605,7 +661,7 @@ bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, con
     return true;
   }
   if (queueable && !inTransaction_ && !pending_.empty()) {
-    Defer({{std::string(sql), binds}});
+    Defer({{std::string(sql), binds}}, StorageProblem::None);
     return true;
   }
   Bind(stmt, binds);
@@ -621,7 +677,9 @@ bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, con
     return true;
   }
   const StorageProblem problem = StorageProblemOfSqlite(rc, sqlite3_system_errno(db_));
-  if (queueable && problem == StorageProblem::Locked) {
+  // Another program's lock goes, and so may a full disk once the player frees space.
+  if (queueable && (problem == StorageProblem::Locked || problem == StorageProblem::Full)) {
+    lastFailure_ = std::string(sqlite3_errmsg(db_)) + " in: " + std::string(sql);
     std::vector<PendingStatement> unit;
     if (inTransaction_) {
       // The transaction so far is dropped here and retried whole from the queue.
@@ -632,15 +690,21 @@ bool DbManager::Run(std::string_view sql, const std::vector<DbValue>& binds, con
       deferringTransaction_ = true;
     }
     unit.push_back({std::string(sql), binds});
-    Defer(std::move(unit));
+    Defer(std::move(unit), problem);
+    if (problem == StorageProblem::Full) ReportSaveProblem(problem);
     return true;
   }
+  ++failedStatements_;
   lastFailure_ = std::string(sqlite3_errmsg(db_)) + " in: " + std::string(sql);
-  engine::LogError("Database: " + lastFailure_);
-  if (write && !HasFreshCopy() && problem != StorageProblem::Damaged && problem != StorageProblem::Failing)
+  // One line per storage cause (a read-only file fails every write the same way); every
+  // other failure is a line of its own.
+  const bool causeTold = write && problem != StorageProblem::Failing && problem == saveProblem_;
+  if (!causeTold) engine::LogError("Database: " + lastFailure_);
+  // Whatever the cause (the storage, a constraint, a broken statement), nothing was saved;
+  // a vaguer cause does not hide the one the player has already been told.
+  if (write && !HasFreshCopy() &&
+      !(problem == StorageProblem::Failing && saveProblem_ != StorageProblem::None))
     ReportSaveProblem(problem);
-  else if (write && !HasFreshCopy() && (rc & 0xff) == SQLITE_IOERR)
-    ReportSaveProblem(StorageProblem::Failing);
   return false;
 }
 
@@ -675,19 +739,18 @@ void DbManager::RetryPendingWrites(float seconds) {
   pendingSeconds_ += seconds;
   while (!pending_.empty()) {
     const int rc = RunPendingUnit(pending_.front());
-    if (IsLock(rc)) break;
+    if (IsLock(rc) || (rc & 0xff) == SQLITE_FULL) break;
     if (rc != SQLITE_OK) {
       engine::LogError("Database: " + lastFailure_ + "; that write is dropped");
-      const StorageProblem problem = StorageProblemOfSqlite(rc, sqlite3_system_errno(db_));
-      if (problem != StorageProblem::Damaged && problem != StorageProblem::Failing)
-        ReportSaveProblem(problem);
+      ReportSaveProblem(StorageProblemOfSqlite(rc, sqlite3_system_errno(db_)));
     }
     pending_.pop_front();
     pendingSeconds_ = 0;
   }
   if (pending_.empty()) {
-    engine::LogInfo("Database: the writes that waited for the lock are saved");
-    if (saveProblem_ == StorageProblem::Locked) ReportSaveProblem(StorageProblem::None);
+    engine::LogInfo("Database: the writes that waited are saved");
+    if (saveProblem_ == StorageProblem::Locked || saveProblem_ == StorageProblem::Full)
+      ReportSaveProblem(StorageProblem::None);
     return;
   }
   if (pendingSeconds_ >= kLockGiveUpSeconds && saveProblem_ == StorageProblem::None) {
@@ -748,6 +811,19 @@ bool DbManager::BeginTransaction() {
   return true;
 }
 
+void DbManager::Rollback() {
+  if (deferringTransaction_) {
+    if (statementSink_) statementSink_("ROLLBACK");
+    deferringTransaction_ = false;
+    pending_.pop_back();
+    return;
+  }
+  inTransaction_ = false;
+  transactionSoFar_.clear();
+  if (statementSink_) statementSink_("ROLLBACK");
+  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 bool DbManager::Commit() {
   if (deferringTransaction_) {
     if (statementSink_) statementSink_("COMMIT");
@@ -759,9 +835,10 @@ bool DbManager::Commit() {
   inTransaction_ = false;
   if (Execute("COMMIT")) return true;
   // A reader of another program can keep the commit waiting: retry the whole transaction.
-  if (tracked && db_ && !sqlite3_get_autocommit(db_) && IsLock(sqlite3_errcode(db_))) {
+  const int rc = db_ ? sqlite3_errcode(db_) : SQLITE_OK;
+  if (tracked && db_ && !sqlite3_get_autocommit(db_) && (IsLock(rc) || (rc & 0xff) == SQLITE_FULL)) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    Defer(std::move(transactionSoFar_));
+    Defer(std::move(transactionSoFar_), StorageProblemOfSqlite(rc, 0));
     transactionSoFar_.clear();
     return true;
   }

@@ -4,12 +4,14 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "game/database/DbValue.h"
+#include "game/database/SchemaCheck.h"
 #include "game/database/StorageProblem.h"
 #include "game/database/WorldTable.h"
 #include "game/database/model/RecordColumns.h"
@@ -79,14 +81,21 @@ class DbManager {
   // Told whenever SaveProblem changes.
   using SaveProblemSink = std::function<void(StorageProblem)>;
   void SetSaveProblemSink(SaveProblemSink sink) { saveProblemSink_ = std::move(sink); }
-  // Writes that met another program's lock wait here and are retried, in order, without
-  // blocking; once they have waited `kLockGiveUpSeconds` the save problem is Locked.
+  // Writes that met another program's lock or a full disk wait here and are retried, in
+  // order, without blocking; once they are through the save problem is None again. A lock
+  // becomes a save problem after `kLockGiveUpSeconds`, a full disk at once.
   static constexpr float kLockGiveUpSeconds = 2.0f;
   // Retries the waiting writes (once per frame; `seconds` is the frame's game time).
   void RetryPendingWrites(float seconds);
   size_t PendingWrites() const { return pending_.size(); }
   // What went wrong in the last statement or file step that failed.
   const std::string& LastFailure() const { return lastFailure_; }
+
+  // What the open working copy lacks of today's tables and columns: nothing, unless an older
+  // release wrote it (such a copy opens so that the refresh can carry what it holds).
+  SchemaGaps WorkingSchemaGaps() const;
+  // The content version of the shipped database; empty when it cannot be read.
+  std::optional<int> ShippedVersion();
 
   // Builds a fresh copy of the shipped database in a file beside the working copy and sends
   // every statement there; the working copy stays untouched (and open) until the install.
@@ -116,14 +125,16 @@ class DbManager {
   // As Query, but tells a failed statement (false, no rows) from an empty result.
   template <class T>
   bool TryQuery(std::string_view sql, std::vector<T>& records, const std::vector<DbValue>& binds = {});
-  // Runs a read on the shipped database itself (never on the working copy).
-  template <class T>
-  bool TryQueryShipped(std::string_view sql, std::vector<T>& records);
   // Runs a statement for its effect; false (and a log line) when it fails.
   bool Execute(std::string_view sql, const std::vector<DbValue>& binds = {});
   // A transaction; while writes wait in the queue, the whole transaction joins them.
   bool BeginTransaction();
   bool Commit();
+  // Drops the open transaction: none of its writes is stored.
+  void Rollback();
+  // How many statements have failed since the manager was made (a transaction's writes
+  // compare it before and after).
+  uint64_t FailedStatements() const { return failedStatements_; }
 
   // The source the SQL function random() draws from; reseed it for reproducible runs.
   void SetRandomSource(RandomSource source);
@@ -147,7 +158,8 @@ class DbManager {
   // SQLITE_BUSY when the lock is still held.
   int RunPendingUnit(const std::vector<PendingStatement>& unit);
   bool QueueingAllowed() const { return db_ && !HasFreshCopy(); }
-  void Defer(std::vector<PendingStatement> unit);
+  // Queues a unit; `cause` (Locked or Full) words the log line of the first one.
+  void Defer(std::vector<PendingStatement> unit, StorageProblem cause);
   void ReportSaveProblem(StorageProblem problem);
   void FailOpen(StorageProblem cause, std::string message);
   bool PathFitsSqlite(const std::string& path);
@@ -171,8 +183,10 @@ class DbManager {
     StorageProblem cause = StorageProblem::None;
   };
   // verify false: only opens (a file this manager has just checked and written itself).
-  FileCheck CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen,
-                              bool verify = true) const;
+  // With `shippedVersion`, a file of an older release may lack part of today's layout.
+  using VersionSource = std::function<std::optional<int>()>;
+  FileCheck CheckDatabaseFile(const std::string& path, int flags, sqlite3** keepOpen, bool verify = true,
+                              const VersionSource& shippedVersion = {}) const;
 
   sqlite3* db_ = nullptr;
   sqlite3* workingDb_ = nullptr;  // the working copy, kept open while a fresh copy is built
@@ -191,6 +205,7 @@ class DbManager {
   // Writes waiting for another program's lock, oldest first; each unit runs as one transaction.
   std::deque<std::vector<PendingStatement>> pending_;
   float pendingSeconds_ = 0;           // how long the oldest waiting write has waited
+  uint64_t failedStatements_ = 0;
   bool inTransaction_ = false;         // a transaction of the game is open on the working copy
   bool deferringTransaction_ = false;  // the open transaction's writes go to the queue
   std::vector<PendingStatement> transactionSoFar_;
@@ -235,14 +250,6 @@ template <class T>
 bool DbManager::TryQuery(std::string_view sql, std::vector<T>& records, const std::vector<DbValue>& binds) {
   records.clear();
   if (Run(sql, binds, FillRecords(records))) return true;
-  records.clear();
-  return false;
-}
-
-template <class T>
-bool DbManager::TryQueryShipped(std::string_view sql, std::vector<T>& records) {
-  records.clear();
-  if (RunOnShipped(sql, FillRecords(records))) return true;
   records.clear();
   return false;
 }

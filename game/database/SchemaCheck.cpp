@@ -57,11 +57,33 @@ std::vector<TableColumns> GameTables(const std::vector<World>& worlds) {
 
 }  // namespace
 
-std::string MissingGameSchema(sqlite3* db, const std::vector<World>& worlds) {
+bool SchemaGaps::HasTable(std::string_view table) const {
+  for (const std::string& name : missingTables)
+    if (ColumnNameMatches(name, table)) return false;
+  return true;
+}
+
+bool SchemaGaps::LacksColumn(std::string_view table, std::string_view column) const {
+  for (const auto& [t, c] : missingColumns)
+    if (ColumnNameMatches(t, table) && ColumnNameMatches(c, column)) return true;
+  return false;
+}
+
+std::string SchemaGaps::Describe() const {
+  if (!listingError.empty()) return "the tables cannot be listed: " + listingError;
+  if (!missingTables.empty()) return "no table " + missingTables.front();
+  if (!missingColumns.empty())
+    return "table " + missingColumns.front().first + " has no column " + missingColumns.front().second;
+  return "";
+}
+
+SchemaGaps FindSchemaGaps(sqlite3* db, const std::vector<World>& worlds) {
+  SchemaGaps gaps;
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?)", -1, &stmt, nullptr) != SQLITE_OK)
-    return std::string("the tables cannot be listed: ") + sqlite3_errmsg(db);
-  std::string missing;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?)", -1, &stmt, nullptr) != SQLITE_OK) {
+    gaps.listingError = sqlite3_errmsg(db);
+    return gaps;
+  }
   for (const TableColumns& table : GameTables(worlds)) {
     sqlite3_bind_text(stmt, 1, table.table.data(), static_cast<int>(table.table.size()), SQLITE_STATIC);
     std::vector<std::string> present;
@@ -72,25 +94,21 @@ std::string MissingGameSchema(sqlite3* db, const std::vector<World>& worlds) {
     }
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE) {
-      missing = std::string("the tables cannot be listed: ") + sqlite3_errmsg(db);
+      gaps.listingError = sqlite3_errmsg(db);
       break;
     }
     if (present.empty()) {
-      missing = "no table " + std::string(table.table);
-      break;
+      gaps.missingTables.emplace_back(table.table);
+      continue;
     }
     for (std::string_view column : table.columns) {
       bool found = false;
       for (const std::string& name : present) found = found || ColumnNameMatches(name, column);
-      if (!found) {
-        missing = "table " + std::string(table.table) + " has no column " + std::string(column);
-        break;
-      }
+      if (!found) gaps.missingColumns.emplace_back(table.table, column);
     }
-    if (!missing.empty()) break;
   }
   sqlite3_finalize(stmt);
-  return missing;
+  return gaps;
 }
 
 }  // namespace game

@@ -22,6 +22,15 @@ constexpr float kAppearFadeStep = 0.1f;
 void GameManager::Awake() {
   if (!RegisterNeedingBoot("level")) return;
   BootScene* boot = BootScene::Instance();
+  // Without a world every statement of the level would name no table.
+  if (boot->world < 0 || boot->world >= boot->WorldCount() || boot->currentLevel < 1 ||
+      boot->currentLevel > boot->DBGetLevelsCount()) {
+    engine::LogError("the level scene was opened without a world and level (world " +
+                     std::to_string(boot->world) + ", level " + std::to_string(boot->currentLevel) +
+                     "); back to the menu");
+    engine().scenes.LoadScene(kSceneMenu);
+    return;
+  }
   WORLD = boot->world;
   LoadDBData();
   LoadIcons();

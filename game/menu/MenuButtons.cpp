@@ -25,7 +25,7 @@ void ButtonWorld::Start() {
 
 void ButtonWorld::OnClick() {
   MenuManager* menu = MenuManager::Instance();
-  if (!menu) return;
+  if (!menu || menu->leaving) return;
   BootScene::Instance()->world = world;
   menu->ShowReward();
   menu->ShowMap(world);
@@ -50,6 +50,8 @@ void ButtonMenu::OnClick() {
     engine::LogError("level pin \"" + name + "\" is not named with a level number");
     return;
   }
+  if (menu->leaving) return;
+  menu->leaving = true;
   menu->SetScrollViewPosition();
   BootScene::Instance()->currentLevel = level;
   StartCoroutine(LoadLevel());
@@ -70,6 +72,9 @@ void ButtonMenuSandbox::OnClick() {
     engine::LogInfo("the sandbox is not part of this build yet; the menu stays");
     return;
   }
+  MenuManager* menu = MenuManager::Instance();
+  if (menu && menu->leaving) return;
+  if (menu) menu->leaving = true;
   if (loader) loader->Show(0.1f);
   engine().scenes.LoadSceneAsync(kSceneSandbox);
 }

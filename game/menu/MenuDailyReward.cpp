@@ -22,8 +22,10 @@ engine::Routine MenuManager::CheckReward() {
     case DailyRewardStep::Kind::Nothing:
       co_return;
     case DailyRewardStep::Kind::Reset:
-      boot->DBSetRewardDays(0);
-      boot->DBSetRewardDate(kNoStreak);
+      boot->InOneTransaction([boot] {
+        boot->DBSetRewardDays(0);
+        boot->DBSetRewardDate(kNoStreak);
+      });
       co_return;
     case DailyRewardStep::Kind::Grant:
       break;
@@ -38,9 +40,12 @@ engine::Routine MenuManager::CheckReward() {
   }
   if (rewardCounter) rewardCounter->text = std::to_string(day);
   if (rewardNote) rewardNote->SetKey(day < kDailyRewardDays ? "comeBack" : "streakDone");
-  boot->DBSetCoins(rewardReward[day]);
-  boot->DBSetRewardDays(day);
-  boot->DBSetRewardDate(engine::FormatDate(today, kRewardDateFormat));
+  // The coins and the day that records them go together, or a kill in between pays twice.
+  boot->InOneTransaction([&] {
+    boot->DBSetCoins(rewardReward[day]);
+    boot->DBSetRewardDays(day);
+    boot->DBSetRewardDate(engine::FormatDate(today, kRewardDateFormat));
+  });
   if (canvasRewarded) {
     canvasRewarded->gameObject()->SetActive(true);
     canvasRewarded->SetOpacity(1);

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/PanelFade.h"
 
 namespace game {
 namespace {
@@ -137,6 +138,7 @@ void MenuManager::ScrollToCurrentLevel() {
 }
 
 void MenuManager::ShowWorldSelection() {
+  if (leaving) return;
   BootScene::Instance()->world = -1;
   for (auto& map : scrollRect) SetShown(map.get(), false);
   if (canvasMenu) {
@@ -148,7 +150,7 @@ void MenuManager::ShowWorldSelection() {
 }
 
 void MenuManager::UpdateBackKey() {
-  if (!std::exchange(backKeyDown_, false)) return;
+  if (!std::exchange(backKeyDown_, false) || leaving) return;
   if (engine().application.platform != engine::Platform::Android) return;
   if (canvasSettings && canvasSettings->gameObject()->activeSelf()) {
     canvasSettings->gameObject()->SetActive(false);
@@ -179,10 +181,42 @@ void MenuManager::GrantCoins(int amount) {
   if (coinCounter) coinCounter->Grant(amount);
 }
 
+bool MenuManager::OnSafeOpened(int id) {
+  BootScene* boot = BootScene::Instance();
+  if (!boot) return false;
+  const int amount = AddCoins(boot->DBGetCoins(), COIN_SAFE) - boot->DBGetCoins();
+  // Opened without its coins (or paid without being opened) by a kill in between, a safe
+  // would lose them, or pay them twice.
+  if (!boot->InOneTransaction([&] {
+        boot->DBSetCodeDone(id);
+        if (amount != 0) boot->DBSetCoins(amount);
+      }))
+    return false;
+  unclaimedSafeCoins.push_back(amount);
+  return true;
+}
+
 void MenuManager::OnSafeEarned() {
-  if (safesToClaim <= 0) return;  // this safe's coins were claimed already
-  --safesToClaim;
-  GrantCoins(COIN_SAFE);
+  BootScene* boot = BootScene::Instance();
+  if (unclaimedSafeCoins.empty() || !boot) return;  // every safe's coins were counted up already
+  int unclaimed = 0;
+  for (int coins : unclaimedSafeCoins) unclaimed = AddCoins(unclaimed, coins);
+  const int amount = unclaimedSafeCoins.front();
+  unclaimedSafeCoins.erase(unclaimedSafeCoins.begin());
+  FinishCountUp();
+  // The stored balance holds the coins already; the display counts up to them.
+  const int shown = AddCoins(boot->DBGetCoins(), -unclaimed);
+  if (coinCounter) coinCounter->CountUp(shown, AddCoins(shown, amount));
+}
+
+void MenuManager::ShowClaimSoon(engine::FadingPanel* claim) {
+  pendingClaim_ = engine::Ref<engine::FadingPanel>(claim);
+  Invoke(&MenuManager::ShowPendingClaim, 0);
+}
+
+void MenuManager::ShowPendingClaim() {
+  if (engine::FadingPanel* claim = pendingClaim_.get()) ShowPanel(claim);
+  pendingClaim_ = {};
 }
 
 void MenuManager::ShowRewarded() {

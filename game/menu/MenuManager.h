@@ -66,8 +66,12 @@ struct MenuView {
 // What the menu's logic changes: the daily reward's table and the safes waiting for a claim.
 struct MenuState {
   std::array<int, 5> rewardReward{0, 50, 100, 150, 300};
-  // Safes opened by their code whose coins have not been claimed yet.
-  int safesToClaim = 0;
+  // The coins of each safe opened by its code (stored with the opening) that the claim has
+  // not counted up yet, oldest first.
+  std::vector<int> unclaimedSafeCoins;
+  // A pin or the sandbox button has started loading another scene: the run state it set
+  // (world, level) stays as it is, whatever the player taps or presses meanwhile.
+  bool leaving = false;
 };
 
 class MenuManager : public SceneController<MenuManager>,
@@ -112,10 +116,13 @@ class MenuManager : public SceneController<MenuManager>,
   void ShowRewardedDay(int day);
 
   // ---- safes ----
-  // A safe was opened with its code: its coins wait for the claim button.
-  void OnSafeOpened() { ++safesToClaim; }
-  // The claim button: grants COIN_SAFE once per opened safe.
+  // A right code: opens safe `id` and stores its COIN_SAFE coins in one step; the display
+  // waits for the claim. False, with nothing stored, when the write failed.
+  bool OnSafeOpened(int id);
+  // The claim button: counts up the coins of the oldest opened safe not yet claimed.
   void OnSafeEarned();
+  // Shows a claim panel next frame (the keypad closed while its right code was judged).
+  void ShowClaimSoon(engine::FadingPanel* claim);
 
   // ---- rewarded ad ----
   // The watch-an-ad offer: the loader for 2.5 s, the advertisement after 2 s.
@@ -135,7 +142,9 @@ class MenuManager : public SceneController<MenuManager>,
   // Lands a running count-up on its balance at once (a new grant starts from there).
   void FinishCountUp();
   void GrantCoins(int amount);
+  void ShowPendingClaim();
   bool backKeyDown_ = false;
+  engine::Ref<engine::FadingPanel> pendingClaim_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/tween/KeyCurve.h"
@@ -65,18 +66,30 @@ void ButtonSafeCode::OnClick() {
   int code = 0;
   std::from_chars(text.data(), text.data() + text.size(), code);
   int id = boot->DBCheckCode(code);
-  if (id >= 1) {
-    boot->DBSetCodeDone(id);
-    if (MenuManager* menu = MenuManager::Instance()) menu->OnSafeOpened();
+  MenuManager* menu = MenuManager::Instance();
+  // A right code that could not be stored opened nothing: it is judged as a wrong one.
+  if (id >= 1 && menu && menu->OnSafeOpened(id)) {
+    judging_ = Judging::Right;
     StartCoroutine(RightCode());
   } else {
+    judging_ = Judging::Wrong;
     StartCoroutine(WrongCode());
   }
   if (MenuManager* menu = MenuManager::Instance()) menu->UpdateSafeButton();
 }
 
+void ButtonSafeCode::OnDisable() {
+  // The judging's routine stops with the keypad; what it was to do is done now.
+  const Judging was = std::exchange(judging_, Judging::None);
+  if (was == Judging::None) return;
+  if (codeText) codeText->text.clear();
+  if (was == Judging::Right)
+    if (MenuManager* menu = MenuManager::Instance()) menu->ShowClaimSoon(canvasClaim.get());
+}
+
 engine::Routine ButtonSafeCode::RightCode() {
   co_await engine::WaitForSeconds(kRightWait);
+  judging_ = Judging::None;
   if (codeText) codeText->text.clear();
   HidePanel(parentView.get());
   ShowPanel(canvasClaim.get());
@@ -86,6 +99,7 @@ engine::Routine ButtonSafeCode::WrongCode() {
   co_await engine::WaitForSeconds(kRightWait);
   if (view) engine().tweens.MoveX(view.get(), 0.1f, 0.1f).SetEase(ShakeCurve());
   co_await engine::WaitForSeconds(kWrongWait - kRightWait);
+  judging_ = Judging::None;
   if (codeText) codeText->text.clear();
 }
 

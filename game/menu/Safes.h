@@ -42,11 +42,15 @@ class ButtonSafeCode : public engine::Behaviour {
   engine::Ref<engine::FadingPanel> parentView;  // the whole code-entry panel
   engine::Ref<engine::FadingPanel> canvasClaim;
   void Start() override;
+  // Closing the keypad while a code is judged finishes the judging at once.
+  void OnDisable() override;
   void OnClick();
 
  private:
+  enum class Judging { None, Right, Wrong };
   engine::Routine RightCode();
   engine::Routine WrongCode();
+  Judging judging_ = Judging::None;  // on the key whose tap completed the code
 };
 
 // The claim button of an opened safe.

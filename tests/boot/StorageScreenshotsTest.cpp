@@ -40,7 +40,12 @@ class StorageScreens : public GameTest, public ::testing::WithParamInterface<con
     game::InstallGame(*eng, config);
   }
   void AnswerConsent() {
-    for (int i = 0; i < 30 && !eng->FindActive("btnConsentAgree"); ++i) Frame();
+    // The dialog fades in; a tap counts once its button can be seen.
+    for (int i = 0; i < 60; ++i) {
+      engine::GameObject* agree = eng->FindActive("btnConsentAgree");
+      if (agree && engine::DrawnOpacity(agree) > engine::kMinInputOpacity) break;
+      Frame();
+    }
     AgreeToConsent();
   }
   // One frame stepped and drawn, as a player sees it.
@@ -74,11 +79,17 @@ TEST_P(StorageScreens, CannotSavePanelOverTheMenu) {
   AnswerConsent();
   Frames(2.5f);
   ASSERT_EQ(eng->scenes.ActiveBuildIndex(), game::kSceneMenu);
+  const int coins = boot().DBGetCoins();
   StorageFaultVfs::writeError = SQLITE_FULL;
   boot().DBSetCoins(5);
   Frames(0.5f);
   ASSERT_NE(eng->FindActive("cannotSavePanel"), nullptr);
   Save("storage_cannot_save");
+  // Space freed: the waiting write goes through and the notice goes with it.
+  StorageFaultVfs::writeError = SQLITE_OK;
+  Frames(0.5f);
+  EXPECT_EQ(eng->FindActive("cannotSavePanel"), nullptr);
+  EXPECT_EQ(boot().DBGetCoins(), coins + 5);
 }
 
 TEST_P(StorageScreens, InUseMessageAtStart) {

@@ -23,6 +23,15 @@ class Boot : public GameTest {
     }
     return -1;
   }
+  // The game data an older release left: the fixture, then `sql` played on it.
+  void OlderSave(const std::string& sql) {
+    const fs::path working = game::WorkingDatabasePath(config);
+    CompileFixture(working);
+    sqlite3* old = nullptr;
+    ASSERT_EQ(sqlite3_open(working.c_str(), &old), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(old, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(old);
+  }
   std::vector<int> Codes() {
     std::vector<int> codes;
     for (int id = 1; id <= 6; ++id) codes.push_back(boot().DBGetCode(id));
@@ -135,34 +144,56 @@ TEST_F(Boot, ASecondBootSceneRemovesItself) {
   EXPECT_EQ(boots, 1);
 }
 
-TEST_F(Boot, AnOlderWorkingCopyIsRefreshedAtStartAndItsSafesGetNewCodes) {
-  // The game data an older release left: content version 4, progress, safes with codes.
-  const fs::path working = game::WorkingDatabasePath(config);
-  CompileFixture(working);
-  sqlite3* old = nullptr;
-  ASSERT_EQ(sqlite3_open(working.c_str(), &old), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(old,
-                         "UPDATE Settings SET Version = 4, Coins = 150, Lang = 'pl';"
-                         "UPDATE LevelSimply SET IsDone = 1 WHERE Id <= 2;"
-                         "UPDATE Safe SET Code = 1000, Done = 1;",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(old);
+TEST_F(Boot, AnOlderWorkingCopyIsRefreshedAtStartAndKeepsItsSafes) {
+  // The game data an older release left: content version 4, progress, safes with codes
+  // (odd ones opened), the last one never given a code.
+  OlderSave(
+      "UPDATE Settings SET Version = 4, Coins = 150, Lang = 'pl';"
+      "UPDATE LevelSimply SET IsDone = 1 WHERE Id <= 2;"
+      "UPDATE Safe SET Code = 1000 + Id, Done = Id % 2;"
+      "UPDATE Safe SET Code = 0 WHERE Id = 6;");
 
   StartGame();
   EXPECT_EQ(boot().DBGetVersion(), 11);
   EXPECT_EQ(boot().DBGetCoins(), 150);
   EXPECT_EQ(boot().DBGetLanguage(), "pl");
   EXPECT_EQ(boot().DBGetLevelDoneCount(1), 2);
-  EXPECT_EQ(boot().DBGetSafeCount(), 6) << "every safe closed again";
+  EXPECT_EQ(boot().DBGetSafeCount(), 3) << "opened safes stay opened";
   eng->StepSeconds(0.5f);
-  for (int code : Codes()) {
-    EXPECT_NE(code, 1000) << "a new code, not the old one";
-    EXPECT_GE(code, 1000);
-    EXPECT_LE(code, 9998);
-  }
+  const std::vector<int> codes = Codes();
+  ASSERT_EQ(codes.size(), 6u);
+  for (int id = 1; id <= 5; ++id) EXPECT_EQ(codes[id - 1], 1000 + id) << "kept, not drawn again";
+  EXPECT_GE(codes[5], 1000) << "only the safe without a code gets one";
+  EXPECT_LE(codes[5], 9998);
   EXPECT_EQ(FramesUntilMenu(), 60) << "the menu still follows 1.5 s after the start";
   for (const std::string& line : errors) EXPECT_EQ(line.find("Database"), std::string::npos) << line;
+}
+
+// An older release's save lacks tables of today's layout; until a refresh has brought it up
+// to date the game cannot play on it. A refresh that fails says so and keeps the save as it is.
+TEST_F(Boot, AnOlderSaveWhoseRefreshFailsIsKeptAndTheNextStartRefreshesIt) {
+  OlderSave(
+      "UPDATE Settings SET Version = 2, Coins = 500; UPDATE Level SET IsDone = 1;"
+      "DROP TABLE LevelEasy; DROP TABLE LevelSimply; DROP TABLE Collection;");
+  // Something in the way of the fresh copy: it cannot be written.
+  const fs::path blocker = game::WorkingDatabasePath(config) + ".new";
+  fs::create_directories(blocker / "in-the-way");
+
+  StartGame();
+  EXPECT_EQ(FramesUntilMenu(), -1) << "no menu on a save it cannot read";
+  EXPECT_NE(eng->FindActive("errorPanel"), nullptr);
+  EXPECT_EQ(eng->application.ExitStatus(), 1);
+  EXPECT_EQ(game::BootScene::Instance()->dbManager.DamagedAsidePath(), "") << "an older save is no damaged one";
+
+  eng->FindAnywhere("errorPanel")->SetActive(false);
+  Restart();
+  fs::remove_all(blocker);
+  errors.clear();
+  StartGame();
+  EXPECT_GT(FramesUntilMenu(), 0);
+  EXPECT_EQ(boot().DBGetCoins(), 500);
+  EXPECT_EQ(boot().DBGetLevelDoneCount(2), boot().DBGetLevelCount(2));
+  EXPECT_EQ(boot().DBGetVersion(), 11);
 }
 
 TEST_F(Boot, UnreadableShippedDatabaseShowsAMessageInsteadOfTheMenu) {

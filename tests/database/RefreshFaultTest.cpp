@@ -171,7 +171,7 @@ class RefreshFaults : public fixture::RefreshTest {
     EXPECT_EQ(ReadOn(working, "PRAGMA integrity_check"), "ok");
     if (expectedCoins == 150) ExpectProgress(working);
     EXPECT_EQ(IntOn(working, "SELECT IsCollected FROM Collection WHERE Label = 'wood'"), 1) << "synced";
-    EXPECT_EQ(IntOn(working, "SELECT Code FROM Safe WHERE Id = 1"), 0) << "safes come fresh";
+    EXPECT_EQ(ReadOn(working, "SELECT Code || Done FROM Safe WHERE Id = 1"), "12341") << "safes are carried";
     for (const char* suffix : {".new", ".new-journal", "-wal", "-shm", "-journal"}) {
       EXPECT_FALSE(fs::exists(working.string() + suffix)) << suffix;
     }

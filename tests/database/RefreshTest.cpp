@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "game/collection/CollectionReads.h"
 #include "tests/database/OldWorkingCopy.h"
+#include "tools/content/ReleaseOrder.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ TEST_F(Refresh, NewerShippedContentReachesACurrentWorkingCopyWithAllItsProgress)
   EXPECT_EQ(Column("IsCollected", "StartIconsSandbox"), "1 1 1 1 0 3 0 0 0 0 0");
   EXPECT_EQ(Text("SELECT group_concat(Id) FROM Collection WHERE IsCollected = 1"), "2,9");
   EXPECT_EQ(Int("SELECT IsStart FROM StartIcons WHERE Label = 'steam'"), 0) << "level discoveries restart";
-  EXPECT_EQ(Text("SELECT group_concat(Code || Done) FROM Safe"), "00,00,00,00,00,00");
+  EXPECT_EQ(Text("SELECT group_concat(Code || Done) FROM Safe"), "12341,00,00,00,00,00");
   EXPECT_FALSE(fs::exists(db.dbManager.FreshCopyPath()));
   // Refreshed once: the next start finds the same version in both and leaves it.
   Record();
@@ -100,6 +102,7 @@ TEST_F(Refresh, VersionFourCarriesSettingsAndTwoWorldsOnly) {
   db.UpdateDatabase();
   const std::string level = "Update Level Set Mana = ?, IsDone = ? Where Id = ?";
   const std::string simply = "Update LevelSimply Set Mana = ?, IsDone = ? Where Id = ?";
+  const std::string safe = "Update Safe Set Code = ?, Done = ? Where Id = ?";
   EXPECT_EQ(
       sent,
       (std::vector<std::string>{
@@ -107,6 +110,7 @@ TEST_F(Refresh, VersionFourCarriesSettingsAndTwoWorldsOnly) {
           "select * FROM Settings where Id = 1",
           "select * FROM Level",
           "select * FROM LevelSimply",
+          "select * FROM Safe",
           "UPDATE Settings SET Rodo = ?, IsSound = ?, Lang = ?, Coins = ?, IsRated = ?, Day = ?, Date = ?",
           "BEGIN TRANSACTION",
           level,
@@ -125,6 +129,14 @@ TEST_F(Refresh, VersionFourCarriesSettingsAndTwoWorldsOnly) {
           "COMMIT",
           "BEGIN TRANSACTION",
           "COMMIT",
+          "BEGIN TRANSACTION",
+          safe,
+          safe,
+          safe,
+          safe,
+          safe,
+          safe,
+          "COMMIT",
           "ATTACH DATABASE ? AS carried",
           "SELECT name, sql FROM carried.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
           "DETACH DATABASE carried",
@@ -136,8 +148,32 @@ TEST_F(Refresh, VersionFourCarriesSettingsAndTwoWorldsOnly) {
   EXPECT_EQ(Column("IsDone", "LevelEasy"), "0 0 0") << "world 0 comes from the shipped copy";
   EXPECT_EQ(Column("IsCollected", "StartIconsSandbox"), "1 1 1 1 0 0 0 0 0 0 0");
   EXPECT_EQ(Int("SELECT count(*) FROM Collection WHERE IsCollected = 1"), 0);
-  EXPECT_EQ(Text("SELECT group_concat(Code || Done) FROM Safe"), "00,00,00,00,00,00")
-      << "closed safes without codes, so the boot draws new ones";
+  EXPECT_EQ(Text("SELECT group_concat(Code || Done) FROM Safe"), "12341,12341,12341,12341,12341,12341")
+      << "opened safes stay opened with their codes";
+}
+
+TEST_F(Refresh, OpenedSafesStayOpenedAndKeepTheirCodesAcrossAnUpdate) {
+  struct Case {
+    int working, shipped;
+  };
+  for (const Case c : {Case{2, 11}, Case{4, 11}, Case{10, 11}, Case{11, 12}}) {
+    SCOPED_TRACE(std::to_string(c.working) + " with shipped " + std::to_string(c.shipped));
+    db.dbManager.Close();
+    fs::remove(working);
+    fixture::CompileFixture(shipped);
+    SetShippedVersion(c.shipped);
+    MakeWorking(c.working,
+                "UPDATE Safe SET Code = 1000 + Id, Done = 0;"
+                "UPDATE Safe SET Done = 1 WHERE Id IN (1, 4);");
+    ASSERT_TRUE(Open());
+    db.UpdateDatabase();
+    EXPECT_EQ(db.DBGetVersion(), c.shipped) << "refreshed";
+    EXPECT_EQ(Text("SELECT group_concat(Code || ':' || Done) FROM Safe"),
+              "1001:1,1002:0,1003:0,1004:1,1005:0,1006:0");
+    EXPECT_EQ(db.DBCheckCode(1001), 0) << "an opened safe cannot be opened, nor paid, again";
+    EXPECT_EQ(db.DBCheckCode(1002), 2);
+    EXPECT_EQ(db.DBGetSafeCount(), 4);
+  }
 }
 
 TEST_F(Refresh, VersionTenCarriesSandboxAndCollectionFlagsByPosition) {
@@ -177,6 +213,110 @@ TEST_F(Refresh, VersionTwoOrLessCarriesOnlySettingsAndTheLastWorld) {
     EXPECT_EQ(Int("SELECT count(*) FROM SandboxTried"), 2)
         << "the game's own table is carried on any refresh";
   }
+}
+
+// Older releases had fewer tables and columns: such a save is refreshed from what it has.
+TEST_F(Refresh, OlderLayoutsAreRefreshedWithTheProgressTheyHoldNotSetAside) {
+  const std::string noWorldZero =
+      "DROP TABLE LevelEasy; DROP TABLE StartIconsEasy; DROP TABLE ConnectionsEasy;";
+  const std::string noWorldOne =
+      "DROP TABLE LevelSimply; DROP TABLE StartIconsSimply; DROP TABLE ConnectionsSimply;";
+  const std::string noSandbox =
+      "DROP TABLE StartIconsSandbox; DROP TABLE ConnectionsSandbox; DROP TABLE Collection;";
+  struct Case {
+    int version;
+    std::string layout;    // how that release's file differed from today's
+    std::string progress;  // beyond 500 coins and every world-2 level done
+    std::string simplyDone, easyDone, levelMana, sandbox, dayDate;
+  };
+  const Case cases[] = {
+      {2, noWorldZero + noWorldOne + noSandbox, "", "0 0", "0 0 0", "1 1 1", "1 1 1 1 0 0 0 0 0 0 0", "0-"},
+      {5, noWorldZero + noSandbox + "ALTER TABLE Level DROP COLUMN Mana;",
+       "UPDATE LevelSimply SET IsDone = 1 WHERE Id = 2;", "0 1", "0 0 0", "1 1 1", "1 1 1 1 0 0 0 0 0 0 0",
+       "0-"},
+      {9, noSandbox, "UPDATE LevelEasy SET IsDone = 1 WHERE Id = 3; UPDATE Level SET Mana = 0 WHERE Id = 2;",
+       "0 0", "0 0 1", "1 0 1", "1 1 1 1 0 0 0 0 0 0 0", "0-"},
+      {10, "ALTER TABLE Settings DROP COLUMN Day; ALTER TABLE Settings DROP COLUMN Date;",
+       "UPDATE StartIconsSandbox SET IsCollected = 3 WHERE Id = 6;", "0 0", "0 0 0", "1 1 1",
+       "1 1 1 1 0 3 0 0 0 0 0", "0-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("version " + std::to_string(c.version));
+    db.dbManager.Close();
+    fs::remove_all(working.parent_path());
+    errors.clear();
+    MakeWorking(c.version,
+                "UPDATE Settings SET Coins = 500; UPDATE Level SET IsDone = 1;" + c.progress + c.layout);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(db.dbManager.DamagedAsidePath().empty()) << "an older save is no damaged one";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(db.DBGetVersion(), 11);
+    EXPECT_EQ(db.DBGetCoins(), 500);
+    EXPECT_EQ(Column("IsDone", "Level"), "1 1 1");
+    EXPECT_EQ(Column("Mana", "Level"), c.levelMana) << "a column the save lacks keeps the shipped value";
+    EXPECT_EQ(Column("IsDone", "LevelSimply"), c.simplyDone);
+    EXPECT_EQ(Column("IsDone", "LevelEasy"), c.easyDone);
+    EXPECT_EQ(Column("IsCollected", "StartIconsSandbox"), c.sandbox);
+    EXPECT_EQ(Text("SELECT Day || Date FROM Settings"), c.dayDate);
+    EXPECT_EQ(Int("SELECT count(*) FROM Collection WHERE Label = 'wood' AND IsCollected = 1"), 1)
+        << "the collection follows the finished levels";
+  }
+  // At the shipped version (or a newer one) a missing table is damage: nothing would bring it back.
+  for (int version : {11, 12}) {
+    SCOPED_TRACE("version " + std::to_string(version));
+    db.dbManager.Close();
+    fs::remove_all(working.parent_path());
+    MakeWorking(version, "UPDATE Settings SET Coins = 500;" + noSandbox);
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(db.dbManager.DamagedAsidePath().empty());
+    EXPECT_EQ(db.DBGetCoins(), 100);
+  }
+}
+
+// A content update that inserts lines anywhere in the sources: the rows the refresh writes
+// back by position stay where the last release put them, so progress stays on its items.
+TEST_F(Refresh, LinesInsertedIntoTheSourcesMoveNoProgressToOtherItems) {
+  content::SourceFiles files;
+  std::vector<content::Problem> problems;
+  ASSERT_TRUE(content::ReadSourceDir(TA_SOURCE_DIR "/tests/fixtures/content", files, problems));
+  const content::Content released = content::ParseContent(files, "", problems);
+  MakeWorking(11,
+              "UPDATE StartIconsSandbox SET IsCollected = 2 WHERE Label IN ('lava', 'salt');"
+              "UPDATE Collection SET IsCollected = 1 WHERE Label IN ('star', 'gift');");
+
+  // The next release: a sandbox recipe inserted before released ones, a level item replaced
+  // by a new one, a sandbox item dropped, the version raised.
+  files["sandbox.txt"].replace(files["sandbox.txt"].find("water, fire -> steam"), 0, "steam, air -> cloud\n");
+  files["sandbox.txt"].replace(files["sandbox.txt"].find("ice, air -> snow\n"), 17, "");
+  files["world0.txt"].replace(files["world0.txt"].find("box cocoa chocolate"), 19, "box ice chocolate");
+  files["settings.txt"].replace(files["settings.txt"].find("11"), 2, "12");
+  content::Content next = content::ParseContent(files, "", problems);
+  next.released = content::ReleaseOf(released);
+  ASSERT_TRUE(problems.empty()) << problems.front().ToString();
+  content::CheckReleaseOrder(next, problems);
+  ASSERT_TRUE(problems.empty()) << problems.front().ToString();
+  std::string error;
+  ASSERT_TRUE(content::WriteDatabase(next, shipped.string(), error)) << error;
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(db.DBGetVersion(), 12);
+  EXPECT_EQ(
+      Text("SELECT group_concat(Label, ' ') FROM (SELECT Label FROM StartIconsSandbox WHERE IsCollected > 1 "
+           "ORDER BY Label)"),
+      "lava salt");
+  EXPECT_EQ(Text("SELECT group_concat(Label, ' ') FROM (SELECT Label FROM Collection WHERE IsCollected = 1 "
+                 "ORDER BY Label)"),
+            "gift star");
+  EXPECT_EQ(Int("SELECT max(Id) FROM StartIconsSandbox WHERE Label = 'cloud'"),
+            Int("SELECT count(*) FROM StartIconsSandbox"))
+      << "a new item goes after the released ones";
+  // The dropped item keeps its row, unused: no recipe makes it and no list shows it.
+  EXPECT_EQ(Int("SELECT count(*) FROM StartIconsSandbox WHERE Label = 'snow' AND Label_en = ''"), 1);
+  for (const game::StartIconsSandbox& item : db.DBGetSandboxStartIcons()) EXPECT_NE(item.Label, "snow");
+  EXPECT_EQ(Int("SELECT count(*) FROM Collection WHERE Label = 'cocoa' AND Label_en = ''"), 1);
+  EXPECT_EQ(Int("SELECT max(Id) FROM Collection WHERE Label = 'ice'"), Int("SELECT count(*) FROM Collection"));
+  EXPECT_EQ(game::ReadCollectionProgress(db).total, Int("SELECT count(*) FROM Collection") - 1)
+      << "the retired row counts for nothing";
 }
 
 TEST_F(Refresh, FreshTablesLongerOrShorterThanTheSavedRows) {

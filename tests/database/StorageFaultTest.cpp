@@ -76,9 +76,50 @@ TEST_F(StorageFaults, AFullDiskDuringPlayIsToldAtTheFirstFailedWrite) {
   db.DBSetCoins(5);
   EXPECT_EQ(db.dbManager.SaveProblem(), StorageProblem::Full);
   EXPECT_EQ(told, std::vector<StorageProblem>{StorageProblem::Full});
+  db.SetWorld(2);
   db.DBSetLevelDone(1, 3);
   EXPECT_EQ(told.size(), 1u) << "told once";
-  EXPECT_EQ(db.dbManager.PendingWrites(), 0u) << "a full disk is no lock: nothing waits";
+}
+
+TEST_F(StorageFaults, AFullDiskFreedMidRunStoresTheWaitingWritesInOrderAndHidesTheNotice) {
+  StorageFaultVfs::Install(false);
+  db.dbManager.SetVfs(StorageFaultVfs::kName);
+  ASSERT_TRUE(Open());
+  const int coins = db.DBGetCoins();
+  StorageFaultVfs::writeError = SQLITE_FULL;
+  db.DBSetCoins(5);
+  db.DBSetCollected({"water", "fire"});  // a transaction waits whole
+  db.DBSetCopyCoins(40);
+  db.DBSetCoins(2);
+  EXPECT_EQ(db.dbManager.PendingWrites(), 4u);
+  EXPECT_EQ(told, std::vector<StorageProblem>{StorageProblem::Full}) << "told at the first write";
+  for (int frame = 0; frame < 300; ++frame) db.dbManager.RetryPendingWrites(1.f / 60);
+  EXPECT_EQ(db.dbManager.PendingWrites(), 4u) << "nothing is dropped while the disk stays full";
+  EXPECT_EQ(IntOn(working, "SELECT Coins FROM Settings"), coins);
+  StorageFaultVfs::writeError = SQLITE_OK;  // the player frees some space
+  db.dbManager.RetryPendingWrites(1.f / 60);
+  EXPECT_EQ(db.dbManager.PendingWrites(), 0u);
+  EXPECT_EQ(IntOn(working, "SELECT Coins FROM Settings"), 42) << "in the order the game wrote them";
+  EXPECT_EQ(IntOn(working, "SELECT count(*) FROM Collection WHERE IsCollected = 1 AND Label = 'water'"), 1);
+  EXPECT_EQ(told, (std::vector<StorageProblem>{StorageProblem::Full, StorageProblem::None}))
+      << "the notice goes";
+  int fullLines = 0;
+  for (const std::string& line : errors) fullLines += line.find("full") != std::string::npos;
+  EXPECT_EQ(fullLines, 1) << "one line for the cause, none per write or retry";
+}
+
+TEST_F(StorageFaults, AReadOnlyFileLogsOneLinePerCauseNotOnePerWrite) {
+  MakeWorking();
+  StorageFaultVfs::Install(false);
+  StorageFaultVfs::readOnlyWorking = true;
+  db.dbManager.SetVfs(StorageFaultVfs::kName);
+  ASSERT_TRUE(Open());
+  std::vector<std::string> labels;
+  for (int i = 0; i < 40; ++i) labels.push_back("label" + std::to_string(i));
+  for (int start = 0; start < 3; ++start) db.DBSetCollected(labels);
+  db.DBSetCoins(5);
+  EXPECT_EQ(errors.size(), 1u) << errors.back();
+  EXPECT_EQ(db.dbManager.PendingWrites(), 0u) << "a read-only file is not waited for";
 }
 
 TEST_F(StorageFaults, ForeignOrIncompleteFilesAreSetAsideAndAFreshCopyIsMade) {
@@ -121,6 +162,42 @@ TEST_F(StorageFaults, ForeignOrIncompleteFilesAreSetAsideAndAFreshCopyIsMade) {
       EXPECT_EQ(IntOn(aside, "SELECT Coins FROM Settings"), 777);
     }
   }
+}
+
+TEST_F(StorageFaults, ABrokenStatementIsLoggedWithItsCauseAndNeverCountsAsSaved) {
+  struct Case {
+    const char* what;
+    std::string sql;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"a syntax error", "UPDATE Settings SET Coins = WHERE Id = 1", "syntax error"},
+      {"an unknown column", "UPDATE Settings SET Gold = 5 WHERE Id = 1", "no such column: Gold"},
+      {"a constraint", "INSERT INTO Safe (Id, Code, Done) VALUES (1, 1, 1)", "UNIQUE constraint failed"},
+  };
+  MakeWorking();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game::DbManager manager;
+    manager.SetPaths(shipped.string(), working.string());
+    std::vector<StorageProblem> toldHere;
+    manager.SetSaveProblemSink([&toldHere](StorageProblem p) { toldHere.push_back(p); });
+    ASSERT_TRUE(manager.Open());
+    errors.clear();
+    EXPECT_FALSE(manager.Execute(c.sql));
+    EXPECT_TRUE(LoggedError(c.cause)) << (errors.empty() ? "nothing logged" : errors.front());
+    EXPECT_TRUE(LoggedError(c.sql)) << "the statement is named";
+    EXPECT_EQ(manager.SaveProblem(), StorageProblem::Failing);
+    EXPECT_EQ(toldHere, std::vector<StorageProblem>{StorageProblem::Failing});
+  }
+  // A read that fails is logged too, but saving is no worse for it.
+  ASSERT_TRUE(Open());
+  errors.clear();
+  std::vector<game::Settings> rows;
+  EXPECT_FALSE(db.dbManager.TryQuery("SELECT Gold FROM Settings", rows));
+  EXPECT_TRUE(LoggedError("no such column: Gold"));
+  EXPECT_EQ(db.dbManager.SaveProblem(), StorageProblem::None);
+  EXPECT_TRUE(told.empty());
 }
 
 TEST_F(StorageFaults, ASoundWorkingCopyIsNotSetAside) {

@@ -42,6 +42,26 @@ TEST(CoreScheduler, RoutineStepsFollowGameTime) {
   EXPECT_EQ(engine.scheduler.RoutineCount(), 0u);
 }
 
+struct Brief : Behaviour {
+  int steps = 0;
+  Routine EndsAtOnce(bool early) {
+    ++steps;
+    if (early) co_return;
+    co_await NextFrame();
+    ++steps;
+  }
+};
+
+TEST(CoreScheduler, ARoutineThatEndsInItsFirstStepIsDoneAtOnce) {
+  Engine engine;
+  auto* b = engine.CreateObject("b")->AddComponent<Brief>();
+  EXPECT_EQ(b->StartCoroutine(b->EndsAtOnce(true)), 0) << "nothing is left to stop";
+  EXPECT_EQ(b->steps, 1);
+  EXPECT_NE(b->StartCoroutine(b->EndsAtOnce(false)), 0);
+  engine.StepFrames(2);
+  EXPECT_EQ(b->steps, 3);
+}
+
 TEST(CoreScheduler, ARoutineWaitsOnItsOwnEnginesClockWhileANewerEngineLives) {
   Engine first;
   first.StepFrames(100);

@@ -1,6 +1,7 @@
 // The daily reward as the player meets it: world taps on consecutive days, the panel and
 // the claim's count-up.
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/StorageFaultVfs.h"
 
 namespace game_test {
 namespace {
@@ -73,6 +74,37 @@ TEST_F(DailyReward, AGrantDuringACountUpStartsFromTheLandedBalance) {
   Claim();
   Frames(110);
   EXPECT_EQ(menu().textCoins->text, "250");
+}
+
+// The game killed between two of the grant's writes: whatever the storage kept, the next
+// start the same day pays nothing more than the one reward.
+TEST_F(DailyReward, AKillBetweenTheGrantsWritesNeverPaysTwice) {
+  using test_support::StorageFaultVfs;
+  const std::vector<std::string> grantWrites{"UPDATE Settings SET Coins = Coins + ",
+                                             "UPDATE Settings SET Day = ", "UPDATE Settings SET Date = "};
+  for (size_t killAfter = 1; killAfter < grantWrites.size(); ++killAfter) {
+    SCOPED_TRACE("killed after write " + std::to_string(killAfter));
+    if (game::MenuManager::Instance()) {
+      Restart();
+      fs::remove_all(config.dataDir);
+    }
+    StorageFaultVfs::Install(true);
+    OpenMenuWith(0, "-");
+    // From the statement after the `killAfter`-th write on, the storage keeps nothing more.
+    size_t seen = 0;
+    boot().dbManager.SetStatementSink([&](std::string_view sql) {
+      for (const std::string& write : grantWrites)
+        if (sql.starts_with(write) && ++seen > killAfter) StorageFaultVfs::writeError = SQLITE_IOERR;
+    });
+    TapWorldOn(kToday);
+    boot().dbManager.SetStatementSink(nullptr);
+    Restart();
+    StorageFaultVfs::Reset();
+    OpenMenu({}, false);
+    TapWorldOn(kToday);
+    EXPECT_EQ(StoredCoins(), 150) << "100 and one day-1 reward";
+    EXPECT_EQ(Stored(), std::make_pair(1, Text(kToday)));
+  }
 }
 
 TEST_F(DailyReward, ASecondTapTheSameDayGrantsNothing) {

@@ -393,3 +393,53 @@ TEST_F(MenuTest, TheWatchAdOfferStaysOffWithoutConsent) {
 
 }  // namespace
 }  // namespace game_test
+
+namespace game_test {
+namespace {
+
+// A pin tap starts the level's load; a back key in the very next frame cannot take its world away.
+TEST_F(MenuTest, APinTapFollowedAtOnceByBackStillOpensThatLevelOfThatWorld) {
+  OpenMenu();
+  Tap("world0");
+  const int coins = StoredCoins();
+  TapOnMap("1");
+  Back();
+  for (int i = 0; i < 120 && !game::GameManager::Instance(); ++i) Frames(1);
+  ASSERT_NE(game::GameManager::Instance(), nullptr);
+  EXPECT_EQ(game::GameManager::Instance()->WORLD, 0);
+  EXPECT_EQ(game::GameManager::Instance()->level, 1);
+  EXPECT_EQ(StoredCoins(), coins);
+  for (const std::string& line : errors) EXPECT_EQ(line.find("Database"), std::string::npos) << line;
+}
+
+// Should the level scene ever open without a world or level, it refuses and goes back to the menu.
+TEST_F(MenuTest, TheLevelSceneWithoutAWorldOrLevelGoesBackToTheMenu) {
+  struct Case {
+    int world, level;
+  };
+  for (const Case c : {Case{-1, 1}, Case{0, 0}, Case{0, 99}, Case{3, 1}}) {
+    SCOPED_TRACE(std::to_string(c.world) + ":" + std::to_string(c.level));
+    if (game::MenuManager::Instance()) Restart();
+    errors.clear();
+    OpenMenu();
+    const int coins = StoredCoins();
+    boot().world = c.world;
+    boot().currentLevel = c.level;
+    eng->scenes.LoadScene(game::kSceneLevel);
+    for (int i = 0; i < 120 && eng->scenes.ActiveBuildIndex() != game::kSceneLevel; ++i) Frames(1);
+    for (int i = 0; i < 120 && eng->scenes.ActiveBuildIndex() != game::kSceneMenu; ++i) Frames(1);
+    EXPECT_EQ(eng->scenes.ActiveBuildIndex(), game::kSceneMenu);
+    Seconds(1);
+    EXPECT_EQ(game::GameManager::Instance(), nullptr);
+    EXPECT_EQ(StoredCoins(), coins) << "no out-of-mana refill, nothing at all";
+    int refusals = 0;
+    for (const std::string& line : errors) {
+      refusals += line.find("the level scene was opened without a world and level") != std::string::npos;
+      EXPECT_EQ(line.find("Database"), std::string::npos) << line;
+    }
+    EXPECT_EQ(refusals, 1) << "one line";
+  }
+}
+
+}  // namespace
+}  // namespace game_test

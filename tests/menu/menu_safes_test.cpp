@@ -98,6 +98,40 @@ TEST_F(Safes, TheClaimGrantsOncePerOpenedSafe) {
   EXPECT_FALSE(Shown("canvasClaim")) << "the claim closes its panel";
 }
 
+TEST_F(Safes, ARightCodeIsPaidWithTheOpeningAndLeavingTheKeypadWhileItIsJudgedLosesNothing) {
+  for (const char* leave : {"back", "btnKeypadClose"}) {
+    SCOPED_TRACE(leave);
+    if (game::MenuManager::Instance()) Restart();
+    OpenMenu();
+    OpenKeypad();
+    const int before = StoredCoins();
+    const bool back = std::string(leave) == "back";
+    const int id = back ? 2 : 3, next = back ? 5 : 6;  // the data folder is kept between the runs
+    Type(Code(id));
+    EXPECT_TRUE(IsOpen(id));
+    EXPECT_EQ(StoredCoins(), before + 100) << "opened and paid in one step: no kill can split them";
+    Seconds(0.2f);
+    if (back) {
+      Back();
+    } else {
+      Tap(leave);
+    }
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown("canvasKeypad"));
+    EXPECT_EQ(Typed(), "") << "the judging finished as the keypad closed";
+    ASSERT_TRUE(Shown("canvasClaim")) << "the pending claim is still shown";
+    Tap("btnSafeClaim");
+    Frames(120);
+    EXPECT_EQ(StoredCoins(), before + 100) << "paid once";
+    EXPECT_EQ(menu().textCoins->text, std::to_string(before + 100)) << "the claim counts up";
+    // The keypad works again at once.
+    OpenKeypad();
+    Type(Code(next));
+    EXPECT_TRUE(IsOpen(next));
+    EXPECT_EQ(StoredCoins(), before + 200);
+  }
+}
+
 TEST_F(Safes, AWrongOrOpenedCodeShakesTheKeypadAndClears) {
   OpenMenu([](game::BootScene& b) { b.DBSetCodeDone(1); });
   OpenKeypad();

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/Localization.h"
+#include "tests/tools/FixtureSources.h"
 #include "tools/content/ContentParser.h"
 #include "tools/content/StringTables.h"
 #include "tools/content/Validator.h"
@@ -15,12 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-content::SourceFiles FixtureFiles() {
-  content::SourceFiles files;
-  std::vector<content::Problem> problems;
-  EXPECT_TRUE(content::ReadSourceDir(TA_SOURCE_DIR "/tests/fixtures/content", files, problems));
-  return files;
-}
+using fixture::FixtureFiles;
+using fixture::Listing;
 
 std::vector<content::Problem> Check(const content::SourceFiles& files,
                                     const content::ValidateOptions& options = {}) {
@@ -28,12 +25,6 @@ std::vector<content::Problem> Check(const content::SourceFiles& files,
   const content::Content parsed = content::ParseContent(files, "", problems);
   for (auto& problem : content::Validate(parsed, options)) problems.push_back(problem);
   return problems;
-}
-
-std::string Listing(const std::vector<content::Problem>& problems) {
-  std::string text;
-  for (const auto& problem : problems) text += problem.ToString() + "\n";
-  return text;
 }
 
 TEST(Validator, FixtureAndShippedContentPass) {

@@ -69,6 +69,24 @@ struct TableRow {
   SourcePos pos;
 };
 
+// One row of a table that the game's refresh writes back by position: it must keep that
+// position in every later release. Levels and safes are named by what they are on the map.
+struct ReleaseRow {
+  std::string table;
+  int position = 0;  // the row's Id, 1..N
+  std::string label;
+  SourcePos pos;  // where the row is recorded (a release file) or comes from (a source)
+};
+
+// What a release shipped: its content version, a fingerprint of its database content and
+// the row order of every position-carried table (content/releases/<version>.tsv).
+struct Release {
+  int version = 0;  // 0: no release recorded yet
+  std::string fingerprint;
+  std::vector<ReleaseRow> rows;
+  SourcePos pos;
+};
+
 struct Content {
   std::vector<ItemDef> items;
   std::vector<Description> descriptions;
@@ -81,6 +99,7 @@ struct Content {
   std::vector<TableRow> settings;  // Id Rodo Version IsSound Lang Coins IsRated Day Date
   SourcePos safesFile;
   SourcePos settingsFile;
+  Release released;  // the newest recorded release; rows are placed after its rows
 };
 
 // A content mistake, shown as "file:line: message".

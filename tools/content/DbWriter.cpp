@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <variant>
 #include <vector>
 
 #include "game/database/ContentPaths.h"
-#include "tools/content/ContentDerived.h"
 #include "game/database/model/PolishSort.h"
+#include "tools/content/ContentDerived.h"
+#include "tools/content/ReleaseOrder.h"
 
 namespace content {
 
@@ -127,19 +129,27 @@ bool WriteRows(Writer& out, const Content& content) {
       return false;
     }
   }
+  // Rows the refresh writes back by position stay where the last release had them; a
+  // retired row keeps its label but no name, so no list shows it.
   id = 0;
-  const size_t startCount = content.sandbox.start.size();
-  for (size_t i = 0; i < sandboxLabels.size(); ++i) {
-    const ItemDef& def = *catalogue.at(sandboxLabels[i]);
-    if (!out.Insert("StartIconsSandbox",
-                    {++id, def.label, def.en, def.pl, game::PolishSortKey(def.pl), i < startCount ? 1 : 0})) {
-      return false;
+  const std::set<std::string> start(content.sandbox.start.begin(), content.sandbox.start.end());
+  for (const PlacedLabel& row : PlaceAfterRelease(content.released, "StartIconsSandbox", sandboxLabels)) {
+    std::vector<Cell> cells{++id, row.label, "", "", "", 0};
+    if (!row.retired) {
+      const ItemDef& def = *catalogue.at(row.label);
+      cells = {id, def.label, def.en, def.pl, game::PolishSortKey(def.pl), start.count(row.label) ? 1 : 0};
     }
+    if (!out.Insert("StartIconsSandbox", cells)) return false;
   }
   id = 0;
-  for (const auto& label : CollectionLabels(content)) {
-    const ItemDef& def = *catalogue.at(label);
-    if (!out.Insert("Collection", {++id, def.label, def.en, def.pl, 0})) return false;
+  for (const PlacedLabel& row :
+       PlaceAfterRelease(content.released, "Collection", CollectionLabels(content))) {
+    std::vector<Cell> cells{++id, row.label, "", "", 0};
+    if (!row.retired) {
+      const ItemDef& def = *catalogue.at(row.label);
+      cells = {id, def.label, def.en, def.pl, 0};
+    }
+    if (!out.Insert("Collection", cells)) return false;
   }
   for (const auto& row : content.safes) {
     if (!out.Insert("Safe", {ToInt(row.cells[0]), ToInt(row.cells[3]), ToInt(row.cells[4]),

@@ -10,6 +10,7 @@
 #include "tools/content/LevelProgression.h"
 #include "tools/content/PictureFile.h"
 #include "tools/content/PictureLikeness.h"
+#include "tools/content/ReleaseOrder.h"
 
 namespace content {
 
@@ -494,7 +495,9 @@ std::vector<Problem> ValidateDir(const std::string& dir, const ValidateOptions& 
   SourceFiles files;
   if (!ReadSourceDir(dir, files, problems)) return problems;
   Content content = ParseContent(files, dir, problems);
+  if (!options.releasesDir.empty()) ReadNewestRelease(options.releasesDir, content.released, problems);
   for (auto& problem : Validate(content, options)) problems.push_back(std::move(problem));
+  CheckReleaseOrder(content, problems);
   if (parsed) *parsed = std::move(content);
   return problems;
 }

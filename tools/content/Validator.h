@@ -10,6 +10,9 @@ namespace content {
 struct ValidateOptions {
   // When set, every used label must have <picturesDir>/<label>.png.
   std::string picturesDir;
+  // When set, the newest release recorded there (<version>.tsv) fixes the order of the rows
+  // the refresh writes back by position, and the version must rise with the content.
+  std::string releasesDir;
 };
 
 std::vector<Problem> Validate(const Content& content, const ValidateOptions& options = {});

@@ -1,4 +1,4 @@
-// ta-content-compile SOURCE_DIR OUTPUT_DB [--pictures DIR]
+// ta-content-compile SOURCE_DIR OUTPUT_DB [--pictures DIR] [--releases DIR]
 // Validates the content sources and writes the shipped database; refuses broken content.
 #include <cstdio>
 #include <string>
@@ -8,12 +8,13 @@
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s SOURCE_DIR OUTPUT_DB [--pictures DIR]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s SOURCE_DIR OUTPUT_DB [--pictures DIR] [--releases DIR]\n", argv[0]);
     return 2;
   }
   content::ValidateOptions options;
   for (int i = 3; i + 1 < argc; i += 2) {
     if (std::string(argv[i]) == "--pictures") options.picturesDir = argv[i + 1];
+    if (std::string(argv[i]) == "--releases") options.releasesDir = argv[i + 1];
   }
   content::Content parsed;
   const auto problems = content::ValidateDir(argv[1], options, &parsed);

@@ -124,7 +124,8 @@ bool ReadShipped(const std::string& path, Shipped& out, std::string& error) {
                  },
                  error);
   ok = ok && Each(
-                 db, "select Label from Collection order by Id",
+                 // A retired row (an item a release dropped) keeps its place but has no name.
+                 db, "select Label from Collection where Label_en <> '' order by Id",
                  [&](sqlite3_stmt* st) { out.collection.push_back(Text(st, 0)); }, error);
   sqlite3_close(db);
   return ok;

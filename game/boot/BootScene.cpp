@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/boot/Languages.h"
 #include "game/boot/LoaderBar.h"
+#include "game/database/PlayerOptions.h"
 #include "game/kit/SceneKit.h"
 
 namespace game {
@@ -117,6 +118,7 @@ engine::Routine BootScene::UpdateDB() {
     co_return;
   }
   UpdateCollection();
+  EnsurePlayerOptionsTable(dbManager);
   co_await engine::WaitForSeconds(0.4f);
   GetLanguage();
   GetAudio();

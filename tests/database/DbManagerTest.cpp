@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "game/database/PlayerOptions.h"
 #include "tests/database/FixtureDb.h"
 
 namespace {
@@ -182,6 +183,19 @@ TEST_F(DatabaseTest, SqlRandomDrawsFromTheInjectedSource) {
   };
   EXPECT_EQ(orderOfLabels(42), orderOfLabels(42));
   EXPECT_NE(orderOfLabels(42), orderOfLabels(43));
+}
+
+TEST_F(DatabaseTest, PlayerOptionsFallBackUntilStoredAndKeepTheLastValue) {
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(game::ReadPlayerOption(db.dbManager, game::kOptionEffects, 1), 1);  // no table yet
+  ASSERT_TRUE(game::EnsurePlayerOptionsTable(db.dbManager));
+  EXPECT_EQ(game::ReadPlayerOption(db.dbManager, game::kOptionReduceMotion, 0), 0);
+  ASSERT_TRUE(game::WritePlayerOption(db.dbManager, game::kOptionReduceMotion, 1));
+  ASSERT_TRUE(game::WritePlayerOption(db.dbManager, game::kOptionReduceMotion, 0));
+  ASSERT_TRUE(game::WritePlayerOption(db.dbManager, game::kOptionLargerText, 1));
+  ASSERT_TRUE(db.dbManager.Initialise(true));
+  EXPECT_EQ(game::ReadPlayerOption(db.dbManager, game::kOptionReduceMotion, 1), 0);
+  EXPECT_EQ(game::ReadPlayerOption(db.dbManager, game::kOptionLargerText, 0), 1);
 }
 
 }  // namespace

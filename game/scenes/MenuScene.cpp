@@ -14,6 +14,8 @@
 #include "game/parts/AdLayout.h"
 #include "game/parts/CoinLayout.h"
 #include "game/parts/LoaderLayout.h"
+#include "game/kit/MiddleFit.h"
+#include "game/kit/ScreenEdges.h"
 #include "game/scenes/MenuSceneParts.h"
 
 namespace game {
@@ -31,6 +33,7 @@ namespace {
 engine::FadingPanel* AddDimmedPanel(engine::GameObject* parent, const std::string& name) {
   engine::FadingPanel* panel = AddPanel(parent, name);
   AddShade(panel->gameObject(), "shade", {0.05f, 0.02f, 0.1f, 0.72f}, true);
+  FitDialog(panel->gameObject());
   return panel;
 }
 }  // namespace

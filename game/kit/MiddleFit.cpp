@@ -8,11 +8,12 @@
 namespace game::kit {
 namespace {
 // Where the parent's origin lies about the screen's centre: a safe layer's is the safe
-// screen's centre.
+// screen's centre, asked of the engine since the layer may refit after this in the frame.
 engine::Vec2 OriginOf(const engine::GameObject* parent) {
   engine::Vec2 at{};
   for (const engine::GameObject* p = parent; p && p->parent(); p = p->parent())
-    at = at + p->transform().localPosition.xy();
+    at = at + (p->GetComponent<engine::SafeArea>() ? p->engine().SafeCanvasRect().Center()
+                                                    : p->transform().localPosition.xy());
   return at;
 }
 }  // namespace

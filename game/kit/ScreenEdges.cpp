@@ -29,6 +29,14 @@ engine::GameObject* PinTo(engine::GameObject* o, engine::Vec2 anchor) {
   return o;
 }
 
+engine::GameObject* StretchTall(engine::GameObject* o) {
+  engine::Transform& t = o->transform();
+  t.anchorMin.y = 0;
+  t.anchorMax.y = 1;
+  t.sizeDelta.y -= kReferenceScreen.y;
+  return o;
+}
+
 void PinChildren(engine::GameObject* o, engine::Vec2 anchor) {
   const engine::Vec2 centre{0.5f, 0.5f};
   for (engine::GameObject* child : o->children()) {

@@ -28,6 +28,10 @@ engine::GameObject* AnchorTo(engine::GameObject* o, engine::Vec2 anchor);
 inline engine::GameObject* PinTop(engine::GameObject* o) { return PinTo(o, {0.5f, 1}); }
 inline engine::GameObject* PinBottom(engine::GameObject* o) { return PinTo(o, {0.5f, 0}); }
 
+// Keeps `o`'s distances from its parent's top and bottom edges as the reference layout has
+// them: a taller screen gives it more height (a scrolling window).
+engine::GameObject* StretchTall(engine::GameObject* o);
+
 // A background picture, `size` on the reference screen, that grows to cover any screen.
 engine::Image* AddBackground(engine::GameObject* canvas, const std::string& name, const std::string& sprite,
                              engine::Vec2 size = {1080, 1920});

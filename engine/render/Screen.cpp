@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <unordered_map>
 
@@ -151,7 +152,30 @@ std::unique_ptr<WindowScreen> WindowScreen::Create(const std::string& title, int
     return nullptr;
   }
   SDL_SetTextureScaleMode(screen->canvas_, SDL_ScaleModeLinear);
+  screen->openedArea_ = static_cast<double>(width) * height;
   return screen;
+}
+
+bool WindowScreen::FollowWindowShape() {
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
+  double k = std::sqrt(openedArea_ / (static_cast<double>(ow) * oh));
+  int w = std::max(16, static_cast<int>(std::lround(ow * k)));
+  int h = std::max(16, static_cast<int>(std::lround(oh * k)));
+  // A pixel either way is rounding: the window still has the canvas's shape.
+  if (std::abs(w - width_) <= 1 && std::abs(h - height_) <= 1) return false;
+  SDL_Texture* canvas =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!canvas) {
+    LogError(std::string("cannot resize the canvas texture: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+  SDL_DestroyTexture(canvas_);
+  canvas_ = canvas;
+  width_ = w;
+  height_ = h;
+  return true;
 }
 
 WindowScreen::~WindowScreen() {

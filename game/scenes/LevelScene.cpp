@@ -131,7 +131,7 @@ engine::Button* BuildBottomBar(engine::GameObject* canvas, LevelView& view) {
 
 engine::FadingPanel* BuildPopup(engine::GameObject* layer, LevelView& view, const std::string& name,
                                 int ingredients) {
-  engine::GameObject* popup = AnchorTo(Node(layer, name, {0, GameManager::kPopupHiddenY}, {620, 190}), {0.5f, 0});
+  engine::GameObject* popup = Node(layer, name, {0, GameManager::kPopupHiddenY}, {620, 190});
   popup->transform().localScale = {GameManager::kPopupScale, GameManager::kPopupScale, 1};
   auto* panel = popup->AddComponent<engine::FadingPanel>();
   panel->blocksRaycasts = false;
@@ -366,13 +366,14 @@ void BuildLevelScene(engine::Engine& engine) {
   engine::Text* textCoins = BuildTopBar(canvas, view);
   engine::Button* btnExit = BuildBottomBar(canvas, view);
 
-  engine::GameObject* messages = AddSafeLayer(canvas, "messages");
+  // The messages keep to the band between the ring's lowest slots and the bottom bar.
+  engine::GameObject* messages = Node(canvas, "messages");
+  field->Follow(messages);
   view.result2Canvas = BuildPopup(messages, view, "result2Canvas", 2);
   view.result3Canvas = BuildPopup(messages, view, "result3Canvas", 3);
   // Drawn over a popup it may meet in the same band: the newer message.
   engine::Image* banner =
       AddImage(messages, "tripleHint", "game/banner", {0, GameManager::kBannerY}, {466, 96});
-  AnchorTo(banner->gameObject(), {0.5f, 0});
   auto* tripleHint = banner->gameObject()->AddComponent<engine::FadingPanel>();
   tripleHint->blocksRaycasts = false;
   AddText(banner->gameObject(), "text", Localized("thirdItem"), {26, 3}, {340, 66}, {28});

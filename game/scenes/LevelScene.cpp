@@ -83,6 +83,7 @@ engine::Text* BuildTopBar(engine::GameObject* canvas, LevelView& view) {
   view.sliderImage = fill;
   AddImage(top, "manaIcon", "game/mana_icon", {-212, 516}, {64, 64});
   PinChildren(FollowSafeArea(top), {0.5f, 1});
+  ReachEdge(top->Find("topbarBack"), true);
   return textCoins;
 }
 
@@ -126,6 +127,7 @@ engine::Button* BuildBottomBar(engine::GameObject* canvas, LevelView& view) {
   // The exit panel it opens is wired when that panel is built.
   pause->gameObject()->AddComponent<ButtonShowCanvas>()->btn = pause;
   PinChildren(FollowSafeArea(bottom), {0.5f, 0});
+  ReachEdge(bottom->Find("bottombarBack"), false);
   return pause;
 }
 

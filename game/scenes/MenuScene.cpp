@@ -197,6 +197,7 @@ engine::Text* BuildTopBar(engine::GameObject* canvas, MenuManager& menu) {
   PinTo(back->gameObject(), {0, 1});
   PinTo(settings->gameObject(), {1, 1});
   PinChildren(top, {0.5f, 1});
+  ReachEdge(band->gameObject(), true);
   return textCoins;
 }
 

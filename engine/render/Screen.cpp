@@ -152,18 +152,19 @@ std::unique_ptr<WindowScreen> WindowScreen::Create(const std::string& title, int
     return nullptr;
   }
   SDL_SetTextureScaleMode(screen->canvas_, SDL_ScaleModeLinear);
-  screen->openedArea_ = static_cast<double>(width) * height;
   return screen;
 }
 
 bool WindowScreen::FollowWindowShape() {
   int ow = 0, oh = 0;
   if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
-  double k = std::sqrt(openedArea_ / (static_cast<double>(ow) * oh));
-  int w = std::max(16, static_cast<int>(std::lround(ow * k)));
-  int h = std::max(16, static_cast<int>(std::lround(oh * k)));
-  // A pixel either way is rounding: the window still has the canvas's shape.
-  if (std::abs(w - width_) <= 1 && std::abs(h - height_) <= 1) return false;
+  // A window just opened at the logical size scaled down to fit the display keeps it until the
+  // window changes shape; a pixel either way is rounding.
+  bool sameShape = std::abs(static_cast<double>(ow) * height_ - static_cast<double>(oh) * width_) <=
+                   std::max(ow, oh);
+  if ((ow == width_ && oh == height_) || (sameShape && !resized_)) return false;
+  resized_ = true;
+  int w = std::max(16, ow), h = std::max(16, oh);
   SDL_Texture* canvas =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!canvas) {

@@ -74,9 +74,9 @@ class WindowScreen : public Screen {
   Vec2 NormalizedToLogical(float nx, float ny) const;
   // Where a logical pixel shows in the window, in window points (the inverse of WindowToLogical).
   Vec2 LogicalToWindow(Vec2 logical) const;
-  // Gives the logical canvas the window's shape when that has changed (a phone turned, a
-  // browser window resized), keeping about as many pixels as it was opened with. True when
-  // the logical size changed.
+  // Gives the logical canvas the window's size in pixels when that has changed (a phone
+  // turned, a browser window resized): the game draws at the screen's full sharpness in its
+  // shape. True when the logical size changed.
   bool FollowWindowShape();
 
  private:
@@ -86,7 +86,7 @@ class WindowScreen : public Screen {
   Box Letterbox() const;  // where the canvas sits in output pixels
   SDL_Window* window_ = nullptr;
   SDL_Texture* canvas_ = nullptr;
-  double openedArea_ = 0;
+  bool resized_ = false;  // the window has left the size it was opened at
 };
 
 }  // namespace engine::render

@@ -188,11 +188,12 @@ engine::Text* BuildTopBar(engine::GameObject* canvas, MenuManager& menu) {
   engine::Text* textCoins = BuildCoinPill(top, {0, 588}, {{220, 70}, {140, 60}, 38});
   menu.textCoins = textCoins;
 
-  engine::Button* back = AddButton(top, "btnBack", "ui/btn_back", {-282, 586}, {108, 111});
+  // Both corner buttons end just under the top edge, inside the safe screen.
+  engine::Button* back = AddButton(top, "btnBack", "ui/btn_back", {-282, 584}, {108, 111});
   back->gameObject()->AddComponent<ButtonMenuBack>();
   back->gameObject()->SetActive(false);
   menu.btnBack = back;
-  engine::Button* settings = AddButton(top, "btnSettings", "ui/btn_settings", {282, 586}, {108, 111});
+  engine::Button* settings = AddButton(top, "btnSettings", "ui/btn_settings", {282, 584}, {108, 111});
   menu.btnSettings = settings;
   PinTo(back->gameObject(), {0, 1});
   PinTo(settings->gameObject(), {1, 1});

@@ -74,8 +74,8 @@ TEST_F(WindowScreenTest, TheCanvasTakesTheWindowsShapeWhenItTurns) {
   ASSERT_NE(window, nullptr);
   SDL_SetWindowSize(window, 600, 400);  // turned to landscape
   ASSERT_TRUE(screen->FollowWindowShape());
-  EXPECT_NEAR(static_cast<float>(screen->width()) / screen->height(), 1.5f, 0.01f);
-  EXPECT_NEAR(screen->width() * screen->height(), 360 * 640, 360 * 640 * 0.01) << "about as many pixels";
+  EXPECT_EQ(screen->width(), 600) << "at the window's own sharpness";
+  EXPECT_EQ(screen->height(), 400);
   // Nothing is letterboxed: the window's corners are the canvas's.
   Vec2 corner = screen->NormalizedToLogical(1, 1);
   EXPECT_NEAR(corner.x, screen->width(), 1);

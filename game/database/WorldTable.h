@@ -26,7 +26,7 @@ struct World {
   std::vector<int> safes;  // Ids of the safes on its map
   // The first content version whose saves hold this world's progress: an older save's table
   // of it (if any) holds nothing of the player's.
-  int progressSince = 1;
+  int progressSince = 0;
   int line = 0;            // where the row stands in the table
 };
 
@@ -113,8 +113,8 @@ inline std::vector<World> ParseWorldTable(std::string_view text, std::vector<Wor
       problems.push_back({number, "Final is canvasFinalSimply or canvasFinal, not \"" + cells[8] + "\""});
     if (cells[9] != "-" && !ToIds(cells[9], world.safes))
       problems.push_back({number, "Safes are safe Ids joined by commas (\"1,4\") or \"-\", not \"" + cells[9] + "\""});
-    if (!ToInt(cells[10], world.progressSince) || world.progressSince < 1)
-      problems.push_back({number, "Since is the content version that first shipped the world (1 or more), not \"" +
+    if (!ToInt(cells[10], world.progressSince) || world.progressSince < 0)
+      problems.push_back({number, "Since is the content version that first shipped the world (0 or more), not \"" +
                                       cells[10] + "\""});
     if (problems.size() == before) worlds.push_back(std::move(world));
   }

@@ -91,7 +91,7 @@ const BrokenCase kBroken[] = {
     {"world_table_short_row", "worlds.txt", "world0  canvasFinalSimply  1,4", "world0  1,4", 3, "eleven cells"},
     {"world_final_panel_unknown", "worlds.txt", "canvasFinal        3,6", "canvasTheEnd       3,6", 5,
      "Final is canvasFinalSimply or canvasFinal"},
-    {"world_since_not_a_version", "worlds.txt", "3,6    1", "3,6    0", 5, "Since is the content version"},
+    {"world_since_not_a_version", "worlds.txt", "3,6    0", "3,6    -1", 5, "Since is the content version"},
     {"world_source_missing", "worlds.txt", "world2.txt", "world9.txt", 0, "missing content file", "world9.txt"},
     {"world_source_disagrees", "world1.txt", "world 1", "world 2", 1, "this file is world 1 in worlds.txt"},
     {"two_settings_rows", "settings.txt", "  1   1     11",

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/boot/Languages.h"
 #include "game/boot/LoaderBar.h"
+#include "game/boot/SoundEffects.h"
 #include "game/database/PlayerOptions.h"
 #include "game/kit/SceneKit.h"
 
@@ -59,6 +60,7 @@ void BootScene::Awake() {
   StartCoroutine(UpdateDB());
   StartCoroutine(LoadMenu());
   StartAnalytics();
+  PlayTapSounds(*this);
   engine().DontDestroyOnLoad(gameObject());
 }
 
@@ -119,6 +121,7 @@ engine::Routine BootScene::UpdateDB() {
   }
   UpdateCollection();
   EnsurePlayerOptionsTable(dbManager);
+  ApplyStoredEffects(*this);
   co_await engine::WaitForSeconds(0.4f);
   GetLanguage();
   GetAudio();

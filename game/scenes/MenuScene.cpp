@@ -126,6 +126,8 @@ engine::Button* AddRowButton(engine::GameObject* parent, const std::string& name
 engine::FadingPanel* BuildSandboxLockedNote(engine::GameObject* parent, float y) {
   engine::FadingPanel* note = AddPanel(parent, "sandboxLocked");
   note->blocksRaycasts = false;  // the card under it still takes the next tap
+  // Two pills deep: one alone lets the card's lock show through the words.
+  AddImage(note->gameObject(), "sandboxLockedBack", "ui/pill", {0, y}, {600, 96});
   engine::Image* pill = AddImage(note->gameObject(), "sandboxLockedPill", "ui/pill", {0, y}, {600, 96});
   engine::Text* text = AddText(pill->gameObject(), "sandboxLockedText", "", {}, {560, 80}, {34});
   Localize(text, "sandboxLocked", {std::to_string(MenuManager::kSandboxLevels + 1)});

@@ -21,13 +21,13 @@ void BuildSandboxHelpPanel(engine::GameObject* canvas) {
   if (BootScene* boot = BootScene::Instance())
     for (const StartIconsSandbox& item : boot->DBGetSandboxStartIconsCollected()) items.push_back(item.Label);
   if (items.size() >= 2) {
-    AddImage(p, "helpFrom", "icons/" + items[0], {-170, 170}, {140, 140});
-    AddImage(p, "helpArrow", "ui/icon_next", {0, 170}, {90, 90})->color = kTextDark;
-    AddImage(p, "helpTo", "icons/" + items[1], {170, 170}, {140, 140});
-    engine::Image* hand = AddImage(p, "helpHand", "game/hand", {-130, 90}, {100, 150});
+    AddImage(p, "helpFrom", "icons/" + items[0], {-170, 200}, {140, 140});
+    AddImage(p, "helpArrow", "ui/icon_next", {0, 200}, {90, 90})->color = kTextDark;
+    AddImage(p, "helpTo", "icons/" + items[1], {170, 200}, {140, 140});
+    engine::Image* hand = AddImage(p, "helpHand", "game/hand", {-150, 165}, {90, 135});
     hand->gameObject()->transform().pivot = {0.373f, 0.964f};
   }
-  AddText(p, "text", Localized("sandboxHelpText"), {0, -100}, {540, 250}, OnParchment(32));
+  AddText(p, "text", Localized("sandboxHelpText"), {0, -115}, {540, 230}, OnParchment(32));
   engine::Button* ok = AddWideButton(p, "btnSandboxHelpOk", "green", {0, -300}, 300, Localized("ok"));
   // On an object that is active from the start, so it can open the hidden panel.
   auto* help = Node(canvas, "sandboxHelpControl")->AddComponent<SandboxHelp>();

@@ -34,10 +34,10 @@ TEST_F(MenuSounds, TheEffectsSwitchSilencesEffectsNotMusicAndTheMusicSwitchTheRe
   OpenMenu([](game::BootScene& b) { b.DBSetSound(1); });
   ASSERT_TRUE(eng->audio.IsMusicPlaying());
   OpenSettings();
-  StartListening();
   Tap("btnEffects");
   EXPECT_FALSE(game::StoredEffectsOn(boot()));
   EXPECT_FLOAT_EQ(Look("btnEffects"), 0.3f);
+  StartListening();
   Tap("btnLangEN");
   EXPECT_TRUE(Heard().empty()) << "taps are silent with the effects off";
   EXPECT_TRUE(eng->audio.IsMusicPlaying()) << "the music plays on";

@@ -297,9 +297,9 @@ void BuildRatingPanel(engine::GameObject* canvas, LevelView& view) {
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
   AddParchment(p, "parchment", {0, -40}, {640, 600});
-  // Narrow enough to stay clear of the close button in the corner.
-  AddText(p, "title", Localized("rateTitle"), {0, 160}, {420, 110}, OnParchment(44));
   engine::GameObject* choices = Node(p, "rateChoices", {}, {640, 600});
+  // Narrow enough to stay clear of the close button in the corner.
+  AddText(choices, "title", Localized("rateTitle"), {0, 160}, {420, 110}, OnParchment(44));
   engine::Button* confirm = AddWideButton(choices, "btnRate", "green", {0, -100}, 300, Localized("rate"));
   std::vector<engine::Ref<engine::Button>> stars;
   for (int i = 0; i < 5; ++i) {
@@ -316,7 +316,7 @@ void BuildRatingPanel(engine::GameObject* canvas, LevelView& view) {
     s->pos = i;
     s->rate = confirm;
   }
-  engine::Text* thanks = AddText(p, "rateThanks", Localized("rateThanks"), {0, 0}, {520, 110}, OnParchment(40));
+  engine::Text* thanks = AddText(p, "rateThanks", Localized("rateThanks"), {0, -40}, {520, 110}, OnParchment(44));
   thanks->gameObject()->SetActive(false);
   auto* rate = confirm->gameObject()->AddComponent<ButtonRate>();
   rate->rate = panel;

@@ -10,7 +10,6 @@
 #include "game/boot/Languages.h"
 #include "game/boot/LoaderBar.h"
 #include "game/boot/SoundEffects.h"
-#include "game/database/PlayerOptions.h"
 #include "game/kit/SceneKit.h"
 
 namespace game {
@@ -120,7 +119,6 @@ engine::Routine BootScene::UpdateDB() {
     co_return;
   }
   UpdateCollection();
-  EnsurePlayerOptionsTable(dbManager);
   ApplyStoredEffects(*this);
   co_await engine::WaitForSeconds(0.4f);
   GetLanguage();

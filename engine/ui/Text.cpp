@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -9,7 +10,9 @@ namespace engine {
 TextStyle Text::Style() const {
   TextStyle s;
   s.font = font;
-  s.size = fontSize;
+  // Only the wished-for size grows: the floor stays, so a larger text still fits its box.
+  s.size = fontSize * engine().textScale;
+  s.minSize = minFontSize;
   s.color = DrawColor();
   s.hAlign = hAlign;
   s.vAlign = vAlign;

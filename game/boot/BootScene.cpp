@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/boot/Languages.h"
 #include "game/boot/LoaderBar.h"
+#include "game/boot/TextSize.h"
 #include "game/database/PlayerOptions.h"
 #include "game/kit/SceneKit.h"
 
@@ -119,6 +120,7 @@ engine::Routine BootScene::UpdateDB() {
   }
   UpdateCollection();
   EnsurePlayerOptionsTable(dbManager);
+  ApplyStoredTextSize(engine(), dbManager);
   co_await engine::WaitForSeconds(0.4f);
   GetLanguage();
   GetAudio();

@@ -48,4 +48,10 @@ SlotPositions RingLayout(int itemCount) {
   return p;
 }
 
+float NameShift(float slotX, float width, float halfWidth) {
+  float over = std::abs(slotX) + width / 2 - halfWidth;
+  if (over <= 0) return 0;
+  return slotX > 0 ? -over : over;
+}
+
 }  // namespace game

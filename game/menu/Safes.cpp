@@ -9,6 +9,7 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/kit/PanelFade.h"
+#include "game/menu/CodeSlots.h"
 #include "game/menu/MenuManager.h"
 
 namespace game {
@@ -16,10 +17,10 @@ namespace {
 
 constexpr int kCodeDigits = 4;
 
-// Out to one side by a quarter, past the start to the other side at three quarters, back.
+// Out to one side, past the start to the other, and twice more ever less, then at rest.
 std::shared_ptr<const engine::KeyCurve> ShakeCurve() {
-  static const auto curve = std::make_shared<const engine::KeyCurve>(
-      std::vector<engine::KeyCurve::Key>{{0, 0}, {0.25f, 1}, {0.75f, -1}, {1, 0}});
+  static const auto curve = std::make_shared<const engine::KeyCurve>(std::vector<engine::KeyCurve::Key>{
+      {0, 0}, {0.125f, 1}, {0.375f, -1}, {0.625f, 0.6f}, {0.875f, -0.3f}, {1, 0}});
   return curve;
 }
 
@@ -79,6 +80,8 @@ void ButtonSafeCode::OnClick() {
 }
 
 void ButtonSafeCode::OnDisable() {
+  // A keypad closed mid-shake opens again at rest.
+  if (view) engine().tweens.Kill(view.get(), true);
   // The judging's routine stops with the keypad; what it was to do is done now.
   const Judging was = std::exchange(judging_, Judging::None);
   if (was == Judging::None) return;
@@ -97,10 +100,26 @@ engine::Routine ButtonSafeCode::RightCode() {
 
 engine::Routine ButtonSafeCode::WrongCode() {
   co_await engine::WaitForSeconds(kRightWait);
-  if (view) engine().tweens.MoveX(view.get(), 0.1f, 0.1f).SetEase(ShakeCurve());
+  if (view) {
+    float rest = view->transform().Position().x;
+    engine().tweens.MoveX(view.get(), rest + kShakeDistance, kShakeTime).SetEase(ShakeCurve());
+  }
+  if (codeText)
+    if (auto* slots = codeText->gameObject()->GetComponent<CodeSlots>()) slots->ShowWrong();
+  if (BootScene* boot = BootScene::Instance(); boot && boot->DBGetSound()) engine().audio.PlayOneShot(kWrongSound);
   co_await engine::WaitForSeconds(kWrongWait - kRightWait);
   judging_ = Judging::None;
   if (codeText) codeText->text.clear();
+}
+
+void ButtonSafeDelete::Start() {
+  if (engine::Button* b = ButtonOf(this, btn)) b->onClick.AddListener(this, [this] { OnClick(); });
+}
+
+void ButtonSafeDelete::OnClick() {
+  if (!codeText) return;
+  std::string& text = codeText->text;
+  if (!text.empty() && text.size() < kCodeDigits) text.pop_back();
 }
 
 void ButtonSafeClaim::Start() {

@@ -49,7 +49,10 @@ engine::GameObject* BuildIconTemplate(engine::GameObject* canvas) {
   glow->raycastTarget = false;
   engine::Image* picture = AddImage(t, "img", "", {0, 18}, {100, 100});
   picture->raycastTarget = false;
-  engine::Text* name = AddText(t, "label", "", {0, -48}, {170, 36}, {24});
+  // Room for a long name on two lines at the readable size.
+  engine::Text* name = AddText(t, "label", "", {0, -60}, {170, 60}, {24});
+  name->vAlign = engine::VAlign::Top;
+  name->lineSpacing = 0.9f;
   t->AddComponent<ItemCollection>()->SetViews(picture, name);
   t->SetActive(false);
   return t;
@@ -246,7 +249,8 @@ void BuildExitPanel(engine::GameObject* canvas, SandboxView& view, engine::Butto
   view.canvasExit = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", kDim, true);
-  AddParchment(p, "parchment", {0, 0}, {580, 520});
+  // Tall enough that the lower button keeps clear of the bottom frame.
+  AddParchment(p, "parchment", {0, -25}, {580, 620});
   AddText(p, "title", Localized("sandboxLeaveTitle"), {0, 180}, {520, 80}, OnParchment(44));
   AddText(p, "text", Localized("sandboxLeaveText"), {0, 100}, {500, 70}, OnParchment(28));
   // The balance the player leaves with.
@@ -310,6 +314,9 @@ void BuildSandboxScene(engine::Engine& engine) {
   engine::Text* coins = nullptr;
   engine::Button* exit = BuildTopBar(canvas, view, coins);
   BuildToolRow(canvas, view);
+  // A released icon rests below the tool row.
+  for (const char* name : {"btnHint", "btnBook", "progressFrame", "btnWatchAd"})
+    move.boardTop.emplace_back(canvas->Find(name));
 
   engine::FadingPanel* board = AddPanel(canvas, "board", true);
   board->blocksRaycasts = false;
@@ -319,6 +326,7 @@ void BuildSandboxScene(engine::Engine& engine) {
   BuildShelf(canvas, view, move);
   engine::Button* clear = AddButton(canvas, "btnClear", "sandbox/btn_clear", {285, kShelfTop + 62}, {96, 99});
   clear->gameObject()->AddComponent<ButtonClear>()->board = board;
+  move.boardControls.emplace_back(clear->gameObject());
 
   BuildResultPanel(canvas, view);
   BuildTipPanel(canvas, view);

@@ -7,6 +7,7 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/kit/SceneKit.h"
+#include "game/menu/ButtonLargerText.h"
 #include "game/menu/SettingsButtons.h"
 
 namespace game {
@@ -18,7 +19,8 @@ using namespace kit;
 constexpr engine::Color kShade{0, 0, 0, 0.55f};
 constexpr float kButtonWidth = 460;
 constexpr float kLanguageStep = 240;
-constexpr float kLanguageRow = 440;  // from the first language button's centre to the last one's
+constexpr float kLanguageRow = 440;
+constexpr float kRibbonWidth = 440;  // from the first language button's centre to the last one's
 
 // A dimmed layer, a parchment body and a ribbon with the panel's title.
 engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& name, const std::string& title,
@@ -28,8 +30,9 @@ engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& na
   AddShade(root, name + "Shade", kShade, true);
   AddParchment(root, name + "Body", {0, bodyY}, bodySize);
   float top = bodyY + bodySize.y / 2;
-  AddImage(root, name + "Ribbon", "ui/ribbon", {0, top - 10}, {560, 120});
-  AddText(root, name + "Title", Localized(title), {0, top - 4}, {440, 72}, {44});
+  // A ribbon short enough to leave the corner to a close button.
+  AddImage(root, name + "Ribbon", "ui/ribbon", {0, top - 10}, {kRibbonWidth, 120});
+  AddText(root, name + "Title", Localized(title), {0, top - 4}, {kRibbonWidth - 90, 72}, {44});
   root->AddComponent<BackKeyClosesPanel>();
   return panel;
 }
@@ -94,10 +97,14 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
         AddLanguageButton(root, locales[i], LanguageButtonX(i, locales.size()), parts.languageMarks[i]));
   for (ButtonLang* control : languageButtons) control->marks = parts.languageMarks;
 
-  parts.sound = AddButton(root, "sound", "ui/btn_music_on", {-150, 70}, {112, 116});
+  // Two switches share a row: music, and larger text.
+  parts.sound = AddButton(root, "sound", "ui/btn_music_on", {-222, 70}, {112, 116});
   On<ButtonSound>(parts.sound);
-  AddText(root, "soundCaption", Localized("settingsMusic"), {70, 70}, {280, 64},
-          {36, kTextDark, 0, engine::HAlign::Left});
+  AddText(root, "soundCaption", Localized("settingsMusic"), {-90, 70}, {150, 64},
+          {34, kTextDark, 0, engine::HAlign::Left});
+  On<ButtonLargerText>(AddButton(root, "btnLargerText", "ui/btn_round_purple", {62, 70}, {112, 116}, "Aa", 46));
+  AddText(root, "largerTextCaption", Localized("settingsLargerText"), {200, 70}, {160, 64},
+          {34, kTextDark, 0, engine::HAlign::Left});
 
   On<ButtonPrivacy>(
       AddWideButton(root, "btnPrivacy", "blue", {0, -70}, kButtonWidth, Localized("settingsPrivacyPolicy")));
@@ -111,7 +118,7 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   On<ButtonHideCanvas>(consent)->canvas = parts.canvasSettings;
   On<ButtonShowCanvas>(consent)->canvas = parts.panelRODO;
 
-  engine::Button* close = AddButton(root, "btnSettingsClose", "ui/btn_close", {270, 414}, {88, 90});
+  engine::Button* close = AddButton(root, "btnSettingsClose", "ui/btn_close", {272, 414}, {88, 90});
   On<ButtonHideCanvas>(close)->canvas = parts.canvasSettings;
 
   if (BootScene* boot = BootScene::Instance()) {

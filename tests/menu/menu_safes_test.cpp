@@ -153,9 +153,11 @@ TEST_F(Safes, AWrongOrOpenedCodeShakesTheKeypadAndClears) {
   }
   Frames(2);
   EXPECT_EQ(Typed(), "") << "cleared 0.7 s after the fourth digit";
-  Seconds(0.3f);  // the rest of the shake
-  most = std::max(most, keypad->transform().Position().x);
-  least = std::min(least, keypad->transform().Position().x);
+  for (int i = 0; i < 18; ++i) {  // the rest of the shake
+    Frames(1);
+    most = std::max(most, keypad->transform().Position().x);
+    least = std::min(least, keypad->transform().Position().x);
+  }
   // Wide enough to be seen: a fifth of a key or more to each side.
   EXPECT_GT(most, rest + 0.2f);
   EXPECT_LT(least, rest - 0.2f);

@@ -52,7 +52,7 @@ void ScrollWorld::Clear(engine::GameObject* layer) {
   }
 }
 
-engine::Text* ScrollWorld::AddNumber(const std::string& id, float x, float y, float z) {
+engine::Text* ScrollWorld::AddNumber(const std::string& id, float x, float y, float z, float drop) {
   engine::GameObject* layer = canvasNumbers ? canvasNumbers.get() : canvasPage.get();
   engine::GameObject* number = layer->AddChild("pageText" + id);
   number->transform().SetSize({80, 40});
@@ -65,12 +65,12 @@ engine::Text* ScrollWorld::AddNumber(const std::string& id, float x, float y, fl
   text->fontSize = kNumberSize;
   text->hAlign = engine::HAlign::Center;
   text->vAlign = engine::VAlign::Top;
-  number->transform().SetPosition({x, y - kNumberDrop, z});
+  number->transform().SetPosition({x, y - drop, z});
   return text;
 }
 
 void ScrollWorld::ShowLockedNumber(const std::string& id, float x, float y, float z) {
-  engine::Text* text = AddNumber(id, x, y, z);
+  engine::Text* text = AddNumber(id, x, y, z, kLockedNumberDrop);
   text->color = engine::Color::Hex(0xfff4dc);
   text->outlineWidth = 3;
   text->outlineColor = engine::Color::Hex(0x2a1a3a);
@@ -85,7 +85,7 @@ void ScrollWorld::ShowMapPage(const std::string& id, const std::string& image, f
   note->transform().localScale = {1, 1, 1};
 
   note->transform().SetPosition({x, y - kNoteDrop, z});
-  AddNumber(id, x, y, z);
+  AddNumber(id, x, y, z, kNumberDrop);
 }
 
 void ScrollWorld::Expand(engine::GameObject* h, float time, float scaleMax, float scaleMin) {

@@ -17,6 +17,8 @@ class ScrollWorld : public engine::Behaviour {
   static constexpr float kNoteDrop = 0.42f;
   static constexpr float kNumberDrop = 0.72f;
   static constexpr float kNumberSize = 26;
+  // A level not reached has no note: its number hangs just under its pin's point.
+  static constexpr float kLockedNumberDrop = 0.38f;
 
   engine::Ref<engine::GameObject> rect;        // its direct children are the pins "1".."N"
   engine::Ref<engine::GameObject> canvasPage;  // receives the notes; rebuilt at every build
@@ -30,7 +32,7 @@ class ScrollWorld : public engine::Behaviour {
   // One paper note: the picture "game/" + image and the number `id` below it, at a pin's
   // world position.
   void ShowMapPage(const std::string& id, const std::string& image, float x, float y, float z);
-  // The number of a level not reached yet, where its note's would be, light on the map.
+  // The number of a level not reached yet, under its pin, light on the map.
   void ShowLockedNumber(const std::string& id, float x, float y, float z);
 
   // An endless scale pulse: elastic out to scaleMax, then sine out to scaleMin, and again.
@@ -40,7 +42,7 @@ class ScrollWorld : public engine::Behaviour {
  private:
   void Clear(engine::GameObject* layer);
   // A level number at a pin's world position, in the numbers' layer.
-  engine::Text* AddNumber(const std::string& id, float x, float y, float z);
+  engine::Text* AddNumber(const std::string& id, float x, float y, float z, float drop);
 };
 
 }  // namespace game

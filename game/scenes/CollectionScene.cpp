@@ -134,11 +134,12 @@ ItemCard* BuildItemCard(engine::GameObject* canvas) {
 
   // Wide enough for three ingredients, a result and their signs with every name readable.
   engine::GameObject* body = AddParchment(root, "cardBody", {0, 10}, {660, 780})->gameObject();
-  AddImage(body, "cardRibbon", "ui/ribbon", {0, 352}, {560, 120});
+  // The ribbon leaves the corner to the close button.
+  AddImage(body, "cardRibbon", "ui/ribbon", {0, 352}, {460, 120});
   AddImage(body, "cardGlow", "game/stroke", {0, 190}, {280, 280});
   engine::Image* picture = AddImage(body, "cardPicture", "game/blank", {0, 190}, {210, 210});
   picture->preserveAspect = true;
-  engine::Text* name = AddText(body, "cardName", "", {0, 358}, {460, 72}, {44});
+  engine::Text* name = AddText(body, "cardName", "", {0, 358}, {370, 72}, {44});
   auto* item = body->AddComponent<ItemCollection>();
   item->SetViews(picture, name);
   card->item = item;

@@ -103,7 +103,7 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   AddText(root, "soundCaption", Localized("settingsMusic"), {-90, 70}, {150, 64},
           {34, kTextDark, 0, engine::HAlign::Left});
   On<ButtonLargerText>(AddButton(root, "btnLargerText", "ui/btn_round_purple", {62, 70}, {112, 116}, "Aa", 46));
-  AddText(root, "largerTextCaption", Localized("settingsLargerText"), {200, 70}, {160, 64},
+  AddText(root, "largerTextCaption", Localized("settingsLargerText"), {212, 70}, {180, 64},
           {34, kTextDark, 0, engine::HAlign::Left});
 
   On<ButtonPrivacy>(

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "game/boot/TextSize.h"
 #include "game/kit/SceneKit.h"
 #include "game/level/SlotLayout.h"
 #include "tests/support/GameFixture.h"
@@ -54,8 +55,12 @@ class LabelFit : public GameTest {
   engine::Text* label = nullptr;
 };
 
+// With larger text too: the names grow where there is room and still keep to their box.
 TEST_F(LabelFit, EveryShippedNameFitsTheSlotLabelAtTheReadableSize) {
-  fitter->ExpectEveryNameFits(*label, game::kit::kReadableTextSize, "slot label");
+  for (float scale : {1.f, game::kLargerTextScale}) {
+    eng->textScale = scale;
+    fitter->ExpectEveryNameFits(*label, game::kit::kReadableTextSize, "slot label at " + std::to_string(scale));
+  }
 }
 
 // Slots are dealt at random, so the level's widest and tallest names may stand anywhere: at
@@ -91,6 +96,26 @@ TEST_F(LabelFit, TheLevelsLongestNamesTouchNoOtherNameNorPicture) {
         }
       }
     }
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+// The copy left in a slot is the one the player reaches for next: its name stays readable
+// while the other copy lies on the anvil.
+class SlotNames : public GameTest {};
+
+TEST_F(SlotNames, TheSlotsSecondCopyKeepsItsNameWhileTheFirstLiesOnTheAnvil) {
+  OpenLevel(0, 1);
+  Seconds(1.5f);
+  DropOnAnvil("water");
+  Seconds(0.5f);
+  engine::GameObject* label = Second("water")->FindDeep("label");
+  EXPECT_FALSE(label->GetComponent<engine::Text>()->text.empty());
+  EXPECT_GT(engine::DrawnOpacity(label), 0.9f);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ TextStyle Text::Style() const {
   TextStyle s;
   s.font = font;
   // Only the wished-for size grows: the floor stays, so a larger text still fits its box.
-  s.size = fontSize * engine().textScale;
+  // A text not yet on an object (a style read on its own) draws at its own size.
+  s.size = fontSize * (gameObject() ? engine().textScale : 1.f);
   s.minSize = minFontSize;
   s.color = DrawColor();
   s.hAlign = hAlign;

@@ -19,7 +19,7 @@ class Text : public Graphic {
   VAlign vAlign = VAlign::Middle;
   bool wrap = true;
   TextOverflow overflow = TextOverflow::ShrinkToFit;
-  float minFontSize = 0;  // canvas units; shrinking to fit stops here and wraps instead
+  float minFontSize = 0;   // canvas units; shrinking to fit stops here and wraps instead
   float outlineWidth = 0;  // canvas units; 0 = none
   Color outlineColor = Color::Hex(0x2a1a3a);
   float lineSpacing = 1;

@@ -22,8 +22,7 @@ void ButtonLargerText::OnClick() {
 }
 
 void ButtonLargerText::Show(bool on) {
-  if (engine::Image* image = btn ? btn->image() : nullptr)
-    image->color = {1, 1, 1, on ? 1.f : kOffOpacity};
+  if (engine::Image* image = btn ? btn->image() : nullptr) image->color = {1, 1, 1, on ? 1.f : kOffOpacity};
 }
 
 void ButtonLargerText::ShowStored() { Show(engine().textScale > 1.f); }

@@ -106,7 +106,8 @@ engine::Routine ButtonSafeCode::WrongCode() {
   }
   if (codeText)
     if (auto* slots = codeText->gameObject()->GetComponent<CodeSlots>()) slots->ShowWrong();
-  if (BootScene* boot = BootScene::Instance(); boot && boot->DBGetSound()) engine().audio.PlayOneShot(kWrongSound);
+  if (BootScene* boot = BootScene::Instance(); boot && boot->DBGetSound())
+    engine().audio.PlayOneShot(kWrongSound);
   co_await engine::WaitForSeconds(kWrongWait - kRightWait);
   judging_ = Judging::None;
   if (codeText) codeText->text.clear();

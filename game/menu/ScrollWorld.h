@@ -3,9 +3,8 @@
 // note with the level number under each of them; the levels ahead show their numbers too.
 #include <string>
 
-#include "engine/core/GameObject.h"
-
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 

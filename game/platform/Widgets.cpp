@@ -64,8 +64,7 @@ Dialog AddDialog(GameObject* canvas, const std::string& name, const std::string&
 
 void AddRibbon(GameObject* parent, const std::string& titleId, Vec2 position, float width) {
   Image* ribbon = AddImage(parent, "ribbon", "ui/ribbon", position, {width, 120});
-  Text* text =
-      AddText(ribbon->gameObject(), "title", titleId, {0, 6}, {width - 120, 70}, 42, Color::White());
+  Text* text = AddText(ribbon->gameObject(), "title", titleId, {0, 6}, {width - 120, 70}, 42, Color::White());
   text->outlineWidth = 3;
   text->wrap = false;
 }

@@ -18,7 +18,9 @@ struct Span {
   }
 };
 
-bool Inside(engine::Vec2 p, const engine::Rect& r) { return p.x > r.x && p.x < r.x + r.w && p.y > r.y && p.y < r.y + r.h; }
+bool Inside(engine::Vec2 p, const engine::Rect& r) {
+  return p.x > r.x && p.x < r.x + r.w && p.y > r.y && p.y < r.y + r.h;
+}
 
 }  // namespace
 

@@ -91,12 +91,13 @@ void SandboxMove::Release() {
 
 void SandboxMove::KeepOnBoard(engine::GameObject* held) {
   engine::Vec2 topLeft = engine().ScreenToWorld({0, 0});
-  engine::Vec2 bottomRight =
-      engine().ScreenToWorld({static_cast<float>(engine().screenWidth()), static_cast<float>(engine().screenHeight())});
+  engine::Vec2 bottomRight = engine().ScreenToWorld(
+      {static_cast<float>(engine().screenWidth()), static_cast<float>(engine().screenHeight())});
   float top = topLeft.y;
   for (const auto& o : boardTop)
     if (o && o->activeInHierarchy()) top = std::min(top, WorldRect(*o).y);
-  engine::Rect board{topLeft.x, SandboxManager::kShelfLine, bottomRight.x - topLeft.x, top - SandboxManager::kShelfLine};
+  engine::Rect board{topLeft.x, SandboxManager::kShelfLine, bottomRight.x - topLeft.x,
+                     top - SandboxManager::kShelfLine};
   std::vector<engine::Rect> controls;
   for (const auto& o : boardControls)
     if (o && o->activeInHierarchy()) controls.push_back(WorldRect(*o));

@@ -2,8 +2,8 @@
 // reward and the settings.
 #include "engine/Engine.h"
 #include "game/boot/GenericButtons.h"
-#include "game/menu/MenuButtons.h"
 #include "game/menu/CodeSlots.h"
+#include "game/menu/MenuButtons.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/Safes.h"
 #include "game/scenes/MenuSceneParts.h"
@@ -30,7 +30,8 @@ engine::Text* AddCodeScreen(engine::GameObject* parent, const std::string& textN
   slots->source = code;
   slots->color = kDisplayGreen;
   for (int i = 0; i < CodeSlots::kPlaces; ++i)
-    slots->places[i] = AddText(screen, "digit" + std::to_string(i), "", {kPlaceX[i], 6}, {84, 80}, {64, kDisplayGreen, 0});
+    slots->places[i] =
+        AddText(screen, "digit" + std::to_string(i), "", {kPlaceX[i], 6}, {84, 80}, {64, kDisplayGreen, 0});
   return code;
 }
 
@@ -57,7 +58,7 @@ void BuildClaimPanel(engine::GameObject* canvas, engine::FadingPanel*& claimPane
   engine::Image* pill = AddImage(p, "rewardPill", "ui/pill", {0, -90}, {240, 76});
   pill->sliceLeft = pill->sliceRight = 36;
   AddImage(pill->gameObject(), "coin", "game/coin", {-70, 2}, {60, 63});
-  AddText(pill->gameObject(), "amount", "+" + std::to_string(MenuManager::COIN_SAFE), {22, 0}, {130, 64},
+  AddText(pill->gameObject(), "amount", "+" + std::to_string(MenuRules::COIN_SAFE), {22, 0}, {130, 64},
           {42, kGold});
   AddClaimButton(panel, "btnSafeClaim", {0, -250})->gameObject()->AddComponent<ButtonSafeClaim>();
 }
@@ -107,7 +108,7 @@ void BuildKeypad(engine::GameObject* canvas, engine::Button* safeButton) {
   if (safeButton) safeButton->gameObject()->AddComponent<ButtonShowCanvas>()->canvas = panel;
 }
 
-void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
+void BuildRewardPanel(engine::GameObject* canvas, MenuView& menu) {
   engine::FadingPanel* panel = AddClaimDialog(canvas, "canvasRewarded");
   menu.canvasRewarded = panel;
   engine::GameObject* p = panel->gameObject();
@@ -132,7 +133,7 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
     engine::Image* coin = AddImage(slot, "rewardCoin" + std::to_string(i), "game/coin", {0, -6}, {62, 65});
     coin->color.a = kDimmed;
     menu.rewardCoin[i] = coin;
-    AddText(slot, "amount", std::to_string(menu.rewardReward[i + 1]), {0, -62}, {120, 34}, {28, kGold});
+    AddText(slot, "amount", std::to_string(MenuRules::rewardReward[i + 1]), {0, -62}, {120, 34}, {28, kGold});
     menu.rewardCheckbox[i] =
         AddImage(slot, "rewardCheckbox" + std::to_string(i), "game/checkbox", {52, -80}, {54, 56});
   }
@@ -141,12 +142,13 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
   AddClaimButton(panel, "btnRewardClaim", {0, -340})->gameObject()->AddComponent<ButtonClaim>();
 }
 
-void BuildSettingsPanel(engine::GameObject* canvas, MenuManager& menu, engine::Button* settingsButton) {
+void BuildSettingsPanel(engine::GameObject* canvas, MenuView& menu, engine::Button* settingsButton) {
   SettingsPanel built = game::BuildSettingsPanel(canvas);
   menu.canvasSettings = built.canvasSettings;
   menu.sound = built.sound;
   menu.languageMarks = built.languageMarks;
-  if (settingsButton) settingsButton->gameObject()->AddComponent<ButtonShowCanvas>()->canvas = built.canvasSettings;
+  if (settingsButton)
+    settingsButton->gameObject()->AddComponent<ButtonShowCanvas>()->canvas = built.canvasSettings;
 }
 
 }  // namespace game::menu_layout

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "engine/Engine.h"
-
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/kit/SceneKit.h"
@@ -51,7 +50,8 @@ ButtonLang* AddLanguageButton(engine::GameObject* root, const engine::Locale& lo
   std::string code = locale.code;
   for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   engine::Button* button = AddButton(root, "btnLang" + code, "ui/flag_" + locale.code, {x, 280}, {150, 110});
-  engine::Image* tick = AddImage(button->gameObject(), "selected" + code, "ui/icon_check", {62, -42}, {64, 64});
+  engine::Image* tick =
+      AddImage(button->gameObject(), "selected" + code, "ui/icon_check", {62, -42}, {64, 64});
   tick->color = engine::Color::Hex(0x2e9e3f);  // a green tick reads on the parchment
   mark = {locale.code, tick};
   AddText(root, "lang" + code, locale.name, {x, 196}, {220, 52}, OnParchment(32));
@@ -102,7 +102,8 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   On<ButtonSound>(parts.sound);
   AddText(root, "soundCaption", Localized("settingsMusic"), {-90, 70}, {150, 64},
           {34, kTextDark, 0, engine::HAlign::Left});
-  On<ButtonLargerText>(AddButton(root, "btnLargerText", "ui/btn_round_purple", {62, 70}, {112, 116}, "Aa", 46));
+  On<ButtonLargerText>(
+      AddButton(root, "btnLargerText", "ui/btn_round_purple", {62, 70}, {112, 116}, "Aa", 46));
   AddText(root, "largerTextCaption", Localized("settingsLargerText"), {212, 70}, {180, 64},
           {34, kTextDark, 0, engine::HAlign::Left});
 

@@ -59,7 +59,8 @@ class LabelFit : public GameTest {
 TEST_F(LabelFit, EveryShippedNameFitsTheSlotLabelAtTheReadableSize) {
   for (float scale : {1.f, game::kLargerTextScale}) {
     eng->textScale = scale;
-    fitter->ExpectEveryNameFits(*label, game::kit::kReadableTextSize, "slot label at " + std::to_string(scale));
+    fitter->ExpectEveryNameFits(*label, game::kit::kReadableTextSize,
+                                "slot label at " + std::to_string(scale));
   }
 }
 
@@ -81,14 +82,16 @@ TEST_F(LabelFit, TheLevelsLongestNamesTouchNoOtherNameNorPicture) {
       ASSERT_EQ(p.x.size(), names.size()) << level;
       std::vector<Rect> shown;  // the label's ink, standing on the bottom of its box
       for (size_t i = 0; i < p.x.size(); ++i)
-        shown.push_back({p.x[i] + game::NameShift(p.x[i], box.x, 360) - widest.x / 2, p.y[i] + at.y - box.y / 2,
-                         widest.x, widest.y});
+        shown.push_back({p.x[i] + game::NameShift(p.x[i], box.x, 360) - widest.x / 2,
+                         p.y[i] + at.y - box.y / 2, widest.x, widest.y});
       for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_GE(shown[i].x, -360.f) << level << " " << column << ": a name leaves the screen";
         EXPECT_LE(shown[i].x + shown[i].w, 360.f) << level << " " << column << ": a name leaves the screen";
         for (size_t j = 0; j < shown.size(); ++j) {
           if (j == i) continue;
-          if (j > i) EXPECT_FALSE(Overlap(shown[i], shown[j])) << level << " " << column << ": names of slots " << i << " and " << j << " touch";
+          if (j > i)
+            EXPECT_FALSE(Overlap(shown[i], shown[j]))
+                << level << " " << column << ": names of slots " << i << " and " << j << " touch";
           float nx = std::clamp(p.x[j], shown[i].x, shown[i].x + shown[i].w);
           float ny = std::clamp(p.y[j], shown[i].y, shown[i].y + shown[i].h);
           EXPECT_GE(std::hypot(nx - p.x[j], ny - p.y[j]), pictureRadius)

@@ -179,7 +179,8 @@ TEST_F(Safes, TypedDigitsStandOnTheirPlacesAndTheDeleteKeyTakesTheLastBack) {
   auto shown = [&] {
     std::string out;
     for (int i = 0; i < 4; ++i) {
-      const std::string& digit = eng->FindActive("digit" + std::to_string(i))->GetComponent<engine::Text>()->text;
+      const std::string& digit =
+          eng->FindActive("digit" + std::to_string(i))->GetComponent<engine::Text>()->text;
       out += digit.empty() ? "_" : digit;
     }
     return out;

@@ -40,12 +40,9 @@ TEST_F(Release, AnIconLetGoAnywhereOffTheShelfRestsOnTheBoardClearOfTheControls)
     const char* over;
   };
   const Case cases[] = {
-      {"over the top bar", {360, 40}, nullptr},
-      {"over the hint button", {}, "btnHint"},
-      {"over the ad button", {}, "btnWatchAd"},
-      {"over the clear button", {}, "btnClear"},
-      {"partly off the left edge", {4, 640}, nullptr},
-      {"partly off the right edge", {716, 560}, nullptr},
+      {"over the top bar", {360, 40}, nullptr},         {"over the hint button", {}, "btnHint"},
+      {"over the ad button", {}, "btnWatchAd"},         {"over the clear button", {}, "btnClear"},
+      {"partly off the left edge", {4, 640}, nullptr},  {"partly off the right edge", {716, 560}, nullptr},
       {"just above the shelf line", {360, 0}, nullptr},
   };
   OpenSandbox();

@@ -45,7 +45,8 @@ class NameFitter {
     std::filesystem::copy_file(TA_BUILD_DIR "/content/font/AsapBold.ttf", font / "AsapBold.ttf",
                                std::filesystem::copy_options::skip_existing);
     screen_ = engine::render::OffscreenScreen::Create(720, 1280);
-    if (screen_) painter_ = std::make_unique<engine::render::SdlPainter>(screen_->renderer(), engine.resources);
+    if (screen_)
+      painter_ = std::make_unique<engine::render::SdlPainter>(screen_->renderer(), engine.resources);
   }
   bool ok() const { return painter_ != nullptr; }
 

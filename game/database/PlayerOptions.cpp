@@ -20,21 +20,30 @@ struct OptionRow {
 }  // namespace
 
 bool EnsurePlayerOptionsTable(DbManager& db) {
-  return db.Execute("CREATE TABLE IF NOT EXISTS PlayerOptions (Name TEXT PRIMARY KEY NOT NULL, Value INTEGER NOT NULL)");
+  return db.Execute(
+      "CREATE TABLE IF NOT EXISTS PlayerOptions (Name TEXT PRIMARY KEY NOT NULL, Value INTEGER NOT NULL)");
 }
 
 int ReadPlayerOption(DbManager& db, std::string_view name, int fallback) {
   std::vector<OptionRow> rows;
-  if (!db.TryQuery("SELECT Value FROM PlayerOptions WHERE Name = ?", rows, {std::string(name)}) || rows.empty())
+  // No table yet is no option set yet, not an error: the table comes with the first one stored.
+  if (!db.TryQuery(
+          "SELECT count(*) AS Value FROM sqlite_master WHERE type = 'table' AND name = 'PlayerOptions'",
+          rows) ||
+      rows.empty() || rows.front().Value == 0)
+    return fallback;
+  rows.clear();
+  if (!db.TryQuery("SELECT Value FROM PlayerOptions WHERE Name = ?", rows, {std::string(name)}) ||
+      rows.empty())
     return fallback;
   return rows.front().Value;
 }
 
 bool WritePlayerOption(DbManager& db, std::string_view name, int value) {
-  return EnsurePlayerOptionsTable(db) &&
-         db.Execute("INSERT INTO PlayerOptions (Name, Value) VALUES (?, ?) "
-                    "ON CONFLICT(Name) DO UPDATE SET Value = excluded.Value",
-                    {std::string(name), value});
+  return EnsurePlayerOptionsTable(db) && db.Execute(
+                                             "INSERT INTO PlayerOptions (Name, Value) VALUES (?, ?) "
+                                             "ON CONFLICT(Name) DO UPDATE SET Value = excluded.Value",
+                                             {std::string(name), value});
 }
 
 }  // namespace game

@@ -150,11 +150,12 @@ ItemCard* BuildItemCard(engine::GameObject* canvas) {
   AddText(body, "cardRecipeTitle", Localized("cardRecipe"), {0, -112}, {440, 48}, OnParchment(28));
 
   engine::GameObject* recipe = Node(body, "cardRecipe", {0, -222}, {620, 170});
-  card->itemWidth = 128;
-  card->signWidth = 34;
+  // A name may reach under the signs beside its picture, never under a neighbour's picture.
+  card->itemWidth = 126;
+  card->signWidth = 38;
   for (size_t i = 0; i < card->ingredients.size(); ++i) {
     engine::GameObject* slot = Node(recipe, "ingredient" + std::to_string(i + 1), {}, {128, 160});
-    card->ingredients[i] = AddItemView(slot, 104, 76, -78, {124, 62}, 22);
+    card->ingredients[i] = AddItemView(slot, 104, 76, -78, {164, 62}, 22);
     for (engine::GameObject* part : slot->children()) part->transform().localPosition.y += 16;
     if (i + 1 < card->ingredients.size())
       card->plusSigns[i] =
@@ -162,7 +163,7 @@ ItemCard* BuildItemCard(engine::GameObject* canvas) {
   }
   card->equalsSign = AddImage(recipe, "equals", "ui/icon_equals", {}, {34, 34})->gameObject();
   engine::GameObject* made = Node(recipe, "recipeResult", {}, {128, 160});
-  card->result = AddItemView(made, 104, 76, -78, {124, 62}, 22);
+  card->result = AddItemView(made, 104, 76, -78, {164, 62}, 22);
   for (engine::GameObject* part : made->children()) part->transform().localPosition.y += 16;
   card->recipe = recipe;
   card->noRecipe =

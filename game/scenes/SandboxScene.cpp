@@ -72,7 +72,10 @@ engine::GameObject* BuildColumnTemplate(engine::GameObject* content) {
     engine::Image* icon = AddImage(column, "icon_" + which, "game/blank", {0, y}, {96, 96});
     icon->raycastTarget = true;
     icon->gameObject()->AddComponent<ShelfSlot>();
-    engine::Text* title = AddText(column, "title_" + which, "", {0, y - 66}, {146, 32}, {22});
+    // A long name takes a second line over the picture's foot, keeping off the row below.
+    engine::Text* title = AddText(column, "title_" + which, "", {0, y - 50}, {kColumnWidth, 64}, {22});
+    title->vAlign = engine::VAlign::Bottom;
+    title->lineSpacing = 0.9f;
     return std::tuple{icon, title, plate};
   };
   auto [iconTop, titleTop, plateTop] = slot("top", kTopRowY - kViewMid);
@@ -292,7 +295,7 @@ RecipeRow BuildRecipeRow(engine::GameObject* panel, const std::string& prefix, f
         ->raycastTarget = false;
     row.items[k] = AddImage(panel, prefix + "Item" + n, "game/blank", {x, y}, {size, size});
     row.items[k]->raycastTarget = false;
-    row.texts[k] = AddText(panel, prefix + "Txt" + n, "", {x, y - captionBelow}, {190, 36}, OnParchment(26));
+    row.texts[k] = AddText(panel, prefix + "Txt" + n, "", {x, y - captionBelow}, {200, 56}, OnParchment(26));
     if (k < 2)
       AddImage(panel, k == 0 ? "plus" : "equals", k == 0 ? "ui/icon_plus" : "ui/icon_equals", {x + 110, y},
                {46, 46})

@@ -9,6 +9,7 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/kit/PanelFade.h"
+#include "game/kit/Sounds.h"
 #include "game/menu/CodeSlots.h"
 #include "game/menu/MenuManager.h"
 
@@ -53,7 +54,10 @@ void ButtonSafePin::OnClick() {
 }
 
 void ButtonSafeCode::Start() {
-  if (engine::Button* b = ButtonOf(this, btn)) b->onClick.AddListener(this, [this] { OnClick(); });
+  if (engine::Button* b = ButtonOf(this, btn)) {
+    b->onClick.AddListener(this, [this] { OnClick(); });
+    b->announcesTap = false;  // a key clicks like a key
+  }
 }
 
 void ButtonSafeCode::OnClick() {
@@ -61,6 +65,7 @@ void ButtonSafeCode::OnClick() {
   if (!codeText || !boot) return;
   std::string text = codeText->text;
   if (text.size() >= kCodeDigits) return;  // a result is pending
+  engine().audio.PlayOneShot(kSoundKey);
   text += gameObject()->name;
   codeText->text = text;
   if (text.size() < kCodeDigits) return;
@@ -71,6 +76,7 @@ void ButtonSafeCode::OnClick() {
   // A right code that could not be stored opened nothing: it is judged as a wrong one.
   if (id >= 1 && menu && menu->OnSafeOpened(id)) {
     judging_ = Judging::Right;
+    engine().audio.PlayOneShot(kSoundCodeRight);
     StartCoroutine(RightCode());
   } else {
     judging_ = Judging::Wrong;
@@ -95,6 +101,7 @@ engine::Routine ButtonSafeCode::RightCode() {
   judging_ = Judging::None;
   if (codeText) codeText->text.clear();
   HidePanel(parentView.get());
+  engine().audio.PlayOneShot(kSoundSafeOpen);
   ShowPanel(canvasClaim.get());
 }
 
@@ -106,8 +113,7 @@ engine::Routine ButtonSafeCode::WrongCode() {
   }
   if (codeText)
     if (auto* slots = codeText->gameObject()->GetComponent<CodeSlots>()) slots->ShowWrong();
-  if (BootScene* boot = BootScene::Instance(); boot && boot->DBGetSound())
-    engine().audio.PlayOneShot(kWrongSound);
+  engine().audio.PlayOneShot(kSoundWrong);
   co_await engine::WaitForSeconds(kWrongWait - kRightWait);
   judging_ = Judging::None;
   if (codeText) codeText->text.clear();
@@ -120,7 +126,9 @@ void ButtonSafeDelete::Start() {
 void ButtonSafeDelete::OnClick() {
   if (!codeText) return;
   std::string& text = codeText->text;
-  if (!text.empty() && text.size() < kCodeDigits) text.pop_back();
+  if (text.empty() || text.size() >= kCodeDigits) return;
+  text.pop_back();
+  engine().audio.PlayOneShot(kSoundKey);
 }
 
 void ButtonSafeClaim::Start() {

@@ -39,7 +39,6 @@ class ButtonSafeCode : public engine::Behaviour {
   // The wrong code's shake: long and wide enough to be seen, a few swings dying away.
   static constexpr float kShakeTime = 0.4f;
   static constexpr float kShakeDistance = 0.25f;  // world units
-  static constexpr const char* kWrongSound = "sounds/wrong";
   engine::Ref<engine::Text> codeText;  // the digits typed so far, shared by all keys
   engine::Ref<engine::Button> btn;
   engine::Ref<engine::GameObject> view;         // the keypad box, shaken on a wrong code

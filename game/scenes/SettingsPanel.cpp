@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
+#include "game/boot/SoundEffects.h"
 #include "game/kit/SceneKit.h"
 #include "game/menu/ButtonLargerText.h"
 #include "game/menu/SettingsButtons.h"
@@ -76,6 +77,15 @@ void BuildConsentPanel(engine::GameObject* parent, SettingsPanel& parts) {
       ->panelRODO = root;
   On<RODOPrivacy>(AddWideButton(root, "btnRODOPrivacy", "blue", {0, -254}, kButtonWidth,
                                 Localized("settingsPrivacyPolicy")));
+  // A browser has no back key: the close button, or a tap beside the panel, closes it.
+  On<ButtonHideCanvas>(AddButton(root, "btnRODOClose", "ui/btn_close", {260, 344}, {88, 90}))->canvas =
+      parts.panelRODO;
+  if (engine::GameObject* shade = root->FindDeep("panelRODOShade")) {
+    auto* beside = shade->AddComponent<engine::Button>();
+    beside->pressScale = 1;        // the shade does not shrink under the finger
+    beside->announcesTap = false;  // closing by a tap beside is no button press
+    On<ButtonHideCanvas>(beside)->canvas = parts.panelRODO;
+  }
 }
 
 }  // namespace
@@ -97,15 +107,16 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
         AddLanguageButton(root, locales[i], LanguageButtonX(i, locales.size()), parts.languageMarks[i]));
   for (ButtonLang* control : languageButtons) control->marks = parts.languageMarks;
 
-  // Two switches share a row: music, and larger text.
-  parts.sound = AddButton(root, "sound", "ui/btn_music_on", {-222, 70}, {112, 116});
+  // Three switches side by side, each with its caption below: music, effects, larger text.
+  parts.sound = AddButton(root, "sound", "ui/btn_music_on", {-200, 96}, {112, 116});
   On<ButtonSound>(parts.sound);
-  AddText(root, "soundCaption", Localized("settingsMusic"), {-90, 70}, {150, 64},
-          {34, kTextDark, 0, engine::HAlign::Left});
+  AddText(root, "soundCaption", Localized("settingsMusic"), {-200, 14}, {190, 60}, OnParchment(28));
+  parts.btnEffects = AddButton(root, "btnEffects", "ui/btn_effects", {0, 96}, {112, 116});
+  On<ButtonEffects>(parts.btnEffects);
+  AddText(root, "effectsCaption", Localized("settingsEffects"), {0, 14}, {190, 60}, OnParchment(28));
   On<ButtonLargerText>(
-      AddButton(root, "btnLargerText", "ui/btn_round_purple", {62, 70}, {112, 116}, "Aa", 46));
-  AddText(root, "largerTextCaption", Localized("settingsLargerText"), {212, 70}, {180, 64},
-          {34, kTextDark, 0, engine::HAlign::Left});
+      AddButton(root, "btnLargerText", "ui/btn_round_purple", {200, 96}, {112, 116}, "Aa", 46));
+  AddText(root, "largerTextCaption", Localized("settingsLargerText"), {200, 14}, {190, 60}, OnParchment(28));
 
   On<ButtonPrivacy>(
       AddWideButton(root, "btnPrivacy", "blue", {0, -70}, kButtonWidth, Localized("settingsPrivacyPolicy")));
@@ -125,6 +136,7 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   if (BootScene* boot = BootScene::Instance()) {
     ShowStoredLanguage(parts.languageMarks, boot->DBGetLanguage());
     ShowStoredSound(parts.sound, boot->DBGetSound());
+    ShowStoredSound(parts.btnEffects, StoredEffectsOn(*boot));
   }
   return parts;
 }

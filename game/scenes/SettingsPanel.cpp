@@ -107,16 +107,21 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
         AddLanguageButton(root, locales[i], LanguageButtonX(i, locales.size()), parts.languageMarks[i]));
   for (ButtonLang* control : languageButtons) control->marks = parts.languageMarks;
 
-  // Three switches side by side, each with its caption below: music, effects, larger text.
-  parts.sound = AddButton(root, "sound", "ui/btn_music_on", {-200, 96}, {112, 116});
+  // Three switches side by side, each with its caption below: music, effects, larger text. A
+  // caption may take two lines, clear of the button below.
+  const float switchX[3] = {-200, 0, 200};
+  const char* captions[3][2] = {{"soundCaption", "settingsMusic"},
+                                {"effectsCaption", "settingsEffects"},
+                                {"largerTextCaption", "settingsLargerText"}};
+  parts.sound = AddButton(root, "sound", "ui/btn_music_on", {switchX[0], 104}, {112, 116});
   On<ButtonSound>(parts.sound);
-  AddText(root, "soundCaption", Localized("settingsMusic"), {-200, 14}, {190, 60}, OnParchment(28));
-  parts.btnEffects = AddButton(root, "btnEffects", "ui/btn_effects", {0, 96}, {112, 116});
+  parts.btnEffects = AddButton(root, "btnEffects", "ui/btn_effects", {switchX[1], 104}, {112, 116});
   On<ButtonEffects>(parts.btnEffects);
-  AddText(root, "effectsCaption", Localized("settingsEffects"), {0, 14}, {190, 60}, OnParchment(28));
   On<ButtonLargerText>(
-      AddButton(root, "btnLargerText", "ui/btn_round_purple", {200, 96}, {112, 116}, "Aa", 46));
-  AddText(root, "largerTextCaption", Localized("settingsLargerText"), {200, 14}, {190, 60}, OnParchment(28));
+      AddButton(root, "btnLargerText", "ui/btn_round_purple", {switchX[2], 104}, {112, 116}, "Aa", 46));
+  for (int i = 0; i < 3; ++i)
+    AddText(root, captions[i][0], Localized(captions[i][1]), {switchX[i], 22}, {190, 60}, OnParchment(28))
+        ->lineSpacing = 0.9f;
 
   On<ButtonPrivacy>(
       AddWideButton(root, "btnPrivacy", "blue", {0, -70}, kButtonWidth, Localized("settingsPrivacyPolicy")));

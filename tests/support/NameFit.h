@@ -22,7 +22,8 @@ inline std::set<std::string> ShippedItemNames() {
   std::set<std::string> names;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(TA_BUILD_DIR "/content/db/game.db", &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    for (const char* table : {"StartIcons", "StartIconsSandbox", "Collection"})
+    for (const char* table :
+         {"StartIconsEasy", "StartIconsSimply", "StartIcons", "StartIconsSandbox", "Collection"})
       for (const char* column : {"Label_en", "Label_pl"}) {
         std::string sql = std::string("SELECT ") + column + " FROM " + table;
         sqlite3_stmt* st = nullptr;

@@ -78,7 +78,7 @@ void BuildConsentPanel(engine::GameObject* parent, SettingsPanel& parts) {
   On<RODOPrivacy>(AddWideButton(root, "btnRODOPrivacy", "blue", {0, -254}, kButtonWidth,
                                 Localized("settingsPrivacyPolicy")));
   // A browser has no back key: the close button, or a tap beside the panel, closes it.
-  On<ButtonHideCanvas>(AddButton(root, "btnRODOClose", "ui/btn_close", {260, 344}, {88, 90}))->canvas =
+  On<ButtonHideCanvas>(AddButton(root, "btnRODOClose", "ui/btn_close", {268, 344}, {88, 90}))->canvas =
       parts.panelRODO;
   if (engine::GameObject* shade = root->FindDeep("panelRODOShade")) {
     auto* beside = shade->AddComponent<engine::Button>();

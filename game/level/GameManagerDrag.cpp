@@ -30,7 +30,9 @@ void GameManager::Update() {
   UpdateAnvil();
   UpdateAnvilLabels();
   UpdateMana();
+  UpdateManaClock();
   UpdateBackKey();
+  UpdateFinishTap();
 }
 
 void GameManager::UpdateAnvilLabels() {
@@ -135,6 +137,7 @@ void GameManager::CheckConnection(const std::vector<engine::Ref<engine::Collider
     return;
   }
   UpdateMoves();
+  OnWrongTry();
   MoveIconToStart(list, 0.3f, true);
 }
 

@@ -5,23 +5,18 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/tween/KeyCurve.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/kit/PanelFade.h"
 #include "game/menu/MenuManager.h"
+#include "game/parts/Shake.h"
 
 namespace game {
 namespace {
 
 constexpr int kCodeDigits = 4;
-
-// Out to one side by a quarter, past the start to the other side at three quarters, back.
-std::shared_ptr<const engine::KeyCurve> ShakeCurve() {
-  static const auto curve = std::make_shared<const engine::KeyCurve>(
-      std::vector<engine::KeyCurve::Key>{{0, 0}, {0.25f, 1}, {0.75f, -1}, {1, 0}});
-  return curve;
-}
+constexpr float kKeypadShake = 13;
+constexpr float kKeypadShakeTime = 0.1f;
 
 }  // namespace
 
@@ -97,7 +92,7 @@ engine::Routine ButtonSafeCode::RightCode() {
 
 engine::Routine ButtonSafeCode::WrongCode() {
   co_await engine::WaitForSeconds(kRightWait);
-  if (view) engine().tweens.MoveX(view.get(), 0.1f, 0.1f).SetEase(ShakeCurve());
+  ShakeSideways(view.get(), view.get(), kKeypadShake, kKeypadShakeTime);
   co_await engine::WaitForSeconds(kWrongWait - kRightWait);
   judging_ = Judging::None;
   if (codeText) codeText->text.clear();

@@ -158,6 +158,8 @@ class SandboxManager : public SceneController<SandboxManager>,
   // A pair without a recipe: remembered, and marked when it was tried before.
   void OnMissedPair(engine::GameObject* object1, engine::GameObject* object2);
   void ShowTriedMark(engine::Vec2 world);
+  // The sound, nudge and shake of a missed pair; returns the world x between the two icons.
+  float FeelMissedPair(engine::GameObject* object1, engine::GameObject* object2);
   static void SetButtonEnabled(engine::Button* button, bool enabled);
   void UpdateBackKey();
   bool backKeyDown_ = false;

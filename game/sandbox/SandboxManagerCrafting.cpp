@@ -107,10 +107,11 @@ void SandboxManager::OnMissedPair(engine::GameObject* object1, engine::GameObjec
   missA_ = object1;
   missB_ = object2;
   missFrame_ = frame;
+  const float between = FeelMissedPair(object1, object2);
   BootScene* boot = BootScene::Instance();
   if (IsPairTried(*boot, object1->name, object2->name)) {
     engine::Vec3 at = object1->transform().Position();
-    ShowTriedMark({at.x, at.y});
+    ShowTriedMark({between, at.y});
     return;
   }
   StoreTriedPair(*boot, object1->name, object2->name);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "game/sandbox/SandboxIcon.h"
 #include "game/sandbox/SandboxManager.h"
@@ -35,6 +36,8 @@ void SandboxMove::Update() {
       if (under && under->gameObject()->name != "blank" &&
           under->gameObject()->name.find("scroll_") == std::string::npos) {
         icon = under->gameObject();
+        // The finger wins over a nudge or shake still under way.
+        engine().tweens.Kill(icon.get());
         if (SandboxManager* manager = SandboxManager::Instance()) manager->PlaySound("sounds/pickup");
       }
     }

@@ -24,7 +24,6 @@ void GameManager::SpendManaOnClock() {
 
 void GameManager::ResumeManaClock() {
   BootScene* boot = BootScene::Instance();
-  EnsureManaRefillTable(*boot);
   if (!manaStoredOut_) {
     // Refilled, or never run out: a clock left behind would give tries to a later run out.
     ClearManaClock(*boot, level);

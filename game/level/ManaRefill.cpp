@@ -1,6 +1,7 @@
 #include "game/level/ManaRefill.h"
 
 #include <array>
+#include <algorithm>
 #include <charconv>
 #include <span>
 
@@ -9,6 +10,27 @@
 
 namespace game {
 namespace {
+struct TableRow {
+  std::string name;
+  static std::span<const RecordColumn<TableRow>> Columns() {
+    static constexpr std::array<RecordColumn<TableRow>, 1> kColumns{{{"name", &TableRow::name}}};
+    return kColumns;
+  }
+};
+
+// The table is made with the first clock stored: a fresh working copy stays the shipped bytes.
+bool HasManaRefillTable(BootScene& boot) {
+  return !boot.dbManager
+              .Query<TableRow>("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'ManaRefill'")
+              .empty();
+}
+
+bool EnsureManaRefillTable(BootScene& boot) {
+  return boot.dbManager.Execute(
+      "CREATE TABLE IF NOT EXISTS ManaRefill (LevelTable TEXT NOT NULL, Level INTEGER NOT NULL, "
+      "Spent INTEGER NOT NULL, Since INTEGER NOT NULL, PRIMARY KEY (LevelTable, Level))");
+}
+
 struct ManaClockRow {
   int Spent = 0;
   std::string Since;  // read as text: the seconds outgrow an int in 2038
@@ -46,13 +68,8 @@ std::string FormatCountdown(int64_t seconds) {
   return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
 }
 
-void EnsureManaRefillTable(BootScene& boot) {
-  boot.dbManager.Execute(
-      "CREATE TABLE IF NOT EXISTS ManaRefill (LevelTable TEXT NOT NULL, Level INTEGER NOT NULL, "
-      "Spent INTEGER NOT NULL, Since INTEGER NOT NULL, PRIMARY KEY (LevelTable, Level))");
-}
-
 std::optional<ManaClock> ReadManaClock(BootScene& boot, int level) {
+  if (!HasManaRefillTable(boot)) return std::nullopt;
   auto rows = boot.dbManager.Query<ManaClockRow>(
       "SELECT Spent, CAST(Since AS TEXT) AS Since FROM ManaRefill WHERE LevelTable = ? AND Level = ?",
       {boot.GetTableLevel(), level});
@@ -64,6 +81,7 @@ std::optional<ManaClock> ReadManaClock(BootScene& boot, int level) {
 }
 
 void WriteManaClock(BootScene& boot, int level, const ManaClock& clock) {
+  if (!EnsureManaRefillTable(boot)) return;
   boot.dbManager.Execute(
       "INSERT INTO ManaRefill (LevelTable, Level, Spent, Since) VALUES (?, ?, ?, ?) "
       "ON CONFLICT(LevelTable, Level) DO UPDATE SET Spent = excluded.Spent, Since = excluded.Since",
@@ -71,6 +89,7 @@ void WriteManaClock(BootScene& boot, int level, const ManaClock& clock) {
 }
 
 void ClearManaClock(BootScene& boot, int level) {
+  if (!HasManaRefillTable(boot)) return;
   boot.dbManager.Execute("DELETE FROM ManaRefill WHERE LevelTable = ? AND Level = ?", {boot.GetTableLevel(), level});
 }
 

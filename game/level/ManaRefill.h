@@ -3,7 +3,7 @@
 // interval of real time, up to full, so an hour brings any level back to full. The clock of
 // a level that ran out is kept in the working database (table ManaRefill, made when
 // missing, carried by the refresh as a table of the game's own) so it keeps counting while
-// the game is closed.
+// the game is closed. The table is made with the first clock stored.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,8 +32,6 @@ int64_t SecondsToNextTry(const ManaClock& clock, int budget, int64_t now);
 // "m:ss" (minutes grow past 59 rather than showing hours).
 std::string FormatCountdown(int64_t seconds);
 
-// Creates the table when the working database lacks it.
-void EnsureManaRefillTable(BootScene& boot);
 // The stored clock of a level of the current world, if it has one.
 std::optional<ManaClock> ReadManaClock(BootScene& boot, int level);
 void WriteManaClock(BootScene& boot, int level, const ManaClock& clock);

@@ -107,11 +107,18 @@ void SandboxManager::OnMissedPair(engine::GameObject* object1, engine::GameObjec
   missA_ = object1;
   missB_ = object2;
   missFrame_ = frame;
-  const float between = FeelMissedPair(object1, object2);
+  // Only the player's own drop is answered; the selected window is 0.1 s.
+  const bool byDrop = dropped_ && (dropped_ == object1 || dropped_ == object2) &&
+                      engine().time.time - droppedAt_ < 0.2;
+  if (byDrop) {
+    feelA_ = object1;
+    feelB_ = object2;
+  }
   BootScene* boot = BootScene::Instance();
   if (IsPairTried(*boot, object1->name, object2->name)) {
+    // Between the two, which are nudged apart.
     engine::Vec3 at = object1->transform().Position();
-    ShowTriedMark({between, at.y});
+    ShowTriedMark({(at.x + object2->transform().Position().x) / 2, at.y});
     return;
   }
   StoreTriedPair(*boot, object1->name, object2->name);

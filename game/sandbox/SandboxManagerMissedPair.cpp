@@ -18,7 +18,20 @@ constexpr float kNudgeTime = 0.2f;
 constexpr float kPairShake = 12;
 }  // namespace
 
-float SandboxManager::FeelMissedPair(engine::GameObject* object1, engine::GameObject* object2) {
+void SandboxManager::OnIconDropped(engine::GameObject* icon) {
+  dropped_ = icon;
+  droppedAt_ = engine().time.time;
+}
+
+void SandboxManager::FeelMissedPairAfterContacts() {
+  engine::GameObject* a = feelA_.get();
+  engine::GameObject* b = feelB_.get();
+  feelA_ = nullptr;
+  feelB_ = nullptr;
+  if (a && b && !isConnecting) FeelMissedPair(a, b);
+}
+
+void SandboxManager::FeelMissedPair(engine::GameObject* object1, engine::GameObject* object2) {
   PlaySound("sounds/wrong");
   const float x1 = object1->transform().Position().x, x2 = object2->transform().Position().x;
   float mid = (x1 + x2) / 2;
@@ -41,7 +54,6 @@ float SandboxManager::FeelMissedPair(engine::GameObject* object1, engine::GameOb
       ShakeSideways(icon, icon, kPairShake);
     }
   }
-  return mid;
 }
 
 }  // namespace game

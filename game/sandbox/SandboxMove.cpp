@@ -57,6 +57,7 @@ void SandboxMove::Hold() {
 void SandboxMove::Release() {
   if (engine::GameObject* held = icon.get()) {
     if (auto* selected = held->GetComponent<SandboxIcon>()) selected->isSelected = true;
+    if (SandboxManager* manager = SandboxManager::Instance()) manager->OnIconDropped(held);
     if (auto* body = held->GetComponent<engine::Rigidbody2D>()) body->simulated = true;
     if (mousePos.y < SandboxManager::kShelfLine) engine().Destroy(held);
   }

@@ -59,7 +59,7 @@ struct LevelRules {
                                                                 "sounds/levelfinished", "sounds/return"};
   static inline const std::string kWrongSound = "sounds/wrong";
   // How far the anvil swings each way when a try is wrong (canvas units).
-  static constexpr float kAnvilShake = 18;
+  static constexpr float kAnvilShake = 24;
 };
 
 // What the level scene's builder wires: the objects and components the controller drives.

@@ -7,7 +7,7 @@
 
 namespace game {
 namespace {
-constexpr float kCostRise = 34;
+constexpr float kCostRise = 26;
 constexpr float kCostShownFor = 0.6f;
 }  // namespace
 

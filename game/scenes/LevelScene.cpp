@@ -78,8 +78,8 @@ engine::Text* BuildTopBar(engine::GameObject* canvas, LevelView& view) {
   view.slider = slider;
   view.sliderImage = fill;
   AddImage(top, "manaIcon", "game/mana_icon", {-212, 516}, {64, 64});
-  // What a wrong try cost, rising from the bar's end.
-  engine::Text* cost = AddText(top, "textManaCost", "\u2212" "1", {292, 516}, {90, 56}, {40, kManaCostRed, 3});
+  // What a wrong try cost, rising to the bar's end from under it.
+  engine::Text* cost = AddText(top, "textManaCost", "\u2212" "1", {212, 462}, {90, 56}, {44, kManaCostRed, 3});
   cost->gameObject()->SetActive(false);
   view.textManaCost = cost;
   engine::Text* nextTry = AddText(top, "textNextTry", "", {24, 474}, {420, 34}, {24});

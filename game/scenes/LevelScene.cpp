@@ -166,12 +166,12 @@ void BuildFinishLayer(engine::GameObject* canvas, LevelView& view) {
   AddText(b, "title", Localized("levelDone"), {0, 330}, {640, 90}, {60, kGold, 3.5f});
   // "Next level" is the big way on and comes first; the ad offer sits smaller below it,
   // in a holder that keeps its pulse smaller than "Next level" at its largest.
-  engine::Button* next = AddWideButton(b, "nextLevel", "green", {0, -150}, 460, Localized("next"));
+  engine::Button* next = AddWideButton(b, "nextLevel", "green", {0, -140}, 460, Localized("next"));
   next->gameObject()->AddComponent<ButtonNextLevel>();
   next->gameObject()->SetActive(false);
   view.nextLevel = next;
 
-  engine::GameObject* offer = Node(b, "nextOffer", {0, -330});
+  engine::GameObject* offer = Node(b, "nextOffer", {0, -292});
   offer->transform().localScale = {0.68f, 0.68f, 1};
   engine::Image* rays = AddImage(offer, "nextLevelShadow", "ui/light_rays", {}, {420, 420});
   rays->color.a = 0.45f;
@@ -230,10 +230,10 @@ void BuildManaPanel(engine::GameObject* canvas, LevelView& view) {
   adCaption->transform().SetSize({300, adCaption->transform().Size().y});
   adCaption->GetComponent<engine::Text>()->wrap = false;  // one line, shrunk to fit
   ad->gameObject()->AddComponent<ButtonWatchAd>()->isMana = true;
-  engine::Text* noAd = AddText(p, "noAdNote", Localized("noAdNow"), {0, -268}, {520, 44}, OnParchment(26));
+  engine::Text* noAd = AddText(p, "noAdNote", Localized("noAdNow"), {0, -258}, {520, 44}, OnParchment(26));
   FollowAdAvailability(ad, noAd->gameObject());
   // Without coins or an advertisement the player still has a way out.
-  engine::Button* menu = AddWideButton(p, "btnManaMenu", "red", {0, -355}, 320, Localized("toMenu"));
+  engine::Button* menu = AddWideButton(p, "btnManaMenu", "red", {0, -364}, 320, Localized("toMenu"));
   menu->gameObject()->AddComponent<ButtonLoadScene>()->scene = kSceneMenu;
 }
 

@@ -165,6 +165,9 @@ class SandboxManager : public SceneController<SandboxManager>,
   // drop that misses one icon and crafts with another only crafts.
   void FeelMissedPairAfterContacts();
   void FeelMissedPair(engine::GameObject* object1, engine::GameObject* object2);
+  // Where `moved` goes beside `stays` (world point): clear of its name, on the board, where
+  // it is roomiest.
+  engine::Vec2 NudgeSpot(engine::GameObject* moved, engine::GameObject* stays) const;
   engine::Ref<engine::GameObject> feelA_, feelB_;
   // The icon the player dropped last and when; a new icon landing on another is no try.
   engine::Ref<engine::GameObject> dropped_;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "game/boot/BootScene.h"
 #include "game/kit/PanelFade.h"
 #include "game/sandbox/SandboxManager.h"
@@ -132,7 +133,10 @@ void SandboxManager::ShowTriedMark(engine::Vec2 world) {
   mark->SetActive(true);
   mark->SetAsLastSibling();
   // Above the icon, where the finger does not hide it.
-  mark->transform().SetPosition({world.x, world.y + 0.75f, 0});
+  // On the screen whole, however near its side the pair lies.
+  const float half = mark->transform().Size().x / 2 / engine::Canvas::kUnitsPerWorldUnit;
+  const float side = -engine().ScreenToWorld({0, 0}).x - half;
+  mark->transform().SetPosition({std::clamp(world.x, -side, side), world.y + 0.75f, 0});
   triedMark->SetOpacity(0);
   mark->transform().localScale = {0.8f, 0.8f, 1};
   tweens.Fade(mark, 1, 0.15f);

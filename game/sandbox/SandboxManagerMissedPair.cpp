@@ -1,11 +1,13 @@
-// A pair that makes nothing is felt: the wrong sound, the two icons nudged apart so their
-// names do not print over each other, then a short shake of both.
+// A pair that makes nothing is felt: the wrong sound, the dropped icon nudged aside so the
+// two names do not print over each other, then a short shake of both.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/parts/Shake.h"
+#include "game/sandbox/SandboxIcon.h"
 #include "game/sandbox/SandboxManager.h"
 
 namespace game {
@@ -16,6 +18,13 @@ constexpr float kApart = 1.45f;
 constexpr float kSideMargin = 0.55f;
 constexpr float kNudgeTime = 0.2f;
 constexpr float kPairShake = 12;
+// Straight above or below, an icon and its name clear the other's (world units).
+constexpr float kAbove = 1.3f;
+// The board starts this far under the screen's top (the bars) and ends above the shelf.
+constexpr float kBelowTopBars = 2.4f;
+constexpr float kAboveShelf = 0.6f;
+// No other icon's centre this near a spot: its picture and name keep clear.
+constexpr float kRoomForIcon = 1.4f;
 }  // namespace
 
 void SandboxManager::OnIconDropped(engine::GameObject* icon) {
@@ -31,29 +40,61 @@ void SandboxManager::FeelMissedPairAfterContacts() {
   if (a && b && !isConnecting) FeelMissedPair(a, b);
 }
 
-void SandboxManager::FeelMissedPair(engine::GameObject* object1, engine::GameObject* object2) {
-  PlaySound("sounds/wrong");
-  const float x1 = object1->transform().Position().x, x2 = object2->transform().Position().x;
-  float mid = (x1 + x2) / 2;
-  if (std::abs(x1 - x2) < kApart) {
-    const float side = std::max(engine().ScreenToWorld({0, 0}).x * -1.f - kSideMargin, kApart / 2);
-    mid = std::clamp(mid, -side + kApart / 2, side - kApart / 2);
-    // The dropped icon keeps the side it came down on; exactly on top, it goes left.
-    const float dir = x1 > x2 ? 1.f : -1.f;
-    const float to1 = mid + dir * kApart / 2, to2 = mid - dir * kApart / 2;
-    for (auto [icon, to] : {std::pair{object1, to1}, std::pair{object2, to2}}) {
-      engine().tweens.Kill(icon, true);
-      engine::Ref<engine::GameObject> shaken(icon);
-      engine().tweens.MoveX(icon, to, kNudgeTime).SetEase(engine::Ease::OutCubic).OnComplete([shaken] {
-        if (shaken) ShakeSideways(shaken.get(), shaken.get(), kPairShake);
-      });
-    }
-  } else {
-    for (engine::GameObject* icon : {object1, object2}) {
-      engine().tweens.Kill(icon, true);
-      ShakeSideways(icon, icon, kPairShake);
+engine::Vec2 SandboxManager::NudgeSpot(engine::GameObject* moved, engine::GameObject* stays) const {
+  const engine::Vec3 from = moved->transform().Position(), at = stays->transform().Position();
+  const float side = -engine().ScreenToWorld({0, 0}).x - kSideMargin;
+  const float top = engine().ScreenToWorld({0, 0}).y - kBelowTopBars;
+  // Beside it on the side it came down from, on the other side, above, below, then the
+  // corners, then all of those further out: the first spot with room for an icon and its
+  // name, or else the roomiest.
+  const float first = from.x > at.x ? 1.f : -1.f;
+  const engine::Vec2 directions[] = {{first, 0}, {-first, 0}, {0, 1},      {0, -1},
+                                     {first, 1}, {-first, 1}, {first, -1}, {-first, -1}};
+  engine::Vec2 best{at.x - first * kApart, at.y};
+  float roomiest = -1;
+  for (float reach : {1.f, 1.7f}) {
+    for (engine::Vec2 d : directions) {
+      const engine::Vec2 spot{at.x + d.x * kApart * reach, at.y + d.y * kAbove * reach};
+      if (std::abs(spot.x) > side || spot.y > top || spot.y < kShelfLine + kAboveShelf) continue;
+      float room = std::numeric_limits<float>::max();
+      if (board)
+        for (engine::GameObject* other : board->gameObject()->children()) {
+          if (other == moved || other == stays || other->IsDestroyPending()) continue;
+          const engine::Vec3 p = other->transform().Position();
+          room = std::min(room, std::hypot(p.x - spot.x, p.y - spot.y));
+        }
+      if (room >= kRoomForIcon) return spot;
+      if (room > roomiest) {
+        roomiest = room;
+        best = spot;
+      }
     }
   }
+  return best;
+}
+
+void SandboxManager::FeelMissedPair(engine::GameObject* object1, engine::GameObject* object2) {
+  PlaySound("sounds/wrong");
+  engine::GameObject* moved = object1 == dropped_.get() ? object1 : object2;
+  engine::GameObject* stays = moved == object1 ? object2 : object1;
+  for (engine::GameObject* icon : {object1, object2}) engine().tweens.Kill(icon, true);
+  ShakeSideways(stays, stays, kPairShake);
+  const engine::Vec3 m = moved->transform().Position(), t = stays->transform().Position();
+  if (std::abs(m.x - t.x) >= kApart || std::abs(m.y - t.y) >= kAbove) {
+    ShakeSideways(moved, moved, kPairShake);
+    return;
+  }
+  // On its way it starts no craft with what it passes: its drop has been answered.
+  if (auto* selected = moved->GetComponent<SandboxIcon>()) {
+    selected->isSelected = false;
+    selected->time = 0;
+  }
+  const engine::Vec2 to = NudgeSpot(moved, stays);
+  engine::Ref<engine::GameObject> shaken(moved);
+  engine().tweens.MoveY(moved, to.y, kNudgeTime).SetEase(engine::Ease::OutCubic);
+  engine().tweens.MoveX(moved, to.x, kNudgeTime).SetEase(engine::Ease::OutCubic).OnComplete([shaken] {
+    if (shaken) ShakeSideways(shaken.get(), shaken.get(), kPairShake);
+  });
 }
 
 }  // namespace game

@@ -70,10 +70,29 @@ TEST_F(TriedPairs, AMissSoundsWrongOnceAndNudgesThePairApartWithinTheScreen) {
     EXPECT_GT(std::abs(fire->transform().Position().x - air->transform().Position().x), nameWidth)
         << "at x " << x << ": the names do not print over each other";
     for (engine::GameObject* icon : {fire, air})
-      EXPECT_LT(std::abs(icon->transform().Position().x), side - 0.3f) << "at x " << x << ": still on the screen";
+      EXPECT_LE(std::abs(icon->transform().Position().x), side - 0.3f + 1e-3f) << "at x " << x << ": still on the screen";
     ClearBoard();
   }
   EXPECT_EQ(Stored(), 1) << "nothing stored but the tried pair";
+}
+
+TEST_F(TriedPairs, TheDroppedIconGoesToTheRoomierSideAndTheMarkStaysOnTheScreen) {
+  OpenSandbox();
+  const float side = -eng->ScreenToWorld({0, 0}).x;
+  sm().CreateIcon("water", {-1.45f, 1});  // crowds the left of the pair
+  Drop("fire", "air");  // fire comes down from the left
+  Seconds(0.6f);
+  EXPECT_NEAR(OnBoard("fire").back()->transform().Position().x, 1.45f, 0.01f) << "away from the water";
+  EXPECT_NEAR(OnBoard("air").back()->transform().Position().x, 0, 0.01f) << "the icon it was dropped on stays";
+  ClearBoard();
+
+  Drop("fire", "air", side - 0.3f);
+  ClearBoard();
+  Drop("air", "fire", side - 0.3f);  // tried before: marked, by the screen's side
+  ASSERT_TRUE(MarkShown());
+  engine::GameObject* mark = sm().triedMark->gameObject();
+  const float halfWidth = mark->transform().Size().x / 2 / 128;
+  EXPECT_LE(mark->transform().Position().x + halfWidth, side + 1e-3f) << "the whole mark on the screen";
 }
 
 TEST_F(TriedPairs, ACraftIsNeitherStoredNorMarkedAndItsPanelIsUnchanged) {

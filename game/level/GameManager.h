@@ -233,7 +233,6 @@ class GameManager : public SceneController<GameManager>,
   void ResumeManaClock();
   // One frame of the clock: tries coming back, the countdowns.
   void UpdateManaClock();
-  const std::optional<ManaClock>& manaClock() const { return manaClock_; }
 
   // ---- hints ----
   void ShowNewHint();

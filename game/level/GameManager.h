@@ -280,6 +280,8 @@ class GameManager : public SceneController<GameManager>,
   void StoreLevelFinished();
   // The panel the world table gives the last level of this world.
   engine::FadingPanel* FinalPanelOfWorld() const;
+  // The slot's other copy shows no name while `returning` flies home onto it.
+  void HideSlotLabelWhileReturning(const Icon& returning, float time);
   // Only the topmost of the icons lying on the anvil shows its name.
   void UpdateAnvilLabels();
   // Stores a grant; the coin counter counts the display up to it.

@@ -8,6 +8,7 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/kit/PanelFade.h"
+#include "game/kit/Sounds.h"
 #include "game/menu/MenuManager.h"
 #include "game/parts/Shake.h"
 
@@ -47,7 +48,10 @@ void ButtonSafePin::OnClick() {
 }
 
 void ButtonSafeCode::Start() {
-  if (engine::Button* b = ButtonOf(this, btn)) b->onClick.AddListener(this, [this] { OnClick(); });
+  if (engine::Button* b = ButtonOf(this, btn)) {
+    b->onClick.AddListener(this, [this] { OnClick(); });
+    b->announcesTap = false;  // a key clicks like a key
+  }
 }
 
 void ButtonSafeCode::OnClick() {
@@ -55,6 +59,7 @@ void ButtonSafeCode::OnClick() {
   if (!codeText || !boot) return;
   std::string text = codeText->text;
   if (text.size() >= kCodeDigits) return;  // a result is pending
+  engine().audio.PlayOneShot(kSoundKey);
   text += gameObject()->name;
   codeText->text = text;
   if (text.size() < kCodeDigits) return;
@@ -65,6 +70,7 @@ void ButtonSafeCode::OnClick() {
   // A right code that could not be stored opened nothing: it is judged as a wrong one.
   if (id >= 1 && menu && menu->OnSafeOpened(id)) {
     judging_ = Judging::Right;
+    engine().audio.PlayOneShot(kSoundCodeRight);
     StartCoroutine(RightCode());
   } else {
     judging_ = Judging::Wrong;
@@ -87,6 +93,7 @@ engine::Routine ButtonSafeCode::RightCode() {
   judging_ = Judging::None;
   if (codeText) codeText->text.clear();
   HidePanel(parentView.get());
+  engine().audio.PlayOneShot(kSoundSafeOpen);
   ShowPanel(canvasClaim.get());
 }
 

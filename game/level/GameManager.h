@@ -57,7 +57,6 @@ struct LevelRules {
   // Clip 0 craft, 1 pick up, 2 level finished, 3 icons return.
   static inline const std::array<std::string, 4> audioClipArray{"sounds/craft", "sounds/pickup",
                                                                 "sounds/levelfinished", "sounds/return"};
-  static inline const std::string kWrongSound = "sounds/wrong";
   // How far the anvil swings each way when a try is wrong (canvas units).
   static constexpr float kAnvilShake = 24;
 };

@@ -2,6 +2,7 @@
 // move it cost shows by the mana bar.
 #include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "game/kit/Sounds.h"
 #include "game/level/GameManager.h"
 #include "game/parts/Shake.h"
 
@@ -12,7 +13,7 @@ constexpr float kCostShownFor = 0.6f;
 }  // namespace
 
 void GameManager::OnWrongTry() {
-  if (isSound) engine().audio.PlayOneShot(kWrongSound);
+  engine().audio.PlayOneShot(kSoundWrong);
   if (anvil) {
     // A second wrong try inside the shake starts from where the anvil rests.
     anvilShake_.Kill(true);

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "game/kit/Sounds.h"
 #include "game/parts/Shake.h"
 #include "game/sandbox/SandboxIcon.h"
 #include "game/sandbox/SandboxManager.h"
@@ -74,7 +75,7 @@ engine::Vec2 SandboxManager::NudgeSpot(engine::GameObject* moved, engine::GameOb
 }
 
 void SandboxManager::FeelMissedPair(engine::GameObject* object1, engine::GameObject* object2) {
-  PlaySound("sounds/wrong");
+  PlaySound(kSoundWrong);
   engine::GameObject* moved = object1 == dropped_.get() ? object1 : object2;
   engine::GameObject* stays = moved == object1 ? object2 : object1;
   for (engine::GameObject* icon : {object1, object2}) engine().tweens.Kill(icon, true);

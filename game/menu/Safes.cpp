@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/kit/PanelFade.h"
 #include "game/kit/Sounds.h"
+#include "game/menu/CodeSlots.h"
 #include "game/menu/MenuManager.h"
 #include "game/parts/Shake.h"
 
@@ -16,8 +18,6 @@ namespace game {
 namespace {
 
 constexpr int kCodeDigits = 4;
-constexpr float kKeypadShake = 13;
-constexpr float kKeypadShakeTime = 0.1f;
 
 }  // namespace
 
@@ -80,6 +80,8 @@ void ButtonSafeCode::OnClick() {
 }
 
 void ButtonSafeCode::OnDisable() {
+  // A keypad closed mid-shake opens again at rest.
+  if (view) engine().tweens.Kill(view.get(), true);
   // The judging's routine stops with the keypad; what it was to do is done now.
   const Judging was = std::exchange(judging_, Judging::None);
   if (was == Judging::None) return;
@@ -99,10 +101,25 @@ engine::Routine ButtonSafeCode::RightCode() {
 
 engine::Routine ButtonSafeCode::WrongCode() {
   co_await engine::WaitForSeconds(kRightWait);
-  ShakeSideways(view.get(), view.get(), kKeypadShake, kKeypadShakeTime);
+  ShakeSideways(view.get(), view.get(), kShakeDistance * engine::Canvas::kUnitsPerWorldUnit, kShakeTime);
+  if (codeText)
+    if (auto* slots = codeText->gameObject()->GetComponent<CodeSlots>()) slots->ShowWrong();
+  engine().audio.PlayOneShot(kSoundWrong);
   co_await engine::WaitForSeconds(kWrongWait - kRightWait);
   judging_ = Judging::None;
   if (codeText) codeText->text.clear();
+}
+
+void ButtonSafeDelete::Start() {
+  if (engine::Button* b = ButtonOf(this, btn)) b->onClick.AddListener(this, [this] { OnClick(); });
+}
+
+void ButtonSafeDelete::OnClick() {
+  if (!codeText) return;
+  std::string& text = codeText->text;
+  if (text.empty() || text.size() >= kCodeDigits) return;
+  text.pop_back();
+  engine().audio.PlayOneShot(kSoundKey);
 }
 
 void ButtonSafeClaim::Start() {

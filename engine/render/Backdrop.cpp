@@ -27,17 +27,17 @@ Backdrop::~Backdrop() {
   if (kept_) SDL_FreeSurface(kept_);
 }
 
-SDL_Rect Backdrop::ClipOf(const BlitOp& op) const {
+SDL_Rect Backdrop::ClipOf(const std::optional<SDL_Rect>& wanted) const {
   SDL_Rect whole{0, 0, target_->w, target_->h};
-  if (!op.clip) return whole;
+  if (!wanted) return whole;
   SDL_Rect clip{};
-  if (!SDL_IntersectRect(&whole, &*op.clip, &clip)) return {0, 0, 0, 0};
+  if (!SDL_IntersectRect(&whole, &*wanted, &clip)) return {0, 0, 0, 0};
   return clip;
 }
 
 Backdrop::Key Backdrop::KeyOf(const BlitOp& op) const {
   uint32_t mod = static_cast<uint32_t>(op.mod.a) << 24 | op.mod.r << 16 | op.mod.g << 8 | op.mod.b;
-  SDL_Rect c = ClipOf(op);
+  SDL_Rect c = ClipOf(op.clip);
   Key key{op.picture, op.from.x, op.from.y, op.from.w, op.from.h, op.x, op.y, mod, op.blend};
   key.cx = c.x;
   key.cy = c.y;
@@ -48,7 +48,7 @@ Backdrop::Key Backdrop::KeyOf(const BlitOp& op) const {
 
 bool Backdrop::Covers(const BlitOp& op) const {
   if (op.picture.empty()) return false;
-  SDL_Rect clip = ClipOf(op);
+  SDL_Rect clip = ClipOf(op.clip);
   if (clip.x != 0 || clip.y != 0 || clip.w != target_->w || clip.h != target_->h) return false;
   // The placed part, once the source part is clipped to its picture (as SoftBlit does).
   int sx = std::max(op.from.x, 0), sy = std::max(op.from.y, 0);
@@ -61,7 +61,7 @@ bool Backdrop::Covers(const BlitOp& op) const {
 bool Backdrop::Large(const BlitOp& op) const {
   // Small pictures cost little to draw and are the ones that move; keeping them would only
   // make the kept start miss more often.
-  SDL_Rect clip = ClipOf(op);
+  SDL_Rect clip = ClipOf(op.clip);
   int x0 = std::max(op.x, clip.x), y0 = std::max(op.y, clip.y);
   int x1 = std::min(op.x + op.from.w, clip.x + clip.w), y1 = std::min(op.y + op.from.h, clip.y + clip.h);
   return x1 > x0 && y1 > y0 && 4 * (x1 - x0) * (y1 - y0) >= target_->w * target_->h;
@@ -146,9 +146,17 @@ void Backdrop::Settle() {
   chainOpen_ = false;
 }
 
+void Backdrop::Fill(const SDL_Rect& rect, SDL_Color colour, const std::optional<SDL_Rect>& clip) {
+  Settle();
+  SDL_Rect area = ClipOf(clip);
+  if (area.w <= 0 || area.h <= 0) return;
+  SDL_SetClipRect(target_, &area);
+  SoftFill(target_, rect, colour);
+}
+
 void Backdrop::Draw(const BlitOp& op) {
   // The surface's clip is this blit's alone: SDL sets its own before each of its draws.
-  SDL_Rect clip = ClipOf(op);
+  SDL_Rect clip = ClipOf(op.clip);
   if (clip.w <= 0 || clip.h <= 0) return;
   SDL_SetClipRect(target_, &clip);
   SoftBlit(op.src, op.from, target_, op.x, op.y, op.mod, op.blend, op.runs.get());

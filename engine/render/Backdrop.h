@@ -5,8 +5,9 @@
 // drawing each again. The first picture covers everything, so the clear before it is
 // skipped too.
 //
-// Every blit onto the surface goes through Blit; anything else drawn there (SDL drawing,
-// reading the frame) must come after Settle, which draws whatever is still held back.
+// Every blit onto the surface goes through Blit and every fill it draws itself through Fill;
+// anything else drawn there (SDL drawing, reading the frame) must come after Settle, which
+// draws whatever is still held back.
 #include <SDL.h>
 
 #include <memory>
@@ -42,6 +43,8 @@ class Backdrop {
   // A frame starts: the surface is to be cleared to opaque black before anything shows.
   void BeginFrame();
   void Blit(const BlitOp& op);
+  // A colour blended over `rect` as SoftFill does, shown only inside `clip` when set.
+  void Fill(const SDL_Rect& rect, SDL_Color colour, const std::optional<SDL_Rect>& clip);
   void Settle();
 
  private:
@@ -54,7 +57,7 @@ class Backdrop {
     bool operator==(const Key&) const = default;
   };
   Key KeyOf(const BlitOp& op) const;
-  SDL_Rect ClipOf(const BlitOp& op) const;  // where the blit may draw
+  SDL_Rect ClipOf(const std::optional<SDL_Rect>& clip) const;  // where a draw may land
   bool Covers(const BlitOp& op) const;      // the result does not depend on what was there
   bool Large(const BlitOp& op) const;       // a quarter of the surface or more
   void Draw(const BlitOp& op);

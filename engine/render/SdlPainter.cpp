@@ -6,6 +6,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SoftBlit.h"
 #include "engine/ui/RectLayout.h"
 
 namespace engine::render {
@@ -266,17 +267,23 @@ void SdlPainter::FillRect(const Rect& rect, Color color, const DrawState& state)
   if (clips_.active() && !clips_.Shows(MapRect(state.toScreen, rect))) return;
   const Affine& m = state.toScreen;
   SDL_Color c = ToSdl(color);
-  BeforeSdl();
   Vec2 u = m.ApplyVector({1, 0}), v = m.ApplyVector({0, 1});
   if (std::fabs(u.y) < 1e-4f && std::fabs(v.x) < 1e-4f) {
     Vec2 a = m.Apply({rect.x, rect.y}), b = m.Apply({rect.x + rect.w, rect.y + rect.h});
     SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    if (CanBlit()) {
+      // Dimmed layers cover the whole screen: SDL's own blended fill would cost several blends.
+      backdrop_->Fill(FillArea(r), c, clips_.active() ? std::optional<SDL_Rect>(clip_) : std::nullopt);
+      return;
+    }
+    BeforeSdl();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
     return;
   }
   Vec2 corners[4] = {m.Apply({rect.x, rect.y}), m.Apply({rect.x + rect.w, rect.y}),
                      m.Apply({rect.x + rect.w, rect.y + rect.h}), m.Apply({rect.x, rect.y + rect.h})};
+  BeforeSdl();
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, c, {0, 0}};
   static const int indices[6] = {0, 1, 2, 0, 2, 3};

@@ -134,6 +134,39 @@ TEST(SoftBlitTest, RunsSeparateClearSolidAndMixedPixels) {
   EXPECT_TRUE(AlphaRuns(solid.get()).AllSolid());
 }
 
+// Partly transparent noise, so the alpha channel's blend shows too.
+uint32_t SeeThroughNoise(int x, int y) { return (Noise(x, y) & 0x00ffffffu) | ((x * 31 + y * 17) % 256) << 24; }
+
+// Dimmed layers are drawn by SoftFill instead of SDL's renderer: every pixel the same as
+// SDL's, whatever the colour and wherever the rectangle's fractions fall.
+TEST(SoftFillTest, GivesExactlySdlsBlendedFill) {
+  const SDL_Color colours[] = {{0, 0, 0, 178}, {255, 255, 255, 1}, {200, 120, 40, 254},
+                               {13, 250, 97, 128}, {90, 60, 30, 255}, {255, 0, 0, 0}};
+  const SDL_FRect rects[] = {{0, 0, 64, 48}, {2.5f, 3.5f, 20.4f, 9.6f}, {-7.5f, -0.5f, 30.7f, 12.2f},
+                             {50.9f, 40.1f, 30, 30}, {10.2f, 11.7f, 0.3f, 0.2f}};
+  for (auto background : {Noise, SeeThroughNoise})
+    for (const SDL_Color& c : colours)
+      for (const SDL_FRect& r : rects) {
+        SurfacePtr mine = MakeSurface(64, 48, background), sdls = MakeSurface(64, 48, background);
+        SDL_Rect clip{4, 3, 55, 40};
+        SDL_SetClipRect(mine.get(), &clip);
+        SoftFill(mine.get(), FillArea(r), c);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdls.get());
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &r);
+        SDL_RenderFlush(renderer);
+        for (int y = 0; y < 48; ++y)
+          for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(At(mine.get(), x, y), At(sdls.get(), x, y))
+                << "at " << x << "," << y << " colour " << int(c.r) << "," << int(c.a) << " rect at " << r.x << ","
+                << r.y;
+        SDL_DestroyRenderer(renderer);
+      }
+}
+
 // Frames drawn through a Backdrop, which keeps their common start, look exactly like the
 // same blits drawn straight onto a cleared surface.
 class BackdropTest : public ::testing::Test {

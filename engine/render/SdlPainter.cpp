@@ -80,7 +80,7 @@ bool SdlPainter::CanBlit() const {
 }
 
 void SdlPainter::BeforeSdl() {
-  if (backdrop_) backdrop_->Settle();
+  if (backdrop_) backdrop_->SettleForSdl();
 }
 
 void SdlPainter::PushClip(const Rect& rect, const DrawState& state) {
@@ -135,6 +135,15 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
       if (clips_.active()) op.clip = clip_;
       backdrop_->Blit(op);
     };
+    // A size the cache keeps no copy of (a frame of an animation) is stretched for this draw
+    // alone, which costs far less than SDL's scaled blend.
+    auto blitOnce = [&](const SDL_Rect* part, int width, int height, int x, int y) {
+      SDL_Surface* once = textures_.StretchedCopy(*source.file, width, height, part);
+      if (!once) return false;
+      blit(std::string(), once, nullptr, {0, 0, width, height}, x, y);
+      SDL_FreeSurface(once);  // the backdrop holds it while it needs it
+      return true;
+    };
     if (upright && whole && source.file) {
       int sw = static_cast<int>(std::lround(w)), sh = static_cast<int>(std::lround(h));
       if (sw != source.width || sh != source.height) {
@@ -146,6 +155,9 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
                static_cast<int>(std::lround(dst.y)));
           return;
         }
+        if (direct && blitOnce(nullptr, sw, sh, static_cast<int>(std::lround(dst.x)),
+                               static_cast<int>(std::lround(dst.y))))
+          return;
         if (SDL_Texture* copy = direct ? nullptr : textures_.ScaledCopy(*source.file, sw, sh)) {
           BeforeSdl();
           Modulate(copy, c, blend);
@@ -175,6 +187,7 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
              copy.surface, std::move(copy.runs), {0, 0, iw, ih}, ix, iy);
         return;
       }
+      if (blitOnce(&src, iw, ih, ix, iy)) return;
     }
     BeforeSdl();
     Modulate(texture, c, blend);

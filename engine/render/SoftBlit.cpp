@@ -108,19 +108,21 @@ void BlendRuns(const uint32_t* s, uint32_t* d, int x0, int x1, const AlphaRuns::
 
 }  // namespace
 
+SDL_Rect PlacedArea(const SDL_Surface* src, const SDL_Rect& from, int x, int y) {
+  int sx = std::max(from.x, 0), sy = std::max(from.y, 0);
+  int sx1 = std::min(from.x + from.w, src->w), sy1 = std::min(from.y + from.h, src->h);
+  return {x + sx - from.x, y + sy - from.y, std::max(sx1 - sx, 0), std::max(sy1 - sy, 0)};
+}
+
 void SoftBlit(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x, int y, SDL_Color mod,
               bool blend, const AlphaRuns* runs) {
   // Clip the source part to its picture, then the placed part to the destination.
-  int sx = std::max(from.x, 0), sy = std::max(from.y, 0);
-  int sx1 = std::min(from.x + from.w, src->w), sy1 = std::min(from.y + from.h, src->h);
-  x += sx - from.x;
-  y += sy - from.y;
+  SDL_Rect placed = PlacedArea(src, from, x, y);
   const SDL_Rect& clip = dst->clip_rect;
-  int x0 = std::max(x, clip.x), y0 = std::max(y, clip.y);
-  int x1 = std::min(x + sx1 - sx, clip.x + clip.w), y1 = std::min(y + sy1 - sy, clip.y + clip.h);
+  int x0 = std::max(placed.x, clip.x), y0 = std::max(placed.y, clip.y);
+  int x1 = std::min(placed.x + placed.w, clip.x + clip.w), y1 = std::min(placed.y + placed.h, clip.y + clip.h);
   if (x1 <= x0 || y1 <= y0) return;
-  sx += x0 - x;
-  sy += y0 - y;
+  int sx = std::max(from.x, 0) + x0 - placed.x, sy = std::max(from.y, 0) + y0 - placed.y;
   int w = x1 - x0;
   Tint tint(mod);
   if (runs && runs->height() != src->h) runs = nullptr;

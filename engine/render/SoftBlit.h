@@ -17,6 +17,10 @@ namespace engine::render {
 void SoftBlit(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x, int y, SDL_Color mod,
               bool blend, const AlphaRuns* runs = nullptr);
 
+// Where a blit of `from` (a part of `src`) placed at (x, y) lands, once the part is cut to
+// the picture; before any clip.
+SDL_Rect PlacedArea(const SDL_Surface* src, const SDL_Rect& from, int x, int y);
+
 // Blends `colour` over `rect` of dst (clipped to dst's clip rectangle) with exactly the
 // pixels SDL's blended fill gives, which dimmed layers and bars are drawn with.
 void SoftFill(SDL_Surface* dst, const SDL_Rect& rect, SDL_Color colour);

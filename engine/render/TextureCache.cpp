@@ -225,12 +225,15 @@ TextureCache::Pixels TextureCache::ScaledSurface(const std::string& file, int wi
 SDL_Surface* TextureCache::StretchedCopy(const std::string& file, int width, int height, const SDL_Rect* part) {
   auto it = entries_.find(file);
   if (!scaledCopies_ || width <= 0 || height <= 0 || it == entries_.end() || !it->second.surface) return nullptr;
-  SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (resized && SDL_SoftStretchLinear(it->second.surface, part, resized, nullptr) != 0) {
-    SDL_FreeSurface(resized);
+  return Stretch(it->second.surface, part, spares_.Lend(width, height));
+}
+
+SDL_Surface* TextureCache::Stretch(SDL_Surface* from, const SDL_Rect* part, SDL_Surface* to) {
+  if (to && SDL_SoftStretchLinear(from, part, to, nullptr) != 0) {
+    SDL_FreeSurface(to);
     return nullptr;
   }
-  return resized;
+  return to;
 }
 
 TextureCache::Scaled* TextureCache::FindScaled(const std::string& file, int width, int height,
@@ -253,7 +256,10 @@ TextureCache::Scaled* TextureCache::FindScaled(const std::string& file, int widt
   uint64_t last = asked->second;
   asked->second = frame_;
   if (first || last + 1 < frame_) return nullptr;
-  SDL_Surface* resized = StretchedCopy(file, width, height, part);
+  auto it = entries_.find(file);
+  if (it == entries_.end() || !it->second.surface) return nullptr;
+  SDL_Surface* resized = Stretch(it->second.surface, part,
+                                 SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!resized) return nullptr;
   size_t bytes = static_cast<size_t>(width) * height * 4;
   scaled_.push_front({key, resized, nullptr, nullptr, bytes});

@@ -24,6 +24,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/AlphaRuns.h"
+#include "engine/render/SpareSurfaces.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -63,9 +64,10 @@ class TextureCache {
     std::shared_ptr<const AlphaRuns> runs;
   };
   Pixels ScaledSurface(const std::string& file, int width, int height, const SDL_Rect* part = nullptr);
-  // A copy scaled as ScaledSurface's, kept nowhere: the caller frees it. For a size
-  // ScaledSurface declines (a frame of an animation), so drawing it costs a stretch and a
-  // blit, not SDL's much slower scaled blend. Null without scaledCopies.
+  // A copy scaled as ScaledSurface's, kept nowhere: the caller frees it, and it must not be
+  // drawn after Clear. For a size ScaledSurface declines (a frame of an animation), so drawing
+  // it costs a stretch and a blit, not SDL's much slower scaled blend. Null without
+  // scaledCopies.
   SDL_Surface* StretchedCopy(const std::string& file, int width, int height, const SDL_Rect* part = nullptr);
   size_t ScaledCount() const { return scaled_.size(); }
   // A new frame begins (the last one is on screen): its pictures may be dropped from now on.
@@ -85,6 +87,8 @@ class TextureCache {
   };
   Scaled* FindScaled(const std::string& file, int width, int height, const SDL_Rect* part = nullptr);
   void DropScaled(std::list<Scaled>::iterator it);
+  // `to` with `part` of `from` stretched onto it; null (and `to` freed) on failure.
+  static SDL_Surface* Stretch(SDL_Surface* from, const SDL_Rect* part, SDL_Surface* to);
   // True on the software renderer, whose textures can lend their pixels to the painter.
   bool SharesTexturePixels() const;
   // A texture holding `surface`'s pixels; `surface` becomes a view of them (or stays).
@@ -102,6 +106,7 @@ class TextureCache {
   std::list<Scaled> scaled_;  // most recently used first
   std::unordered_map<std::string, std::list<Scaled>::iterator> scaledIndex_;
   std::unordered_map<std::string, uint64_t> sizeRequests_;  // the frame that last asked
+  SpareSurfaces spares_;  // for StretchedCopy
 };
 
 }  // namespace engine::render

@@ -83,14 +83,14 @@ engine::SpriteRenderer* AddProgressBar(engine::GameObject* card, Vec2 position) 
   engine::GameObject* holder = Node(frame, "bar", {-219, 0});
   auto* fill = holder->AddComponent<engine::SpriteRenderer>(
       "ui/progress_fill",
-      Vec2{MenuManager::kBarMin, MenuManager::kBarMin} * engine::Canvas::kUnitsPerWorldUnit);
+      Vec2{MenuView::kBarMin, MenuView::kBarMin} * engine::Canvas::kUnitsPerWorldUnit);
   fill->pivot = {0, 0.5f};
   fill->sliceLeft = fill->sliceRight = 18;
   return fill;
 }
 
 // A card of the world selection with its name, bar and done/count text.
-engine::Button* AddCard(engine::GameObject* parent, MenuManager& menu, const std::string& name,
+engine::Button* AddCard(engine::GameObject* parent, MenuView& menu, const std::string& name,
                         const std::string& picture, const std::string& titleKey, int statsIndex, float y,
                         float scale) {
   engine::Button* card = AddButton(parent, name, picture, {0, y}, kCardSize);
@@ -122,7 +122,19 @@ engine::Button* AddRowButton(engine::GameObject* parent, const std::string& name
   return button;
 }
 
-void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
+// Over the locked sandbox card, for a moment after a tap: what opens it.
+engine::FadingPanel* BuildSandboxLockedNote(engine::GameObject* parent, float y) {
+  engine::FadingPanel* note = AddPanel(parent, "sandboxLocked");
+  note->blocksRaycasts = false;  // the card under it still takes the next tap
+  // Two pills deep: one alone lets the card's lock show through the words.
+  AddImage(note->gameObject(), "sandboxLockedBack", "ui/pill", {0, y}, {600, 96});
+  engine::Image* pill = AddImage(note->gameObject(), "sandboxLockedPill", "ui/pill", {0, y}, {600, 96});
+  engine::Text* text = AddText(pill->gameObject(), "sandboxLockedText", "", {}, {560, 80}, {34});
+  Localize(text, "sandboxLocked", {std::to_string(MenuManager::kSandboxLevels + 1)});
+  return note;
+}
+
+void BuildWorldSelection(engine::GameObject* canvas, MenuView& menu) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasMenu", true);
   menu.canvasMenu = panel;
   engine::GameObject* p = panel->gameObject();
@@ -144,12 +156,13 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
   menu.canvasSandbox = sandboxGroup;
   engine::Button* sandbox = AddCard(sandboxGroup->gameObject(), menu, "btnSandbox", "menu/sandbox", "sandbox",
                                     sandboxIndex, column.Y(sandboxIndex), column.scale);
-  sandbox->gameObject()->AddComponent<ButtonMenuSandbox>();
+  auto* openSandbox = sandbox->gameObject()->AddComponent<ButtonMenuSandbox>();
   // The lock badge sits on the sandbox card's upper right.
   const float shrink = column.scale / kCardScale;
   engine::Image* lock = AddImage(p, "unlockSandbox", "ui/icon_lock",
                                  {196 * shrink, column.Y(sandboxIndex) + 32 * shrink}, Vec2{80, 80} * shrink);
   menu.unlockSandbox = lock;
+  openSandbox->lockedNote = BuildSandboxLockedNote(p, column.Y(sandboxIndex));
 
   engine::Button* safe = AddRowButton(p, "btnSafe", "safe/icon_safe01", -210, "safe", {124, 124});
   menu.btnSafe = safe;
@@ -159,13 +172,13 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
   openCollection->btn = collection;
   openCollection->scene = kSceneCollection;
 
-  engine::Button* ad = BuildWatchAdButton(p, "btnWatchAd", {210, kRowY}, MenuManager::COIN_AD);
+  engine::Button* ad = BuildWatchAdButton(p, "btnWatchAd", {210, kRowY}, MenuRules::COIN_AD);
   FollowAdAvailability(ad);
   AddLabel(p, "btnWatchAdCaption", "watchAd", {210, kCaptionY}, {200, 40}, {28});
   ad->gameObject()->AddComponent<ButtonMenuWatchAd>();
 }
 
-engine::Text* BuildTopBar(engine::GameObject* canvas, MenuManager& menu) {
+engine::Text* BuildTopBar(engine::GameObject* canvas, MenuView& menu) {
   engine::GameObject* top = Node(canvas, "topBar", {}, {720, 1280});
   engine::Image* band = AddImage(top, "topbarBack", "game/topbar", {0, 568}, {1080, 144});
   band->raycastTarget = true;  // the map under the bar takes no taps there
@@ -189,7 +202,7 @@ void BuildMenuScene(engine::Engine& engine) {
   using namespace menu_layout;
   engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
   engine::GameObject* controller = canvas->AddChild("MenuManager");
-  MenuManager& menu = *controller->AddComponent<MenuManager>();
+  MenuView& menu = *controller->AddComponent<MenuManager>();
   menu.barScale = engine::Canvas::kUnitsPerWorldUnit;
 
   kit::AddImage(canvas, "background", "menu/background", {}, {1080, 1920});

@@ -2,6 +2,7 @@
 // reward and the settings.
 #include "engine/Engine.h"
 #include "game/boot/GenericButtons.h"
+#include "game/menu/DailyReward.h"
 #include "game/menu/MenuButtons.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/Safes.h"
@@ -15,7 +16,6 @@ using engine::Vec2;
 using namespace kit;
 
 constexpr engine::Color kDisplayGreen = engine::Color::Hex(0x9dffb0);
-constexpr float kDimmed = 0.35f;
 
 // The framed four-digit screen of the safes.
 engine::Text* AddCodeScreen(engine::GameObject* parent, const std::string& textName, Vec2 position) {
@@ -36,7 +36,7 @@ void BuildClaimPanel(engine::GameObject* canvas, engine::FadingPanel*& claimPane
   engine::Image* pill = AddImage(p, "rewardPill", "ui/pill", {0, -90}, {240, 76});
   pill->sliceLeft = pill->sliceRight = 36;
   AddImage(pill->gameObject(), "coin", "game/coin", {-70, 2}, {60, 63});
-  AddText(pill->gameObject(), "amount", "+" + std::to_string(MenuManager::COIN_SAFE), {22, 0}, {130, 64},
+  AddText(pill->gameObject(), "amount", "+" + std::to_string(MenuRules::COIN_SAFE), {22, 0}, {130, 64},
           {42, kGold});
   AddClaimButton(panel, "btnSafeClaim", {0, -250})->gameObject()->AddComponent<ButtonSafeClaim>();
 }
@@ -85,7 +85,7 @@ void BuildKeypad(engine::GameObject* canvas, engine::Button* safeButton) {
   if (safeButton) safeButton->gameObject()->AddComponent<ButtonShowCanvas>()->canvas = panel;
 }
 
-void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
+void BuildRewardPanel(engine::GameObject* canvas, MenuView& menu) {
   engine::FadingPanel* panel = AddClaimDialog(canvas, "canvasRewarded");
   menu.canvasRewarded = panel;
   engine::GameObject* p = panel->gameObject();
@@ -105,12 +105,12 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
             ->gameObject();
     engine::Text* title = AddText(slot, "rewardTextDay" + std::to_string(i), "", {0, 66}, {130, 36}, {26});
     Localize(title, "dayNumber", {std::to_string(i + 1)});
-    title->color.a = kDimmed;
+    title->color.a = kRewardSlotDimmed;
     menu.rewardTextDay[i] = title;
     engine::Image* coin = AddImage(slot, "rewardCoin" + std::to_string(i), "game/coin", {0, -6}, {62, 65});
-    coin->color.a = kDimmed;
+    coin->color.a = kRewardSlotDimmed;
     menu.rewardCoin[i] = coin;
-    AddText(slot, "amount", std::to_string(menu.rewardReward[i + 1]), {0, -62}, {120, 34}, {28, kGold});
+    AddText(slot, "amount", std::to_string(MenuRules::rewardReward[i + 1]), {0, -62}, {120, 34}, {28, kGold});
     menu.rewardCheckbox[i] =
         AddImage(slot, "rewardCheckbox" + std::to_string(i), "game/checkbox", {52, -80}, {54, 56});
   }
@@ -119,7 +119,7 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
   AddClaimButton(panel, "btnRewardClaim", {0, -340})->gameObject()->AddComponent<ButtonClaim>();
 }
 
-void BuildSettingsPanel(engine::GameObject* canvas, MenuManager& menu, engine::Button* settingsButton) {
+void BuildSettingsPanel(engine::GameObject* canvas, MenuView& menu, engine::Button* settingsButton) {
   SettingsPanel built = game::BuildSettingsPanel(canvas);
   menu.canvasSettings = built.canvasSettings;
   menu.sound = built.sound;

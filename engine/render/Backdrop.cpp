@@ -204,7 +204,8 @@ void Backdrop::DrawInside(const SDL_Rect& area, size_t first) {
   }
   for (size_t i = first; i < ops_.size(); ++i) {
     SDL_Rect clip{}, drawn{};
-    if (Meet(ClipOf(ops_[i].clip), area, clip) && Meet(AreaOf(ops_[i]), clip, drawn)) DrawOp(target_, ops_[i], clip);
+    if (Meet(ClipOf(ops_[i].clip), area, clip) && Meet(AreaOf(ops_[i]), clip, drawn))
+      DrawOp(target_, ops_[i], clip);
   }
 }
 

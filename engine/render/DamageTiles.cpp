@@ -34,7 +34,8 @@ std::vector<SDL_Rect> DamageTiles::Rects() const {
       int end = col;
       while (end < columns_ && marked_[row * columns_ + end]) ++end;
       int x = col * tile_, w = std::min(end * tile_, width_) - x;
-      auto same = std::find_if(open.begin(), open.end(), [&](size_t i) { return rects[i].x == x && rects[i].w == w; });
+      auto same = std::find_if(open.begin(), open.end(),
+                               [&](size_t i) { return rects[i].x == x && rects[i].w == w; });
       if (same != open.end()) {
         rects[*same].h += h;
         next.push_back(*same);

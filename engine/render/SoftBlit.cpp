@@ -36,7 +36,9 @@ inline uint32_t Div255Pair(uint32_t x) {
 
 // x / 255 rounded down in the two 16-bit halves of x (each up to 255 * 255), as SDL's
 // blended fill divides.
-inline uint32_t Div255DownPair(uint32_t x) { return ((x + 0x00010001 + ((x >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff; }
+inline uint32_t Div255DownPair(uint32_t x) {
+  return ((x + 0x00010001 + ((x >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+}
 
 template <bool kColour, bool kAlpha>
 inline uint32_t Modulate(uint32_t p, const Tint& t) {
@@ -83,7 +85,8 @@ TA_PIXEL_LOOP void CopySpan(const uint32_t* __restrict src, uint32_t* __restrict
 }
 
 // d * (1 - a) + the colour already multiplied by a, channel pairs (red, blue) and (alpha, green).
-TA_PIXEL_LOOP void FillSpan(uint32_t* __restrict dst, int n, uint32_t inverse, uint32_t addRb, uint32_t addAg) {
+TA_PIXEL_LOOP void FillSpan(uint32_t* __restrict dst, int n, uint32_t inverse, uint32_t addRb,
+                            uint32_t addAg) {
   for (int i = 0; i < n; ++i) {
     uint32_t q = dst[i];
     uint32_t rb = Div255DownPair((q & 0xff00ff) * inverse) + addRb;
@@ -120,7 +123,8 @@ void SoftBlit(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, in
   SDL_Rect placed = PlacedArea(src, from, x, y);
   const SDL_Rect& clip = dst->clip_rect;
   int x0 = std::max(placed.x, clip.x), y0 = std::max(placed.y, clip.y);
-  int x1 = std::min(placed.x + placed.w, clip.x + clip.w), y1 = std::min(placed.y + placed.h, clip.y + clip.h);
+  int x1 = std::min(placed.x + placed.w, clip.x + clip.w),
+      y1 = std::min(placed.y + placed.h, clip.y + clip.h);
   if (x1 <= x0 || y1 <= y0) return;
   int sx = std::max(from.x, 0) + x0 - placed.x, sy = std::max(from.y, 0) + y0 - placed.y;
   int w = x1 - x0;

@@ -17,9 +17,11 @@ void SpareSurfaces::Clear() {
 }
 
 SDL_Surface* SpareSurfaces::Lend(int width, int height) {
-  auto free = std::find_if(spares_.begin(), spares_.end(), [](const Spare& s) { return !s.lent || s.lent->refcount == 1; });
+  auto free = std::find_if(spares_.begin(), spares_.end(),
+                           [](const Spare& s) { return !s.lent || s.lent->refcount == 1; });
   if (free == spares_.end()) {
-    if (spares_.size() >= most_) return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (spares_.size() >= most_)
+      return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     spares_.push_back({});
     free = std::prev(spares_.end());
   }

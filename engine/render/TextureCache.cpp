@@ -222,9 +222,11 @@ TextureCache::Pixels TextureCache::ScaledSurface(const std::string& file, int wi
   return {s->surface, s->runs};
 }
 
-SDL_Surface* TextureCache::StretchedCopy(const std::string& file, int width, int height, const SDL_Rect* part) {
+SDL_Surface* TextureCache::StretchedCopy(const std::string& file, int width, int height,
+                                         const SDL_Rect* part) {
   auto it = entries_.find(file);
-  if (!scaledCopies_ || width <= 0 || height <= 0 || it == entries_.end() || !it->second.surface) return nullptr;
+  if (!scaledCopies_ || width <= 0 || height <= 0 || it == entries_.end() || !it->second.surface)
+    return nullptr;
   return Stretch(it->second.surface, part, spares_.Lend(width, height));
 }
 
@@ -258,8 +260,9 @@ TextureCache::Scaled* TextureCache::FindScaled(const std::string& file, int widt
   if (first || last + 1 < frame_) return nullptr;
   auto it = entries_.find(file);
   if (it == entries_.end() || !it->second.surface) return nullptr;
-  SDL_Surface* resized = Stretch(it->second.surface, part,
-                                 SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_Surface* resized =
+      Stretch(it->second.surface, part,
+              SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!resized) return nullptr;
   size_t bytes = static_cast<size_t>(width) * height * 4;
   scaled_.push_front({key, resized, nullptr, nullptr, bytes});

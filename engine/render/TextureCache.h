@@ -106,7 +106,7 @@ class TextureCache {
   std::list<Scaled> scaled_;  // most recently used first
   std::unordered_map<std::string, std::list<Scaled>::iterator> scaledIndex_;
   std::unordered_map<std::string, uint64_t> sizeRequests_;  // the frame that last asked
-  SpareSurfaces spares_;  // for StretchedCopy
+  SpareSurfaces spares_;                                    // for StretchedCopy
 };
 
 }  // namespace engine::render

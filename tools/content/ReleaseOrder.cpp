@@ -58,6 +58,15 @@ const std::string& LevelTableOf(const Content& content, const WorldDef& world) {
   return known ? content.worldTable[static_cast<size_t>(world.index)].levelTable : kNone;
 }
 
+// Built field by field: GCC 12 takes a braced temporary here for a half-made string.
+void AddProblem(std::vector<Problem>& problems, const std::string& file, int line, std::string message) {
+  Problem problem;
+  problem.pos.file = file;
+  problem.pos.line = line;
+  problem.message = std::move(message);
+  problems.push_back(std::move(problem));
+}
+
 std::string ReleaseFileName(int version) { return std::to_string(version) + ".tsv"; }
 
 void AddPlaced(Release& release, const std::string& table, const std::vector<PlacedLabel>& placed,
@@ -87,12 +96,12 @@ Release ParseRelease(const std::string& text, const std::string& file, int versi
     }
     int position = 0;
     if (fields.size() != 3 || !ParseNumber(fields[1], position) || position < 1) {
-      problems.push_back({{file, number}, "expected 'table<TAB>position<TAB>label' or 'content<TAB>digest'"});
+      AddProblem(problems, file, number, "expected 'table<TAB>position<TAB>label' or 'content<TAB>digest'");
       continue;
     }
     release.rows.push_back({fields[0], position, fields[2], {file, number}});
   }
-  if (release.fingerprint.empty()) problems.push_back({{file, 1}, "no 'content' line with the digest"});
+  if (release.fingerprint.empty()) AddProblem(problems, file, 1, "no 'content' line with the digest");
   return release;
 }
 
@@ -111,7 +120,7 @@ bool ReadNewestRelease(const std::string& dir, Release& release, std::vector<Pro
   const std::string file = (fs::path(dir) / ReleaseFileName(newest)).string();
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    problems.push_back({{file, 0}, "cannot read the release file"});
+    AddProblem(problems, file, 0, "cannot read the release file");
     return false;
   }
   std::ostringstream text;

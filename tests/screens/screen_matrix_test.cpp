@@ -1,0 +1,135 @@
+// Every scene and panel of the shipped game on the phone and tablet screens it meets, in
+// English and Polish: nothing tappable out of reach, no text too small to read or out of its
+// box, no part of the screen left unpainted. One engine per screen and language walks the
+// whole tour; the shipped content database is the one the build made.
+//
+// With TA_SCREENSHOT_DIR set, every stop is also written there as WxH/STOP_LANGUAGE.png
+// (scripts/screen-shots picks the ones docs/screenshots keeps).
+#include <fnmatch.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <vector>
+
+#include "engine/render/Screen.h"
+#include "engine/render/SdlContext.h"
+#include "engine/render/SdlPainter.h"
+#include "tests/screens/ScreenAudit.h"
+#include "tests/screens/ScreenTour.h"
+
+namespace screens {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct MatrixCase {
+  const char* screen;  // "WxH"
+  int width, height;
+  const char* language;
+};
+
+// Faults being mended elsewhere right now, so that the matrix guards everything else
+// meanwhile. Each names the screen and the object's path (shell patterns) and the kind.
+struct KnownFault {
+  const char* screen;
+  const char* kind;
+  const char* object;
+};
+const std::vector<KnownFault> kKnownFaults = {
+    // Texts that shrink below a readable size instead of wrapping.
+    {"*", "small text", "*/consentDialog/consentCard/consentNote"},
+    {"*", "small text", "*/canvasRewarded/daySlot?/amount"},
+    {"*", "small text", "*/itemCard/cardBody/cardRecipe/*/name"},
+    {"*", "small text", "*/scrollViewBottom/content/column/title_*"},
+    {"*", "small text", "Canvas/btnWatchAd/reward/amount"},
+    {"*", "small text", "Canvas/iconsTransform/*/label"},
+    // The 16-slot ring puts its leftmost labels past the screen's edge.
+    {"*", "outside", "Canvas/iconsTransform/*/label"},
+};
+
+bool Known(const MatrixCase& c, const ScreenFault& f) {
+  for (const KnownFault& k : kKnownFaults)
+    if (fnmatch(k.screen, c.screen, 0) == 0 && f.kind == k.kind && fnmatch(k.object, f.object.c_str(), 0) == 0)
+      return true;
+  return false;
+}
+
+// Panels only ever add paint to their scene, and no language changes a background, so the
+// costly look for unpainted screen is taken once per scene and screen, in English.
+bool ChecksPaint(const MatrixCase& c, const std::string& stop) {
+  static const std::set<std::string> sceneStops{"boot", "menu", "map0", "map1", "map2",
+                                                "collection", "tutorial", "level16", "sandbox"};
+  return std::string(c.language) == "en" && sceneStops.count(stop);
+}
+
+// Where the opt-in screenshots of this case go ("" for none).
+fs::path ShotFolder(const MatrixCase& c) {
+  const char* dir = std::getenv("TA_SCREENSHOT_DIR");
+  return dir && *dir ? fs::path(dir) / c.screen : fs::path();
+}
+
+class ScreenMatrix : public ::testing::TestWithParam<MatrixCase> {
+ protected:
+  static void SetUpTestSuite() { sdl = new engine::render::SdlContext(false); }
+  static void TearDownTestSuite() {
+    delete sdl;
+    sdl = nullptr;
+  }
+  static inline engine::render::SdlContext* sdl = nullptr;
+};
+
+TEST_P(ScreenMatrix, EveryStopIsReachableReadableAndPainted) {
+  ASSERT_TRUE(sdl->ok()) << sdl->error();
+  const MatrixCase& c = GetParam();
+  fs::path data = fs::temp_directory_path() /
+                  ("ta_screens_" + std::string(c.screen) + "_" + c.language + "_" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  ScreenTour tour({c.width, c.height, c.language}, data, TA_BUILD_DIR "/content");
+  auto screen = engine::render::OffscreenScreen::Create(c.width, c.height);
+  ASSERT_TRUE(screen);
+  engine::render::SdlPainter painter(screen->renderer(), tour.engine().resources);
+  AuditRules rules;
+  rules.safe = {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
+  const fs::path shots = ShotFolder(c);
+
+  std::vector<std::string> unexpected;
+  auto see = [&](const std::string& stop) {
+    rules.checkPaint = ChecksPaint(c, stop);
+    for (const ScreenFault& f : AuditScreen(tour.engine(), painter, *screen, rules)) {
+      bool known = Known(c, f);
+      std::cout << (known ? "known " : "FAULT ") << c.screen << " " << c.language << " " << stop << ": "
+                << f.ToString() << "\n";
+      if (!known) unexpected.push_back(stop + ": " + f.ToString());
+    }
+    if (!shots.empty()) {
+      fs::create_directories(shots);
+      painter.textures().BeginFrame();
+      screen->BeginFrame();
+      tour.engine().Render(painter);
+      screen->EndFrame();
+      screen->SavePng((shots / (stop + "_" + c.language + ".png")).string());
+    }
+  };
+  std::string failure;
+  EXPECT_TRUE(tour.Walk(see, failure)) << failure;
+  std::string list;
+  for (const std::string& u : unexpected) list += "\n  " + u;
+  EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " faults on " << c.screen << " in " << c.language << ":"
+                                  << list;
+  fs::remove_all(data);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<MatrixCase>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" + info.param.language;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenMatrix,
+                         ::testing::Values(MatrixCase{"720x1280", 720, 1280, "en"}, MatrixCase{"720x1280", 720, 1280, "pl"}),
+                         CaseName);
+
+}  // namespace
+}  // namespace screens

@@ -49,7 +49,8 @@ void GameManager::Awake() {
   UpdateMoves();
   UpdateCoins();
   ShowTutorial();
-  offset = engine().screenHeight() / engine::Canvas::kHeight;
+  // Pixels per canvas unit: the anvil's offset follows the canvas, which follows the width.
+  offset = engine().PixelsPerCanvasUnit();
   if (level == 6) ShowPanel(canvasRate.get(), 0.2f);
   if (level == 30) boot->GetRate();
   boot->RequestRewarded(false);

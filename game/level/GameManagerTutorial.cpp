@@ -32,7 +32,7 @@ void GameManager::ShowTutorial() {
       isTutorial = true;
       if (canvasTutorialBlocker) engine().tweens.Fade(canvasTutorialBlocker.get(), 1, 0.3f);
       if (canvasTutorialPopup)
-        engine().tweens.LocalMoveY(canvasTutorialPopup.get(), -534, 1.f).SetEase(engine::Ease::InOutBounce);
+        engine().tweens.LocalMoveY(canvasTutorialPopup.get(), kTutorialShownY, 1.f).SetEase(engine::Ease::InOutBounce);
     }
   }
   isTutorialLevel = isTutorial;
@@ -138,7 +138,7 @@ void GameManager::ScheduleTutorialEnd(const std::string& made) {
 
 void GameManager::TutorialLastStage() {
   if (textTutorial) textTutorial->text = strings[3];
-  if (canvasTutorialPopup) engine().tweens.LocalMoveY(canvasTutorialPopup.get(), -950, 0.5f).SetDelay(5.f);
+  if (canvasTutorialPopup) engine().tweens.LocalMoveY(canvasTutorialPopup.get(), kTutorialHiddenY, 0.5f).SetDelay(5.f);
   if (canvasTutorialShadow) {
     engine::Ref<engine::FadingPanel> layer = canvasTutorial;
     engine().tweens.Fade(canvasTutorialShadow.get(), 0, 0.3f).SetDelay(5.2f).OnComplete([layer] {

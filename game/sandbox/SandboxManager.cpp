@@ -179,11 +179,11 @@ void SandboxManager::DropPanelIn(engine::FadingPanel* panel, float stay, std::fu
   p->SetActive(true);
   tweens.Kill(p);
   panel->SetOpacity(1);
-  p->transform().localPosition.y = 900;
-  tweens.LocalMoveY(p, 540, 1.f).SetEase(engine::Ease::InOutBounce);
+  p->transform().localPosition.y = kPanelAboveY;
+  tweens.LocalMoveY(p, kPanelShownY, 1.f).SetEase(engine::Ease::InOutBounce);
   auto fade = tweens.Fade(p, 0, 0.5f).SetDelay(stay);
   if (gone) fade.OnComplete(std::move(gone));
-  tweens.LocalMoveY(p, 1100, 0.5f).SetDelay(stay);
+  tweens.LocalMoveY(p, kPanelGoneY, 0.5f).SetDelay(stay);
 }
 
 void SandboxManager::ShowTip() { DropPanelIn(canvasTip.get(), kPanelShownFor); }

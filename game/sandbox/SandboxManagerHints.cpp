@@ -36,8 +36,8 @@ void SandboxManager::ShowHint(const std::string& res) {
     p->SetActive(true);
     tweens.Kill(p);
     canvasHint->SetOpacity(1);
-    p->transform().localPosition.y = 900;
-    tweens.LocalMoveY(p, 540, 1.f).SetEase(engine::Ease::InOutBounce);
+    p->transform().localPosition.y = kPanelAboveY;
+    tweens.LocalMoveY(p, kPanelShownY, 1.f).SetEase(engine::Ease::InOutBounce);
   }
   if (chTxt3) chTxt3->text = DisplayName(rec->Result);
   if (chTxt2) chTxt2->text = DisplayName(second);

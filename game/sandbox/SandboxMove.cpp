@@ -55,7 +55,8 @@ void SandboxMove::Release() {
   if (engine::GameObject* held = icon.get()) {
     if (auto* selected = held->GetComponent<SandboxIcon>()) selected->isSelected = true;
     if (auto* body = held->GetComponent<engine::Rigidbody2D>()) body->simulated = true;
-    if (mousePos.y < SandboxManager::kShelfLine) engine().Destroy(held);
+    float line = shelfLine ? shelfLine->transform().Position().y : SandboxManager::kShelfLine;
+    if (mousePos.y < line) engine().Destroy(held);
   }
   icon = nullptr;
   pressOnBoard_ = false;

@@ -18,6 +18,8 @@ class SandboxMove : public engine::Behaviour {
   engine::Vec2 mousePos{0, 0};           // pointer in world units, while held
   engine::Ref<engine::GameObject> icon;  // the board icon being dragged
   engine::Ref<engine::ScrollView> scrollRect;
+  // Marks the shelf's top edge, wherever the screen's shape puts it (none: kShelfLine).
+  engine::Ref<engine::GameObject> shelfLine;
 
   static SandboxMove* Instance() { return instance_; }
   // A shelf slot named `slotName` was lifted at world point `at`: a new icon follows the

@@ -205,10 +205,10 @@ TEST_F(Shelf, TheTipFollowsEnteringWithExactlyFiveItems) {
     if (n != 5) continue;
     EXPECT_FLOAT_EQ(sm().canvasTip->opacity(), 1);
     Seconds(1.f);
-    EXPECT_NEAR(tip->transform().localPosition.y, 540, 0.5f);
+    EXPECT_NEAR(tip->transform().localPosition.y, game::SandboxManager::kPanelShownY, 0.5f);
     Seconds(3.6f);
     EXPECT_FLOAT_EQ(sm().canvasTip->opacity(), 0);
-    EXPECT_NEAR(tip->transform().localPosition.y, 1100, 0.5f);
+    EXPECT_NEAR(tip->transform().localPosition.y, game::SandboxManager::kPanelGoneY, 0.5f);
   }
 }
 

@@ -35,6 +35,7 @@ ScreenTour::ScreenTour(const TourScreen& screen, const std::filesystem::path& da
   options.seed = 5;
   options.contentDir = contentDir;
   engine_ = std::make_unique<engine::Engine>(options);
+  engine_->SetSafeInsets(screen.safe);
   engine_->resources.SetContentFiles(engine::render::SdlContentFiles());
   engine_->application.systemLanguage = screen.language;
   engine_->clock.SetToday(engine::LocalDate{2026, 3, 10});
@@ -102,15 +103,21 @@ void ScreenTour::Menu(const SeeFn& see) {
 }
 
 void ScreenTour::Collection(const SeeFn& see) {
-  // Named with an A in both languages, so the letter the collection opens on shows it.
-  game::BootScene::Instance()->DBSetCollected({"astronaut", "actor"});
+  // The actor is named with an A in both languages and first under it, so the letter the
+  // collection opens on shows it on every screen; the wedding's recipe has three ingredients.
+  game::BootScene::Instance()->DBSetCollected({"actor", "astronaut", "wedding"});
   Tap("btnCollection");
   WaitFor([] { return game::CollectionManager::Instance(); }, "the collection");
   Seconds(1);
   see("collection");
-  Tap("astronaut");
+  Tap("actor");
   Seconds(0.5f);
   see("card");
+  Tap("btnCardClose");
+  Seconds(0.3f);
+  game::CollectionManager::Instance()->OpenCard("wedding");
+  Seconds(0.5f);
+  see("recipeCard");
   Tap("btnCardClose");
   Seconds(0.3f);
   Tap("btnCollectionBack");

@@ -14,6 +14,7 @@ namespace screens {
 
 struct TourScreen {
   int width = 720, height = 1280;
+  engine::Insets safe;  // the unsafe edges (notch, rounded corners, system bars), in pixels
   std::string language = "en";
 };
 

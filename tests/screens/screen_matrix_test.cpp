@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 struct MatrixCase {
   const char* screen;  // "WxH"
   int width, height;
+  engine::Insets safe;  // pixels
   const char* language;
 };
 
@@ -45,10 +46,20 @@ const std::vector<KnownFault> kKnownFaults = {
     {"*", "small text", "*/canvasRewarded/daySlot?/amount"},
     {"*", "small text", "*/itemCard/cardBody/cardRecipe/*/name"},
     {"*", "small text", "*/scrollViewBottom/content/column/title_*"},
-    {"*", "small text", "Canvas/btnWatchAd/reward/amount"},
+    {"*", "small text", "*/btnWatchAd/reward/amount"},
     {"*", "small text", "Canvas/iconsTransform/*/label"},
     // The 16-slot ring puts its leftmost labels past the screen's edge.
     {"*", "outside", "Canvas/iconsTransform/*/label"},
+    // Found on the 4:3 tablet once the canvas keeps 960 units of height there; no branch
+    // mends these yet.
+    {"1536x2048", "small text", "Canvas/canvasMenu/*/name"},
+    {"1536x2048", "small text", "Canvas/canvasMenu/*/worldStats?"},
+    {"1536x2048", "small text", "*/canvasRewarded/daySlot?/rewardTextDay?"},
+    {"1536x2048", "small text", "*/itemCard/cardBody/cardRecipeTitle"},
+    {"1536x2048", "small text", "*/itemCard/cardBody/cardNoRecipe"},
+    {"1536x2048", "small text", "*/canvasBook/text"},
+    {"1536x2048", "small text", "*/canvasBook/scrollViewBook/content/bookRow/bookCell?/title"},
+    {"1536x2048", "small text", "*/canvasExit/text"},
 };
 
 bool Known(const MatrixCase& c, const ScreenFault& f) {
@@ -88,12 +99,12 @@ TEST_P(ScreenMatrix, EveryStopIsReachableReadableAndPainted) {
   fs::path data = fs::temp_directory_path() /
                   ("ta_screens_" + std::string(c.screen) + "_" + c.language + "_" + std::to_string(::getpid()));
   fs::remove_all(data);
-  ScreenTour tour({c.width, c.height, c.language}, data, TA_BUILD_DIR "/content");
+  ScreenTour tour({c.width, c.height, c.safe, c.language}, data, TA_BUILD_DIR "/content");
   auto screen = engine::render::OffscreenScreen::Create(c.width, c.height);
   ASSERT_TRUE(screen);
   engine::render::SdlPainter painter(screen->renderer(), tour.engine().resources);
   AuditRules rules;
-  rules.safe = {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
+  rules.safe = {c.safe.left, c.safe.top, c.width - c.safe.left - c.safe.right, c.height - c.safe.top - c.safe.bottom};
   const fs::path shots = ShotFolder(c);
 
   std::vector<std::string> unexpected;
@@ -127,9 +138,26 @@ std::string CaseName(const ::testing::TestParamInfo<MatrixCase>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" + info.param.language;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenMatrix,
-                         ::testing::Values(MatrixCase{"720x1280", 720, 1280, "en"}, MatrixCase{"720x1280", 720, 1280, "pl"}),
-                         CaseName);
+// Phones from the oldest shape to the tallest, the taller ones with a camera cut-out and a
+// gesture bar, and a tablet.
+const MatrixCase kScreens[] = {
+    {"720x1280", 720, 1280, {}, ""},
+    {"720x1600", 720, 1600, {}, ""},
+    {"1080x2400", 1080, 2400, {.top = 96, .bottom = 48}, ""},
+    {"1440x3360", 1440, 3360, {.top = 140, .right = 24, .bottom = 64, .left = 24}, ""},
+    {"1536x2048", 1536, 2048, {.top = 48}, ""},
+};
+std::vector<MatrixCase> Cases() {
+  std::vector<MatrixCase> cases;
+  for (MatrixCase c : kScreens)
+    for (const char* language : {"en", "pl"}) {
+      c.language = language;
+      cases.push_back(c);
+    }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenMatrix, ::testing::ValuesIn(Cases()), CaseName);
 
 }  // namespace
 }  // namespace screens

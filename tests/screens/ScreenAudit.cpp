@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClipStack.h"
 #include "engine/ui/FadingPanel.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Raycast.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
@@ -36,9 +37,9 @@ constexpr float kInsideShare = 0.95f;
 constexpr float kModalShare = 0.4f;
 
 float Area(const Rect& r) { return r.w * r.h; }
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x - kTolerance && inner.y >= outer.y - kTolerance &&
-         inner.x + inner.w <= outer.x + outer.w + kTolerance && inner.y + inner.h <= outer.y + outer.h + kTolerance;
+bool Inside(const Rect& inner, const Rect& outer, float tolerance = kTolerance) {
+  return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance &&
+         inner.x + inner.w <= outer.x + outer.w + tolerance && inner.y + inner.h <= outer.y + outer.h + tolerance;
 }
 std::string Box(const Rect& r) {
   std::ostringstream s;
@@ -208,8 +209,24 @@ class Auditor {
     float x = text.hAlign == engine::HAlign::Left ? r.x : text.hAlign == engine::HAlign::Center ? r.x + (r.w - w) / 2 : r.x + r.w - w;
     float y = text.vAlign == engine::VAlign::Top ? r.y : text.vAlign == engine::VAlign::Middle ? r.y + (r.h - h) / 2 : r.y + r.h - h;
     Rect lines = engine::Intersect({x, y, w, h}, s.visible);
-    if (Area(lines) > 0 && !Inside(lines, rules_.safe))
+    if (Area(lines) <= 0) return;
+    if (!Inside(lines, rules_.safe))
       Add("outside", s.object, quoted + " at " + Box(lines) + " leaves the safe screen " + Box(rules_.safe));
+    // A title on a ribbon may overhang its card by a hair; a text reaching past the frame may not.
+    const float hair = 2 * CanvasScale(*s.object);
+    if (const GameObject* panel = PanelAround(*s.object); panel && !Inside(lines, app::ScreenRectOf(*panel), hair))
+      Add("text overflow", s.object, quoted + " at " + Box(lines) + " spills out of " + panel->Path() + " " +
+                                          Box(app::ScreenRectOf(*panel)));
+  }
+
+  // The nearest frame a text is drawn on: a nine-sliced picture (panel, card, button) above it.
+  static const GameObject* PanelAround(const GameObject& o) {
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+      if (auto* image = p->GetComponent<engine::Image>();
+          image && image->enabled() && !image->sprite.empty() &&
+          image->sliceLeft + image->sliceRight + image->sliceTop + image->sliceBottom > 0)
+        return p;
+    return nullptr;
   }
 
   // Screen pixels per canvas unit where the object is drawn.

@@ -45,6 +45,8 @@ const std::vector<KnownFault> kKnownFaults = {
     {"*", "small text", "*/consentDialog/consentCard/consentNote"},
     {"*", "small text", "*/canvasRewarded/daySlot?/amount"},
     {"*", "small text", "*/itemCard/cardBody/cardRecipe/*/name"},
+    // A recipe of three ingredients reaches past the item card's sides.
+    {"*", "text overflow", "*/itemCard/cardBody/cardRecipe/*/name"},
     {"*", "small text", "*/scrollViewBottom/content/column/title_*"},
     {"*", "small text", "*/btnWatchAd/reward/amount"},
     {"*", "small text", "Canvas/iconsTransform/*/label"},
@@ -147,10 +149,12 @@ const MatrixCase kScreens[] = {
     {"1440x3360", 1440, 3360, {.top = 140, .right = 24, .bottom = 64, .left = 24}, ""},
     {"1536x2048", 1536, 2048, {.top = 48}, ""},
 };
+// By language first: the English walks (which look for unpainted screen) then alternate
+// between the two shards the test command runs.
 std::vector<MatrixCase> Cases() {
   std::vector<MatrixCase> cases;
-  for (MatrixCase c : kScreens)
-    for (const char* language : {"en", "pl"}) {
+  for (const char* language : {"en", "pl"})
+    for (MatrixCase c : kScreens) {
       c.language = language;
       cases.push_back(c);
     }

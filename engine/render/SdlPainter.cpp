@@ -323,6 +323,13 @@ Vec2 SdlPainter::MeasureWrappedText(const std::string& utf8, float width, const 
   return texts_.MeasureBlock(RequestOf(utf8, {width, 0}, style, 1));
 }
 
+SdlPainter::FittedText SdlPainter::FitText(const std::string& utf8, Vec2 box, const TextStyle& style,
+                                           float scale) {
+  const TextImage* image = scale > 1e-6f ? texts_.Get(RequestOf(utf8, box, style, scale)) : nullptr;
+  if (!image) return {};
+  return {image->pixelSize / scale, {image->width / scale, image->height / scale}};
+}
+
 TextRequest SdlPainter::RequestOf(const std::string& utf8, Vec2 box, const TextStyle& style, float scale) {
   // Whole pixels rounded down, so a block that fits the pixel box fits the rectangle too.
   auto pixels = [scale](float units) {

@@ -164,51 +164,26 @@ class Auditor {
     float scale = toScreen.ScaleFactor();
     if (scale <= 1e-6f) return;
     Rect rect = s.object->transform().LocalRect();
-    // The painter's own layout in whole pixels, as it is drawn on this screen.
-    auto pixels = [scale](float units) { return std::max(0, static_cast<int>(std::floor(units * scale + 1e-3f))); };
-    const int boxW = pixels(rect.w), boxH = pixels(rect.h);
-    engine::TextStyle style = text.Style();
-    const int fontPx = static_cast<int>(std::lround(style.size * scale));
-    if (style.outlineWidth > 0) style.outlineWidth = std::max(1.f, std::round(style.outlineWidth * scale));
-    auto block = [&](int px) {
-      engine::TextStyle at = style;
-      at.size = static_cast<float>(px);
-      return painter_.MeasureWrappedText(text.text, static_cast<float>(boxW), at);
-    };
-    auto fits = [&](int px) {
-      Vec2 b = block(px);
-      return b.x <= boxW && b.y <= boxH;
-    };
-    int drawnPx = fontPx;
-    bool fitted = fits(fontPx);
-    if (!fitted && style.overflow == engine::TextOverflow::ShrinkToFit) {
-      int lo = std::max(4, fontPx / 6), hi = fontPx - 1;
-      fitted = lo <= hi && fits(lo);
-      if (fitted) {
-        while (lo < hi) {
-          int mid = (lo + hi + 1) / 2;
-          if (fits(mid))
-            lo = mid;
-          else
-            hi = mid - 1;
-        }
-      }
-      drawnPx = std::min(lo, fontPx);
-    }
+    // The painter's own layout, as this screen's pixels draw it.
+    auto fitted = painter_.FitText(text.text, {rect.w, rect.h}, text.Style(), scale);
+    if (fitted.size <= 0) return;
     const std::string quoted = "\"" + text.text + "\"";
-    if (!fitted)
-      Add("text overflow", s.object, quoted + " needs " + Size(block(drawnPx)) + " px in a box of " +
-                                          std::to_string(boxW) + "x" + std::to_string(boxH));
-    float units = drawnPx / CanvasScale(*s.object);
+    Vec2 block{fitted.extent.x * scale, fitted.extent.y * scale};
+    Rect r = s.screen;  // the rectangle on screen: y down
+    if (block.x > r.w + 1 || block.y > r.h + 1)
+      Add("text overflow", s.object, quoted + " needs " + Size(block) + " px in a box of " + Size({r.w, r.h}));
+    float units = fitted.size * scale / CanvasScale(*s.object);
     if (units < rules_.minTextSize - 0.5f)
       Add("small text", s.object, quoted + " drawn at " + std::to_string(std::lround(units)) + " units");
-    // Where the lines land: the block placed in the rectangle as the painter aligns it.
-    Vec2 b = block(drawnPx);
-    Rect r = s.screen;
-    float w = std::min(b.x, r.w), h = std::min(b.y, r.h);
-    float x = text.hAlign == engine::HAlign::Left ? r.x : text.hAlign == engine::HAlign::Center ? r.x + (r.w - w) / 2 : r.x + r.w - w;
-    float y = text.vAlign == engine::VAlign::Top ? r.y : text.vAlign == engine::VAlign::Middle ? r.y + (r.h - h) / 2 : r.y + r.h - h;
-    Rect lines = engine::Intersect({x, y, w, h}, s.visible);
+    // Where the lines land: placed in the rectangle as the painter aligns them; a block too
+    // tall for it starts at its top and runs on below.
+    float x = text.hAlign == engine::HAlign::Left     ? r.x
+              : text.hAlign == engine::HAlign::Center ? r.x + (r.w - block.x) / 2
+                                                      : r.x + r.w - block.x;
+    float y = block.y > r.h || text.vAlign == engine::VAlign::Top ? r.y
+              : text.vAlign == engine::VAlign::Middle             ? r.y + (r.h - block.y) / 2
+                                                                  : r.y + r.h - block.y;
+    Rect lines = engine::Intersect({x, y, block.x, block.y}, s.visible);
     if (Area(lines) <= 0) return;
     if (!Inside(lines, rules_.safe))
       Add("outside", s.object, quoted + " at " + Box(lines) + " leaves the safe screen " + Box(rules_.safe));

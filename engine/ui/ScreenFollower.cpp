@@ -42,4 +42,17 @@ void CoverParent::Refit() {
   t.sizeDelta = size * scale;
 }
 
+void ReachScreenEdge::Refit() {
+  Transform& t = transform();
+  if (!measured_) {
+    measured_ = true;
+    height_ = t.sizeDelta.y;
+    y_ = t.localPosition.y;
+  }
+  const Insets& in = engine().safeInsets();
+  float reach = std::max(0.f, top ? in.top : in.bottom) / engine().PixelsPerCanvasUnit();
+  t.sizeDelta.y = height_ + reach;
+  t.localPosition.y = y_ + (top ? reach : -reach) / 2;
+}
+
 }  // namespace engine

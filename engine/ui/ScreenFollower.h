@@ -42,4 +42,19 @@ class CoverParent : public ScreenFollower {
   void Refit() override;
 };
 
+// Lets a bar's backdrop inside a SafeArea reach on over the unsafe edge it is pinned to (the
+// band behind the notch), so the screen shows no gap there: its rectangle grows by that
+// edge's inset, away from the safe screen.
+class ReachScreenEdge : public ScreenFollower {
+ public:
+  bool top = true;  // the top edge, else the bottom one
+
+ protected:
+  void Refit() override;
+
+ private:
+  bool measured_ = false;
+  float height_ = 0, y_ = 0;  // as laid out, with no inset
+};
+
 }  // namespace engine

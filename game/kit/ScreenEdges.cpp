@@ -37,6 +37,13 @@ engine::GameObject* StretchTall(engine::GameObject* o) {
   return o;
 }
 
+engine::GameObject* ReachEdge(engine::GameObject* o, bool top) {
+  auto* reach = o->AddComponent<engine::ReachScreenEdge>();
+  reach->top = top;
+  reach->Fit();
+  return o;
+}
+
 void PinChildren(engine::GameObject* o, engine::Vec2 anchor) {
   const engine::Vec2 centre{0.5f, 0.5f};
   for (engine::GameObject* child : o->children()) {

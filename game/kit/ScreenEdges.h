@@ -32,6 +32,10 @@ inline engine::GameObject* PinBottom(engine::GameObject* o) { return PinTo(o, {0
 // them: a taller screen gives it more height (a scrolling window).
 engine::GameObject* StretchTall(engine::GameObject* o);
 
+// Lets `o`, a bar's backdrop pinned to the top (or bottom) of a safe layer, reach on to the
+// screen's edge over the unsafe part.
+engine::GameObject* ReachEdge(engine::GameObject* o, bool top);
+
 // A background picture, `size` on the reference screen, that grows to cover any screen.
 engine::Image* AddBackground(engine::GameObject* canvas, const std::string& name, const std::string& sprite,
                              engine::Vec2 size = {1080, 1920});

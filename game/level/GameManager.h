@@ -64,12 +64,13 @@ struct LevelView {
   static constexpr engine::Color kSliderColor{0.2509804f, 0.7647059f, 0.95686275f, 1};
   // The recipe popup and the triple banner sit in the band between the lowest slots and the
   // bottom bar, clear of the top bar and of every slot; the popup rises into it from below.
-  // Heights above the bottom of the safe screen, as the tutorial panel's.
-  static constexpr float kPopupShownY = 222;
-  static constexpr float kPopupHiddenY = -260;
+  // Their layer moves and shrinks with the ring on a short screen.
+  static constexpr float kPopupShownY = -418;
+  static constexpr float kPopupHiddenY = -900;
   static constexpr float kPopupScale = 0.55f;
-  static constexpr float kBannerY = 212;
-  static constexpr float kBannerRiseTo = 222;
+  static constexpr float kBannerY = -428;
+  static constexpr float kBannerRiseTo = -418;
+  // The tutorial's speech panel: heights above the bottom of the safe screen.
   static constexpr float kTutorialShownY = 106;
   static constexpr float kTutorialHiddenY = -310;
 

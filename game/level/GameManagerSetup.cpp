@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Canvas.h"
 #include "game/database/ItemNames.h"
 #include "game/boot/BootScene.h"
 #include "game/kit/PanelFade.h"

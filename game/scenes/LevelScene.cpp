@@ -83,6 +83,7 @@ engine::Text* BuildTopBar(engine::GameObject* canvas, LevelView& view) {
   view.sliderImage = fill;
   AddImage(top, "manaIcon", "game/mana_icon", {-212, 516}, {64, 64});
   PinChildren(FollowSafeArea(top), {0.5f, 1});
+  ReachEdge(top->Find("topbarBack"), true);
   return textCoins;
 }
 
@@ -126,12 +127,13 @@ engine::Button* BuildBottomBar(engine::GameObject* canvas, LevelView& view) {
   // The exit panel it opens is wired when that panel is built.
   pause->gameObject()->AddComponent<ButtonShowCanvas>()->btn = pause;
   PinChildren(FollowSafeArea(bottom), {0.5f, 0});
+  ReachEdge(bottom->Find("bottombarBack"), false);
   return pause;
 }
 
 engine::FadingPanel* BuildPopup(engine::GameObject* layer, LevelView& view, const std::string& name,
                                 int ingredients) {
-  engine::GameObject* popup = AnchorTo(Node(layer, name, {0, GameManager::kPopupHiddenY}, {620, 190}), {0.5f, 0});
+  engine::GameObject* popup = Node(layer, name, {0, GameManager::kPopupHiddenY}, {620, 190});
   popup->transform().localScale = {GameManager::kPopupScale, GameManager::kPopupScale, 1};
   auto* panel = popup->AddComponent<engine::FadingPanel>();
   panel->blocksRaycasts = false;
@@ -366,13 +368,14 @@ void BuildLevelScene(engine::Engine& engine) {
   engine::Text* textCoins = BuildTopBar(canvas, view);
   engine::Button* btnExit = BuildBottomBar(canvas, view);
 
-  engine::GameObject* messages = AddSafeLayer(canvas, "messages");
+  // The messages keep to the band between the ring's lowest slots and the bottom bar.
+  engine::GameObject* messages = Node(canvas, "messages");
+  field->Follow(messages);
   view.result2Canvas = BuildPopup(messages, view, "result2Canvas", 2);
   view.result3Canvas = BuildPopup(messages, view, "result3Canvas", 3);
   // Drawn over a popup it may meet in the same band: the newer message.
   engine::Image* banner =
       AddImage(messages, "tripleHint", "game/banner", {0, GameManager::kBannerY}, {466, 96});
-  AnchorTo(banner->gameObject(), {0.5f, 0});
   auto* tripleHint = banner->gameObject()->AddComponent<engine::FadingPanel>();
   tripleHint->blocksRaycasts = false;
   AddText(banner->gameObject(), "text", Localized("thirdItem"), {26, 3}, {340, 66}, {28});

@@ -86,14 +86,14 @@ engine::SpriteRenderer* AddProgressBar(engine::GameObject* card, Vec2 position) 
   engine::GameObject* holder = Node(frame, "bar", {-219, 0});
   auto* fill = holder->AddComponent<engine::SpriteRenderer>(
       "ui/progress_fill",
-      Vec2{MenuManager::kBarMin, MenuManager::kBarMin} * engine::Canvas::kUnitsPerWorldUnit);
+      Vec2{MenuView::kBarMin, MenuView::kBarMin} * engine::Canvas::kUnitsPerWorldUnit);
   fill->pivot = {0, 0.5f};
   fill->sliceLeft = fill->sliceRight = 18;
   return fill;
 }
 
 // A card of the world selection with its name, bar and done/count text.
-engine::Button* AddCard(engine::GameObject* parent, MenuManager& menu, const std::string& name,
+engine::Button* AddCard(engine::GameObject* parent, MenuView& menu, const std::string& name,
                         const std::string& picture, const std::string& titleKey, int statsIndex, float y,
                         float scale) {
   engine::Button* card = AddButton(parent, name, picture, {0, y}, kCardSize);
@@ -128,7 +128,7 @@ engine::Button* AddRowButton(engine::GameObject* parent, const std::string& name
 // What the title takes above the cards and the row of round buttons below them.
 constexpr kit::Bars kSelectionBars{226, 234};
 
-void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
+void BuildWorldSelection(engine::GameObject* canvas, MenuView& menu) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasMenu", true);
   menu.canvasMenu = panel;
   engine::GameObject* p = FollowSafeArea(panel->gameObject());
@@ -171,7 +171,7 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
   openCollection->btn = collection;
   openCollection->scene = kSceneCollection;
 
-  engine::Button* ad = BuildWatchAdButton(p, "btnWatchAd", {210, kRowY}, MenuManager::COIN_AD);
+  engine::Button* ad = BuildWatchAdButton(p, "btnWatchAd", {210, kRowY}, MenuRules::COIN_AD);
   FollowAdAvailability(ad);
   AddLabel(p, "btnWatchAdCaption", "watchAd", {210, kCaptionY}, {200, 40}, {28});
   ad->gameObject()->AddComponent<ButtonMenuWatchAd>();
@@ -180,7 +180,7 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
     PinBottom(p->Find(name));
 }
 
-engine::Text* BuildTopBar(engine::GameObject* canvas, MenuManager& menu) {
+engine::Text* BuildTopBar(engine::GameObject* canvas, MenuView& menu) {
   engine::GameObject* top = AddSafeLayer(canvas, "topBar");
   engine::Image* band = AddImage(top, "topbarBack", "game/topbar", {0, 568}, {1080, 144});
   band->raycastTarget = true;  // the map under the bar takes no taps there
@@ -188,15 +188,17 @@ engine::Text* BuildTopBar(engine::GameObject* canvas, MenuManager& menu) {
   engine::Text* textCoins = BuildCoinPill(top, {0, 588}, {{220, 70}, {140, 60}, 38});
   menu.textCoins = textCoins;
 
-  engine::Button* back = AddButton(top, "btnBack", "ui/btn_back", {-282, 586}, {108, 111});
+  // Both corner buttons end just under the top edge, inside the safe screen.
+  engine::Button* back = AddButton(top, "btnBack", "ui/btn_back", {-282, 584}, {108, 111});
   back->gameObject()->AddComponent<ButtonMenuBack>();
   back->gameObject()->SetActive(false);
   menu.btnBack = back;
-  engine::Button* settings = AddButton(top, "btnSettings", "ui/btn_settings", {282, 586}, {108, 111});
+  engine::Button* settings = AddButton(top, "btnSettings", "ui/btn_settings", {282, 584}, {108, 111});
   menu.btnSettings = settings;
   PinTo(back->gameObject(), {0, 1});
   PinTo(settings->gameObject(), {1, 1});
   PinChildren(top, {0.5f, 1});
+  ReachEdge(band->gameObject(), true);
   return textCoins;
 }
 
@@ -207,7 +209,7 @@ void BuildMenuScene(engine::Engine& engine) {
   using namespace menu_layout;
   engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
   engine::GameObject* controller = canvas->AddChild("MenuManager");
-  MenuManager& menu = *controller->AddComponent<MenuManager>();
+  MenuView& menu = *controller->AddComponent<MenuManager>();
   menu.barScale = engine::Canvas::kUnitsPerWorldUnit;
 
   kit::AddBackground(canvas, "background", "menu/background");

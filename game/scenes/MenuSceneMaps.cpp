@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/ScrollView.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/ScreenEdges.h"
 #include "game/menu/MapRoad.h"
 #include "game/menu/MenuButtons.h"
 #include "game/menu/MenuManager.h"
@@ -46,7 +47,7 @@ void AddSafePin(engine::GameObject* rect, int id, Vec2 levelSpot, engine::Fading
   safe->canvas = codePanel;
 }
 
-void BuildMap(engine::GameObject* parent, MenuManager& menu, const World& w, engine::FadingPanel* codePanel) {
+void BuildMap(engine::GameObject* parent, MenuView& menu, const World& w, engine::FadingPanel* codePanel) {
   BootScene* boot = BootScene::Instance();
   const int world = w.index;
   engine::GameObject* view = Stretched(parent, "scrollRect" + std::to_string(world));
@@ -61,6 +62,7 @@ void BuildMap(engine::GameObject* parent, MenuManager& menu, const World& w, eng
   window->transform().sizeDelta = {0, -kTopBarCover};
   window->transform().localPosition = {0, -kTopBarCover / 2, 0};
   scroll->SetViewport(window);
+  ReachEdge(window, false);  // the map runs on under the unsafe bottom edge
   engine::Image* map = AddImage(window, "rect", w.map, {}, kMapSize);
   map->raycastTarget = true;  // a drag anywhere on the map scrolls it
   engine::GameObject* rect = map->gameObject();
@@ -85,7 +87,7 @@ void BuildMap(engine::GameObject* parent, MenuManager& menu, const World& w, eng
 
 }  // namespace
 
-void BuildMaps(engine::GameObject* canvas, MenuManager& menu, engine::FadingPanel* codePanel) {
+void BuildMaps(engine::GameObject* canvas, MenuView& menu, engine::FadingPanel* codePanel) {
   BootScene* boot = BootScene::Instance();
   if (!boot) return;
   menu.scrollRect.resize(boot->Worlds().size());

@@ -332,6 +332,7 @@ void BuildSandboxScene(engine::Engine& engine) {
   clear->gameObject()->AddComponent<ButtonClear>()->board = board;
   move.shelfLine = Node(shelf, "shelfLine", {0, kShelfTop});
   PinChildren(shelf, {0.5f, 0});
+  ReachEdge(shelf->Find("shelfBack"), false);
 
   engine::GameObject* drops = AddSafeLayer(canvas, "safeDrops");
   BuildResultPanel(drops, view);

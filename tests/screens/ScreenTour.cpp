@@ -152,7 +152,12 @@ void ScreenTour::Levels(const SeeFn& see) {
 void ScreenTour::Sandbox(const SeeFn& see) {
   engine_->scenes.LoadSceneAsync(game::kSceneSandbox);
   WaitFor([] { return game::SandboxManager::Instance(); }, "the sandbox");
-  Seconds(2);
+  // The first visit explains how to play.
+  WaitFor([&] { return engine_->FindActive("sandboxHelp"); }, "the sandbox's help");
+  Seconds(1);
+  see("sandboxHelp");
+  Tap("btnSandboxHelpOk");
+  Seconds(1);
   see("sandbox");
   Tap("btnBook");
   Seconds(0.6f);

@@ -41,7 +41,8 @@ struct KnownFault {
   const char* object;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    // Texts that shrink below a readable size instead of wrapping.
+    // Being mended with the readable-label work: texts that shrink below a readable size
+    // instead of wrapping, on every screen.
     {"*", "small text", "*/consentDialog/consentCard/consentNote"},
     {"*", "small text", "*/canvasRewarded/daySlot?/amount"},
     {"*", "small text", "*/itemCard/cardBody/cardRecipe/*/name"},
@@ -50,7 +51,7 @@ const std::vector<KnownFault> kKnownFaults = {
     {"*", "small text", "*/scrollViewBottom/content/column/title_*"},
     {"*", "small text", "*/btnWatchAd/reward/amount"},
     {"*", "small text", "Canvas/iconsTransform/*/label"},
-    // The 16-slot ring puts its leftmost labels past the screen's edge.
+    // The 16-slot ring puts its leftmost labels past the screen's edge (phones).
     {"*", "outside", "Canvas/iconsTransform/*/label"},
     // Found on the 4:3 tablet once the canvas keeps 960 units of height there; no branch
     // mends these yet.
@@ -62,6 +63,7 @@ const std::vector<KnownFault> kKnownFaults = {
     {"1536x2048", "small text", "*/canvasBook/text"},
     {"1536x2048", "small text", "*/canvasBook/scrollViewBook/content/bookRow/bookCell?/title"},
     {"1536x2048", "small text", "*/canvasExit/text"},
+    {"1536x2048", "small text", "*/canvasSettings/effectsCaption"},
 };
 
 bool Known(const MatrixCase& c, const ScreenFault& f) {

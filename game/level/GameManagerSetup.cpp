@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/database/ItemNames.h"
 #include "game/boot/BootScene.h"
+#include "game/database/ItemNames.h"
 #include "game/kit/PanelFade.h"
 #include "game/level/GameManager.h"
 #include "game/level/Icon.h"
@@ -197,7 +198,14 @@ void GameManager::CreateIcons(std::vector<engine::Ref<engine::GameObject>>& mIco
     icon->id = i;
     icon->startX = cX[i];
     icon->startY = cY[i];
-    if (icon->label) icon->label->text = DisplayName(row, lang);
+    if (icon->label) {
+      icon->label->text = DisplayName(row, lang);
+      // A name under an outer slot stays on the screen, nearer the middle.
+      engine::Transform& t = icon->label->transform();
+      // Half the screen's width in the icons' container, which shrinks on a short screen.
+      float halfScreen = engine().CanvasSize().x / 2 / fieldScale;
+      t.localPosition.x = NameShift(cX[i], t.Size().x, halfScreen);
+    }
     if (row.IsStart == 1 || levelDone) {
       obj->name = row.Label;
       Icon::ShowPicture(icon->icon.get(), row.Label);

@@ -1,8 +1,10 @@
 #pragma once
 // Dragging on the sandbox board: a board icon is picked up where the press lies on the
 // board and follows the pointer; a shelf slot lifted out of the shelf puts a new icon under
-// the pointer. Released over the shelf, the held icon leaves the board.
+// the pointer. Released over the shelf, the held icon leaves the board; released anywhere
+// else, it comes to rest wholly on the board, clear of the controls.
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -20,6 +22,10 @@ class SandboxMove : public engine::Behaviour {
   engine::Ref<engine::ScrollView> scrollRect;
   // Marks the shelf's top edge, wherever the screen's shape puts it (none: kShelfLine).
   engine::Ref<engine::GameObject> shelfLine;
+  // What bounds the board from above (top bar, tool row) and the controls standing on it
+  // (the clear button).
+  std::vector<engine::Ref<engine::GameObject>> boardTop;
+  std::vector<engine::Ref<engine::GameObject>> boardControls;
 
   static SandboxMove* Instance() { return instance_; }
   // A shelf slot named `slotName` was lifted at world point `at`: a new icon follows the
@@ -36,6 +42,10 @@ class SandboxMove : public engine::Behaviour {
  private:
   void Hold();
   void Release();
+  // Moves a released icon to the nearest place wholly on the board and off the controls.
+  void KeepOnBoard(engine::GameObject* held);
+  // World y of the shelf's top edge: below it a released icon leaves the board.
+  float ShelfLine() const;
   static inline SandboxMove* instance_ = nullptr;
   bool pressOnBoard_ = false;  // the press began on the board, not on a control or the shelf
 };

@@ -148,7 +148,10 @@ int Run::Start() {
     engine_->application.systemLanguage = options_.systemLanguage;
   else if (!options_.headless)
     engine_->application.systemLanguage = DeviceLanguage();  // headless runs stay reproducible
-  if (options_.date) engine_->clock.SetToday(options_.date);
+  if (options_.date)
+    engine_->clock.Set(*options_.date);
+  else if (options_.headless)
+    engine_->clock.SetNow(engine_->clock.Now());  // from the start on, the clock follows game time
   if (!OpenScreen()) return 1;
   FollowScreen();
   painter_ = std::make_unique<engine::render::SdlPainter>(screen_->renderer(), engine_->resources);

@@ -48,6 +48,7 @@ void GameManager::Awake() {
     isLevelDone = true;
   }
   UpdateMoves();
+  ResumeManaClock();
   UpdateCoins();
   ShowTutorial();
   // Pixels per canvas unit: the anvil's offset follows the canvas, which follows the width.

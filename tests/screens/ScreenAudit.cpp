@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Raycast.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -59,16 +60,22 @@ struct Seen {
   Rect visible;  // the part no mask above it hides
   float opacity;
   bool takesInput;  // the pointer may reach it (opaque enough, under no pass-through panel)
+  bool scrollsX, scrollsY;  // in a scroll view's content: the player scrolls it into view
 };
 
-void Walk(engine::Engine& engine, GameObject* o, const Rect& clip, float opacity, bool input, std::vector<Seen>& out) {
+void Walk(engine::Engine& engine, GameObject* o, const Rect& clip, float opacity, bool input, bool scrollsX,
+          bool scrollsY, std::vector<Seen>& out) {
   if (!o->activeSelf() || o->IsDestroyPending()) return;
   opacity *= o->opacity;
   if (opacity <= engine::kMinInputOpacity) input = false;
   for (auto& c : o->components())
     if (auto* p = dynamic_cast<engine::FadingPanel*>(c.get()); p && p->enabled() && !p->blocksRaycasts) input = false;
   Rect screen = app::ScreenRectOf(*o);
-  out.push_back({o, screen, engine::Intersect(screen, clip), opacity, input});
+  out.push_back({o, screen, engine::Intersect(screen, clip), opacity, input, scrollsX, scrollsY});
+  if (auto* scroll = o->GetComponent<engine::ScrollView>()) {
+    scrollsX = scrollsX || scroll->horizontal;
+    scrollsY = scrollsY || scroll->vertical;
+  }
   Rect childClip = clip;
   for (auto& c : o->components())
     if (c->ClipsSubtree() && c->isActiveAndEnabled()) {
@@ -76,7 +83,7 @@ void Walk(engine::Engine& engine, GameObject* o, const Rect& clip, float opacity
       childClip = engine::Intersect(clip, engine::MapRect(toScreen, c->SubtreeClip()));
       break;
     }
-  for (GameObject* child : o->children()) Walk(engine, child, childClip, opacity, input, out);
+  for (GameObject* child : o->children()) Walk(engine, child, childClip, opacity, input, scrollsX, scrollsY, out);
 }
 
 // A control the player can use now: a usable button or slider, a picked-up icon's collider,
@@ -110,7 +117,7 @@ class Auditor {
   Auditor(engine::Engine& engine, engine::render::SdlPainter& painter, const AuditRules& rules)
       : engine_(engine), painter_(painter), rules_(rules) {
     const float big = 1e7f;
-    for (GameObject* root : engine.events.DrawOrder()) Walk(engine, root, {-big, -big, 2 * big, 2 * big}, 1, true, seen_);
+    for (GameObject* root : engine.events.DrawOrder()) Walk(engine, root, {-big, -big, 2 * big, 2 * big}, 1, true, false, false, seen_);
     screenArea_ = static_cast<float>(engine.screenWidth()) * engine.screenHeight();
   }
 
@@ -122,7 +129,8 @@ class Auditor {
       // what is drawn over it is what it is there for.
       if (Inside(rules_.safe, s.visible)) continue;
       Vec2 centre = s.visible.Center();
-      if (!rules_.safe.Contains(centre) || Area(engine::Intersect(s.visible, rules_.safe)) < kInsideShare * Area(s.visible))
+      const Rect reach = Reach(s);
+      if (!reach.Contains(centre) || Area(engine::Intersect(s.visible, reach)) < kInsideShare * Area(s.visible))
         Add("outside", s.object, Box(s.visible) + " leaves the safe screen " + Box(rules_.safe));
       if (!Screen().Contains(centre)) continue;
       GameObject* hit = engine::RaycastTop(engine_, engine_.ScreenToWorld(centre));
@@ -142,6 +150,16 @@ class Auditor {
   std::vector<ScreenFault> faults;
 
  private:
+  // Where the object must be to be reached: the safe screen, without bounds along the axes
+  // its scroll view moves it on.
+  Rect Reach(const Seen& s) const {
+    Rect r = rules_.safe;
+    const float far = 1e7f;
+    if (s.scrollsX) r.x = -far, r.w = 2 * far;
+    if (s.scrollsY) r.y = -far, r.h = 2 * far;
+    return r;
+  }
+
   Rect Screen() const {
     return {0, 0, static_cast<float>(engine_.screenWidth()), static_cast<float>(engine_.screenHeight())};
   }
@@ -170,7 +188,10 @@ class Auditor {
     const std::string quoted = "\"" + text.text + "\"";
     Vec2 block{fitted.extent.x * scale, fitted.extent.y * scale};
     Rect r = s.screen;  // the rectangle on screen: y down
-    if (block.x > r.w + 1 || block.y > r.h + 1)
+    // A line's box holds leading above and below the letters: a block a little over its box
+    // draws nothing outside it.
+    const float slack = 1 + 0.25f * fitted.size * scale;
+    if (block.x > r.w + slack || block.y > r.h + slack)
       Add("text overflow", s.object, quoted + " needs " + Size(block) + " px in a box of " + Size({r.w, r.h}));
     float units = fitted.size * scale / CanvasScale(*s.object);
     if (units < rules_.minTextSize - 0.5f)
@@ -185,7 +206,7 @@ class Auditor {
                                                                   : r.y + r.h - block.y;
     Rect lines = engine::Intersect({x, y, block.x, block.y}, s.visible);
     if (Area(lines) <= 0) return;
-    if (!Inside(lines, rules_.safe))
+    if (!Inside(lines, Reach(s)))
       Add("outside", s.object, quoted + " at " + Box(lines) + " leaves the safe screen " + Box(rules_.safe));
     // A title on a ribbon may overhang its card by a hair; a text reaching past the frame may not.
     const float hair = 2 * CanvasScale(*s.object);

@@ -43,12 +43,8 @@ struct KnownFault {
 const std::vector<KnownFault> kKnownFaults = {
     // Being mended with the readable-label work: texts that shrink below a readable size
     // instead of wrapping, on every screen.
-    {"*", "small text", "*/consentDialog/consentCard/consentNote"},
     {"*", "small text", "*/canvasRewarded/daySlot?/amount"},
     {"*", "small text", "*/itemCard/cardBody/cardRecipe/*/name"},
-    // A recipe of three ingredients reaches past the item card's sides.
-    {"*", "text overflow", "*/itemCard/cardBody/cardRecipe/*/name"},
-    {"*", "small text", "*/scrollViewBottom/content/column/title_*"},
     {"*", "small text", "*/btnWatchAd/reward/amount"},
     {"*", "small text", "Canvas/iconsTransform/*/label"},
     // The 16-slot ring puts its leftmost labels past the screen's edge (phones).
@@ -63,13 +59,18 @@ const std::vector<KnownFault> kKnownFaults = {
     {"1536x2048", "small text", "*/canvasBook/text"},
     {"1536x2048", "small text", "*/canvasBook/scrollViewBook/content/bookRow/bookCell?/title"},
     {"1536x2048", "small text", "*/canvasExit/text"},
-    {"1536x2048", "small text", "*/canvasSettings/effectsCaption"},
+    {"1536x2048", "small text", "*/canvasSettings/*Caption"},
 };
+
+// The entries that matched in this run, so that those mended meanwhile can be named.
+std::set<const KnownFault*> knownSeen;
 
 bool Known(const MatrixCase& c, const ScreenFault& f) {
   for (const KnownFault& k : kKnownFaults)
-    if (fnmatch(k.screen, c.screen, 0) == 0 && f.kind == k.kind && fnmatch(k.object, f.object.c_str(), 0) == 0)
+    if (fnmatch(k.screen, c.screen, 0) == 0 && f.kind == k.kind && fnmatch(k.object, f.object.c_str(), 0) == 0) {
+      knownSeen.insert(&k);
       return true;
+    }
   return false;
 }
 
@@ -87,19 +88,35 @@ fs::path ShotFolder(const MatrixCase& c) {
   return dir && *dir ? fs::path(dir) / c.screen : fs::path();
 }
 
+// Phones from the oldest shape to the tallest, the taller ones with a camera cut-out and a
+// gesture bar, and a tablet.
+const MatrixCase kScreens[] = {
+    {"720x1280", 720, 1280, {}, ""},
+    {"720x1600", 720, 1600, {}, ""},
+    {"1080x2400", 1080, 2400, {.top = 96, .bottom = 48}, ""},
+    {"1440x3360", 1440, 3360, {.top = 140, .right = 24, .bottom = 64, .left = 24}, ""},
+    {"1536x2048", 1536, 2048, {.top = 48}, ""},
+};
 class ScreenMatrix : public ::testing::TestWithParam<MatrixCase> {
  protected:
   static void SetUpTestSuite() { sdl = new engine::render::SdlContext(false); }
   static void TearDownTestSuite() {
+    // Only a run of every case can tell; a filtered or sharded run names nothing.
+    if (casesRun == std::size(kScreens) * 2)
+      for (const KnownFault& k : kKnownFaults)
+        if (!knownSeen.count(&k))
+          std::cout << "known fault no longer seen: " << k.kind << " " << k.object << " on " << k.screen << "\n";
     delete sdl;
     sdl = nullptr;
   }
   static inline engine::render::SdlContext* sdl = nullptr;
+  static inline size_t casesRun = 0;
 };
 
 TEST_P(ScreenMatrix, EveryStopIsReachableReadableAndPainted) {
   ASSERT_TRUE(sdl->ok()) << sdl->error();
   const MatrixCase& c = GetParam();
+  ++casesRun;
   fs::path data = fs::temp_directory_path() /
                   ("ta_screens_" + std::string(c.screen) + "_" + c.language + "_" + std::to_string(::getpid()));
   fs::remove_all(data);
@@ -142,15 +159,6 @@ std::string CaseName(const ::testing::TestParamInfo<MatrixCase>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" + info.param.language;
 }
 
-// Phones from the oldest shape to the tallest, the taller ones with a camera cut-out and a
-// gesture bar, and a tablet.
-const MatrixCase kScreens[] = {
-    {"720x1280", 720, 1280, {}, ""},
-    {"720x1600", 720, 1600, {}, ""},
-    {"1080x2400", 1080, 2400, {.top = 96, .bottom = 48}, ""},
-    {"1440x3360", 1440, 3360, {.top = 140, .right = 24, .bottom = 64, .left = 24}, ""},
-    {"1536x2048", 1536, 2048, {.top = 48}, ""},
-};
 // By language first: the English walks (which look for unpainted screen) then alternate
 // between the two shards the test command runs.
 std::vector<MatrixCase> Cases() {

@@ -41,8 +41,7 @@ struct KnownFault {
   const char* object;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    // Being mended with the readable-label work: texts that shrink below a readable size
-    // instead of wrapping, on every screen.
+    // Texts that still shrink below a readable size instead of wrapping, on every screen.
     {"*", "small text", "*/canvasRewarded/daySlot?/amount"},
     {"*", "small text", "*/itemCard/cardBody/cardRecipe/*/name"},
     {"*", "small text", "*/btnWatchAd/reward/amount"},

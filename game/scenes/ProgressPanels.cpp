@@ -21,15 +21,15 @@ ProgressPanels BuildProgressPanels(engine::GameObject* parent, engine::FadingPan
   parts.dialogs = settings->gameObject()->AddComponent<ProgressFileDialogs>();
   parts.dialogs->settings = settings;
 
-  engine::FadingPanel* confirm = AddSettingsDialog(parent, "progressConfirm", "progressConfirmTitle", {640, 620});
+  engine::FadingPanel* confirm = AddSettingsDialog(parent, "progressConfirm", "progressConfirmTitle", {640, 680});
   engine::GameObject* room = DialogRoom(confirm);
   parts.dialogs->progressConfirm = confirm;
   parts.dialogs->progressConfirmText =
-      AddText(room, "progressConfirmText", Localized("progressConfirmText"), {0, 40}, {580, 340}, OnParchment(30));
+      AddText(room, "progressConfirmText", Localized("progressConfirmText"), {0, 45}, {580, 380}, OnParchment(30));
   parts.dialogs->btnProgressCancel =
-      AddWideButton(room, "btnProgressCancel", "red", {-140, -215}, kButtonWidth, Localized("progressCancel"));
+      AddWideButton(room, "btnProgressCancel", "red", {-140, -250}, kButtonWidth, Localized("progressCancel"));
   parts.dialogs->btnProgressLoad =
-      AddWideButton(room, "btnProgressLoad", "green", {140, -215}, kButtonWidth, Localized("progressLoad"));
+      AddWideButton(room, "btnProgressLoad", "green", {140, -250}, kButtonWidth, Localized("progressLoad"));
 
   engine::FadingPanel* notice = AddSettingsDialog(parent, "progressNotice", "progressNoticeTitle", {600, 520});
   room = DialogRoom(notice);

@@ -123,8 +123,8 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   AddLanguageRow(rows, parts);
   On<ButtonSound>(parts.sound = rows.AddSwitch("sound", "ui/btn_music_on", "settingsMusic"));
   rows.AddHeading("progressHeading", "settingsSectionProgress");
-  progress.Wire(rows.AddWideButton("btnSaveProgress", "green", "settingsSaveProgress"),
-                rows.AddWideButton("btnLoadProgress", "blue", "settingsLoadProgress"));
+  engine::Button* save = rows.AddWideButton("btnSaveProgress", "green", "settingsSaveProgress");
+  progress.Wire(save, rows.AddWideButton("btnLoadProgress", "blue", "settingsLoadProgress"));
   rows.AddHeading("privacyHeading", "settingsSectionPrivacy");
   On<ButtonPrivacy>(rows.AddWideButton("btnPrivacy", "blue", "settingsPrivacyPolicy"));
   On<ButtonRODO>(rows.AddWideButton("btnRODO", "purple", "settingsPrivacyOptions"))->panelSettings = root;

@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "game/boot/Languages.h"
 #include "game/boot/LoaderBar.h"
-#include "game/database/PlayerOptions.h"
 #include "game/kit/SceneKit.h"
 
 namespace game {
@@ -118,7 +117,6 @@ engine::Routine BootScene::UpdateDB() {
     co_return;
   }
   UpdateCollection();
-  EnsurePlayerOptionsTable(dbManager);
   co_await engine::WaitForSeconds(0.4f);
   GetLanguage();
   GetAudio();

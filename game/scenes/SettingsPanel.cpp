@@ -28,7 +28,7 @@ constexpr float kRoomWidth = 620;
 // Above the list: the ribbon with the title; below it: the parchment's edge.
 constexpr float kListTop = 104, kListBottom = 28;
 // Kept free above and below the room: the ribbon stands out over its top edge.
-constexpr float kRoomMargin = 44;
+constexpr float kRoomMargin = 56;
 
 template <class T>
 T* On(engine::Button* button) {

@@ -36,6 +36,23 @@ TEST_F(SettingsRoomTest, TheRoomFitsEveryScreenHeightAndEveryRowCanBeReached) {
       EXPECT_EQ(engine::RaycastTop(*eng, at), control) << "hidden by the list's edge or something above it";
     }
   }
+  // On the short screen a finger drags the list, starting on a button or not.
+  canvas->transform().sizeDelta = {720, 960};
+  scroll->SetVerticalNormalizedPosition(1);
+  eng->Step();
+  const float top = eng->FindAnywhere("settingsRows")->transform().localPosition.y;
+  const engine::Vec2 from = ScreenOf(eng->FindActive("btnPrivacy"));
+  eng->input.PointerDown(from);
+  eng->Step();
+  for (int i = 1; i <= 20; ++i) {
+    eng->input.PointerMove({from.x, from.y - 15.f * static_cast<float>(i)});
+    eng->Step();
+  }
+  eng->input.PointerUp({from.x, from.y - 300});
+  Seconds(1);
+  EXPECT_GT(eng->FindAnywhere("settingsRows")->transform().localPosition.y, top + 100);
+  EXPECT_TRUE(eng->application.OpenedUrls().empty()) << "a drag is no tap on the privacy policy";
+
   // Tall enough for every row: nothing scrolls.
   canvas->transform().sizeDelta = {720, 1680};
   eng->Step();

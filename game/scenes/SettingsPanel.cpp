@@ -42,11 +42,11 @@ T* On(engine::Button* button) {
 ButtonLang* AddLanguageButton(engine::GameObject* row, const engine::Locale& locale, float x, LanguageMark& mark) {
   std::string code = locale.code;
   for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  engine::Button* button = AddButton(row, "btnLang" + code, "ui/flag_" + locale.code, {x, 30}, {150, 110});
+  engine::Button* button = AddButton(row, "btnLang" + code, "ui/flag_" + locale.code, {x, 26}, {150, 110});
   engine::Image* tick = AddImage(button->gameObject(), "selected" + code, "ui/icon_check", {62, -42}, {64, 64});
   tick->color = engine::Color::Hex(0x2e9e3f);  // a green tick reads on the parchment
   mark = {locale.code, tick};
-  AddText(row, "lang" + code, locale.name, {x, -54}, {220, 52}, OnParchment(32));
+  AddText(row, "lang" + code, locale.name, {x, -56}, {220, 52}, OnParchment(32));
   auto* control = On<ButtonLang>(button);
   control->lang = locale.code;
   return control;
@@ -59,7 +59,7 @@ float LanguageButtonX(size_t i, size_t count) {
 }
 
 void AddLanguageRow(SettingsRows& rows, SettingsPanel& parts) {
-  engine::GameObject* row = rows.AddRow("languageRow", 196);
+  engine::GameObject* row = rows.AddRow("languageRow", 184);
   const std::vector<engine::Locale>& locales = row->engine().localization.AvailableLocales();
   parts.languageMarks.resize(locales.size());
   std::vector<ButtonLang*> buttons;

@@ -5,10 +5,10 @@
 namespace game {
 namespace {
 using namespace kit;
-constexpr float kSwitchRow = 128;
-constexpr float kButtonRow = 112;
-constexpr float kButtonHeight = 100;
-constexpr float kHeadingRow = 52;
+constexpr float kSwitchRow = 120;
+constexpr float kButtonRow = 104;
+constexpr float kButtonHeight = 92;
+constexpr float kHeadingRow = 44;
 }  // namespace
 
 engine::GameObject* SettingsRows::AddRow(const std::string& name, float height) {
@@ -22,8 +22,8 @@ engine::GameObject* SettingsRows::AddRow(const std::string& name, float height) 
 
 void SettingsRows::AddHeading(const std::string& name, const std::string& caption) {
   engine::GameObject* row = AddRow(name, kHeadingRow);
-  AddText(row, name + "Text", Localized(caption), {0, 2}, {kWidth, 44}, {30, engine::Color::Hex(0x8a5a2b), 0});
-  auto* rule = Node(row, name + "Rule", {0, -22}, {kWidth - 40, 3})->AddComponent<engine::Image>();
+  AddText(row, name + "Text", Localized(caption), {0, 4}, {kWidth, 40}, {30, engine::Color::Hex(0x8a5a2b), 0});
+  auto* rule = Node(row, name + "Rule", {0, -19}, {kWidth - 40, 3})->AddComponent<engine::Image>();
   rule->color = engine::Color::Hex(0xd9b98a);
   rule->raycastTarget = false;
 }
@@ -48,7 +48,7 @@ engine::Button* SettingsRows::AddWideButton(const std::string& name, const std::
   button->gameObject()->transform().sizeDelta.y = kButtonHeight;
   engine::GameObject* label = button->gameObject()->Find("caption");
   label->transform().sizeDelta.y = kButtonHeight - 20;
-  label->GetComponent<engine::Text>()->fontSize = 36;
+  label->GetComponent<engine::Text>()->fontSize = 34;
   return button;
 }
 

@@ -9,10 +9,10 @@
 namespace game {
 
 std::string DescribeProgress(const ProgressSummary& s) {
-  return std::to_string(s.levelsDone) + " levels done, " + std::to_string(s.coins) + " coins, " +
-         std::to_string(s.collected) + " collection items, " + std::to_string(s.discoveries) +
-         " workshop discoveries, " + std::to_string(s.safesOpened) + " safes opened, daily streak day " +
-         std::to_string(s.streakDay);
+  return "levels done " + std::to_string(s.levelsDone) + ", coins " + std::to_string(s.coins) +
+         ", collection items " + std::to_string(s.collected) + ", workshop discoveries " +
+         std::to_string(s.discoveries) + ", safes opened " + std::to_string(s.safesOpened) +
+         ", daily reward day " + std::to_string(s.streakDay);
 }
 
 std::string DescribeProblem(ProgressFileProblem problem) {

@@ -21,7 +21,7 @@ struct ProgressCommandPaths {
 int RunProgressCommand(ProgressCommand command, const ProgressCommandPaths& paths, std::ostream& out,
                        std::ostream& err);
 
-// "12 levels done, 340 coins, ..." (English, for the command line and the log).
+// "levels done 12, coins 340, ..." (English, for the command line and the log).
 std::string DescribeProgress(const ProgressSummary& summary);
 // Why a file is refused (English, for the command line and the log).
 std::string DescribeProblem(ProgressFileProblem problem);

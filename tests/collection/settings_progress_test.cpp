@@ -44,7 +44,7 @@ TEST_F(SettingsProgressTest, ASavedFileLoadsBackAfterShowingWhatItHolds) {
   EXPECT_EQ(played, "365 en 2");
   TapAndSettle("btnLoadProgress");
   ASSERT_TRUE(Shown("progressConfirm"));
-  EXPECT_NE(TextOf("progressConfirmText").find("1 levels done\n340 coins"), std::string::npos)
+  EXPECT_NE(TextOf("progressConfirmText").find("Levels done: 1\nCoins: 340"), std::string::npos)
       << TextOf("progressConfirmText");
   TapAndSettle("btnProgressCancel");
   EXPECT_FALSE(Shown("progressConfirm"));

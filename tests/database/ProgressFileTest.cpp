@@ -98,7 +98,7 @@ class ProgressFile : public DatabaseTest {
 TEST_F(ProgressFile, AnExportLoadedIntoAFreshDataFolderGivesTheSameRows) {
   const fs::path source = Folder("source"), fresh = Folder("fresh"), file = root / "progress.txt";
   ExportFrom(source, file);
-  EXPECT_NE(out.str().find("3 levels done, 345 coins, 21 collection items, 5 workshop discoveries, 1 safes opened, daily streak day 3"),
+  EXPECT_NE(out.str().find("levels done 3, coins 345, collection items 21, workshop discoveries 5, safes opened 1, daily reward day 3"),
             std::string::npos)
       << out.str();
 

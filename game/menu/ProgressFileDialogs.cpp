@@ -113,6 +113,10 @@ void ProgressFileDialogs::CloseNotice() {
   reopenMenu_ = false;
 }
 
+void ProgressPanelBackKey::OnBackKey() {
+  if (dialogs && answer) (dialogs.get()->*answer)();
+}
+
 void ProgressFileDialogs::Notice(const std::string& key, std::vector<std::string> args) {
   if (progressNoticeText) kit::Localize(progressNoticeText.get(), key, std::move(args));
   ShowPanel(progressNotice.get());

@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadingPanel.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,16 @@ class ProgressFileDialogs : public engine::Behaviour {
 
   std::optional<ProgressSnapshot> pending_;  // the checked file awaiting the answer
   bool reopenMenu_ = false;                  // the notice closes onto the loaded progress
+};
+
+// On the question or the notice: the back key answers as its button would (cancel; OK,
+// which reopens the menu after a load), not by only hiding the panel.
+class ProgressPanelBackKey : public engine::Behaviour, public engine::BackKeyHandler {
+ public:
+  engine::Ref<ProgressFileDialogs> dialogs;
+  void (ProgressFileDialogs::*answer)() = nullptr;
+  bool IsOpenForBackKey() const override { return gameObject()->activeSelf(); }
+  void OnBackKey() override;
 };
 
 // The string id telling the player why a file is refused.

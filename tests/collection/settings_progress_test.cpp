@@ -57,7 +57,9 @@ TEST_F(SettingsProgressTest, ASavedFileLoadsBackAfterShowingWhatItHolds) {
   EXPECT_EQ(eng->localization.SelectedIndex(), 1) << "the loaded language shows at once";
   ASSERT_TRUE(Shown("progressNotice"));
   EXPECT_EQ(TextOf("progressNoticeText"), "Postęp został wczytany.");
-  Tap("btnProgressNoticeOk");
+  // The back key answers the notice as its OK does.
+  eng->input.BackKey();
+  eng->Step();
   for (int i = 0; i < 120 && eng->scenes.ActiveBuildIndex() != game::kSceneMenu; ++i) eng->Step();
   EXPECT_EQ(eng->scenes.ActiveBuildIndex(), game::kSceneMenu) << "the menu reopens on the loaded progress";
 }

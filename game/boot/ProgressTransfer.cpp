@@ -117,6 +117,9 @@ ProgressSummary Summarise(const ProgressSnapshot& snapshot, const std::vector<Wo
 }  // namespace
 
 std::optional<std::string> ExportProgress(BootSceneDatabase& db) {
+  // Writes still waiting for another program's lock are not in the file yet: a file saved
+  // now would lack them.
+  if (db.dbManager.PendingWrites() > 0) return std::nullopt;
   ProgressSnapshot snapshot;
   snapshot.contentVersion = db.DBGetVersion();
   for (const ProgressTable& table : ProgressTables(db.Worlds())) {

@@ -30,7 +30,8 @@ struct CheckedProgress {
   ProgressSummary summary;
 };
 
-// The progress of the working copy as a progress file; empty when it cannot be read.
+// The progress of the working copy as a progress file; empty when it cannot be read, or while
+// writes wait for another program's lock.
 std::optional<std::string> ExportProgress(BootSceneDatabase& db);
 // Reads a file and checks it against this game's progress tables.
 CheckedProgress CheckProgressFile(const BootSceneDatabase& db, std::string_view bytes);

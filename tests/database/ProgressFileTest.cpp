@@ -193,6 +193,22 @@ TEST_F(ProgressFile, AWriteThatFailsPartWayStoresNothing) {
   EXPECT_EQ(DumpProgress(target, Worlds()), before);
 }
 
+TEST_F(ProgressFile, NoFileIsSavedWhileAWriteWaitsForAnotherProgramsLock) {
+  ASSERT_TRUE(Open());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(working.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  db.DBSetCoins(5);
+  ASSERT_EQ(db.dbManager.PendingWrites(), 1u);
+  EXPECT_FALSE(game::ExportProgress(db)) << "the file would lack the waiting coins";
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  db.dbManager.RetryPendingWrites(1.f / 60);
+  const std::optional<std::string> file = game::ExportProgress(db);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(game::CheckProgressFile(db, *file).summary.coins, 105);
+}
+
 TEST_F(ProgressFile, CommandLineFailuresNameTheirReason) {
   const fs::path target = Folder("target");
   EXPECT_EQ(Command(game::ProgressCommand::Import, target, root / "missing.txt"), 2);

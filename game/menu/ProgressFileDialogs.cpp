@@ -92,7 +92,10 @@ void ProgressFileDialogs::ConfirmLoad() {
     Notice("progressLoadFailed");
     return;
   }
+  // As a start would: the collection follows the finished levels, and a safe whose code the
+  // file never drew gets one.
   boot->UpdateCollection();
+  boot->SetSafeCodes();
   // The loaded settings take effect at once; the rest shows when the menu reopens.
   SelectLanguage(engine().localization, boot->DBGetLanguage());
   const bool music = boot->DBGetSound();

@@ -61,6 +61,9 @@ int RunProgressCommand(ProgressCommand command, const ProgressCommandPaths& path
     return fail(DescribeProblem(checked.problem) + " (" + checked.detail + "); nothing was changed");
   if (!ApplyProgress(db, *checked.snapshot))
     return fail("the progress cannot be saved (" + db.dbManager.LastFailure() + "); nothing was changed");
+  // A game holding the file keeps the load waiting in the queue, which ends with this run.
+  if (db.dbManager.PendingWrites() > 0)
+    return fail("the game data is in use by another program; nothing was changed");
   db.UpdateCollection();
   out << "Progress loaded from " << paths.file << ": " << DescribeProgress(checked.summary) << "\n";
   return 0;

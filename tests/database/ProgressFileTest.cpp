@@ -211,6 +211,19 @@ TEST_F(ProgressFile, NoFileIsSavedWhileAWriteWaitsForAnotherProgramsLock) {
 
 TEST_F(ProgressFile, CommandLineFailuresNameTheirReason) {
   const fs::path target = Folder("target");
+  const fs::path file = root / "progress.txt";
+  ExportFrom(target, file);
+  // Another program (a running game) holds the game data: the load cannot wait for it.
+  fixture::ExecOn(target, "UPDATE Settings SET Coins = 17");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(target.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(Command(game::ProgressCommand::Import, target, file), 2);
+  EXPECT_NE(err.str().find("in use by another program"), std::string::npos) << err.str();
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(fixture::IntOn(target, "SELECT Coins FROM Settings"), 17);
+
   EXPECT_EQ(Command(game::ProgressCommand::Import, target, root / "missing.txt"), 2);
   EXPECT_NE(err.str().find("cannot read the file"), std::string::npos) << err.str();
   EXPECT_EQ(Command(game::ProgressCommand::Export, target, root / "no" / "such" / "folder.txt"), 2);

@@ -117,7 +117,16 @@ std::string WriteProgressFile(const ProgressSnapshot& snapshot) {
   return out + std::string(kEnd) + "\t" + Hex(Crc32(out)) + "\n";
 }
 
-ProgressFileRead ReadProgressFile(std::string_view bytes) {
+ProgressFileRead ReadProgressFile(std::string_view original) {
+  // A file that went through a Windows text tool comes back with CRLF line ends. The format
+  // itself never holds a raw carriage return (texts escape it), so dropping them is safe.
+  std::string withoutReturns;
+  if (original.find('\r') != std::string_view::npos) {
+    for (char c : original)
+      if (c != '\r') withoutReturns += c;
+    original = withoutReturns;
+  }
+  const std::string_view bytes = original;
   const size_t firstBreak = bytes.find('\n');
   const std::vector<std::string_view> head = Split(bytes.substr(0, firstBreak));
   if (head.size() != 2 || head[0] != kMagic) return Refused(ProgressFileProblem::Foreign, "no progress header");

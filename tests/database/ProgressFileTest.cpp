@@ -109,6 +109,14 @@ TEST_F(ProgressFile, AnExportLoadedIntoAFreshDataFolderGivesTheSameRows) {
   EXPECT_NE(DumpTable(fresh, "SandboxTried").find("tab\there,new\nline"), std::string::npos);
   EXPECT_EQ(fixture::ReadOn(fresh, "SELECT Value FROM PlayerOptions WHERE Name = 'largerText'"), "1");
 
+  // Line ends turned into CRLF on the way (a Windows editor, a mail program) still load.
+  std::string crlf;
+  for (char c : fixture::ReadBytes(file)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const fs::path windows = root / "windows.txt", other = Folder("other");
+  fixture::WriteBytes(windows, crlf);
+  ASSERT_EQ(Command(game::ProgressCommand::Import, other, windows), 0) << err.str();
+  EXPECT_EQ(DumpProgress(other, worlds), DumpProgress(source, worlds));
+
   // Loading replaces: progress the fresh folder gained since is gone, its own tables included.
   fixture::ExecOn(fresh, "UPDATE Settings SET Coins = 9999; INSERT INTO SandboxTried VALUES ('a,b');"
                          "UPDATE Level SET IsDone = 1 WHERE Id = 2;");

@@ -74,11 +74,11 @@ TEST_F(SettingsProgressTest, AFileThatCannotBeLoadedIsToldAndChangesNothing) {
   };
   const Case cases[] = {
       {"no file", nullptr, "No progress file was found at:"},
-      {"another program's file", "coins=99999\n", "This is not a Tinker Anvil progress file. Nothing was changed."},
+      {"another program's file", "coins=99999\n", "This is not a Tinker Anvil progress file.\nNothing was changed."},
       {"a newer format", "TinkerAnvilProgress\t7\nwhatever\n",
-       "This file comes from a newer version of Tinker Anvil. Update the game to load it. Nothing was changed."},
+       "This file comes from a newer version of Tinker Anvil. Update the game to load it.\nNothing was changed."},
       {"cut short", "TinkerAnvilProgress\t1\ncontent\t11\ntable\tSettings\t1\tId",
-       "This file is incomplete: it was cut short. Nothing was changed."},
+       "This file is incomplete: it was cut short.\nNothing was changed."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

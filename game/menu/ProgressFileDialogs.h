@@ -19,7 +19,6 @@ namespace game {
 class ProgressFileDialogs : public engine::Behaviour {
  public:
   engine::Ref<engine::Button> btnSaveProgress, btnLoadProgress;
-  engine::Ref<engine::FadingPanel> settings;  // the settings panel the rows sit on
   // The question before loading, with what the file holds.
   engine::Ref<engine::FadingPanel> progressConfirm;
   engine::Ref<engine::Text> progressConfirmText;

@@ -26,7 +26,6 @@ ProgressPanels BuildProgressPanels(engine::GameObject* parent, engine::FadingPan
   ProgressPanels parts;
   // Listening from the settings panel: its buttons can only be tapped once it has started.
   parts.dialogs = settings->gameObject()->AddComponent<ProgressFileDialogs>();
-  parts.dialogs->settings = settings;
 
   engine::FadingPanel* confirm = AddSettingsDialog(parent, "progressConfirm", "progressConfirmTitle", {640, 680});
   engine::GameObject* room = DialogRoom(confirm);

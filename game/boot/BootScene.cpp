@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/boot/Languages.h"
 #include "game/boot/LoaderBar.h"
+#include "game/boot/SoundEffects.h"
 #include "game/kit/SceneKit.h"
 
 namespace game {
@@ -58,6 +59,7 @@ void BootScene::Awake() {
   StartCoroutine(UpdateDB());
   StartCoroutine(LoadMenu());
   StartAnalytics();
+  PlayTapSounds(*this);
   engine().DontDestroyOnLoad(gameObject());
 }
 
@@ -117,6 +119,7 @@ engine::Routine BootScene::UpdateDB() {
     co_return;
   }
   UpdateCollection();
+  ApplyStoredEffects(*this);
   co_await engine::WaitForSeconds(0.4f);
   GetLanguage();
   GetAudio();

@@ -8,6 +8,7 @@
 
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
+#include "game/boot/SoundEffects.h"
 #include "game/kit/DialogFit.h"
 #include "game/kit/SceneKit.h"
 #include "game/menu/SettingsButtons.h"
@@ -78,6 +79,16 @@ void BuildConsentPanel(engine::GameObject* parent, SettingsPanel& parts) {
       parts.panelRODO->gameObject();
   On<RODOPrivacy>(
       AddWideButton(root, "btnRODOPrivacy", "blue", {0, -254}, kButtonWidth, Localized("settingsPrivacyPolicy")));
+  // A browser has no back key: the close button, or a tap beside the panel, closes it.
+  engine::Button* close = AddButton(root, "btnRODOClose", "ui/btn_close", {260, -16}, {88, 90});
+  AtTop(close->gameObject());
+  On<ButtonHideCanvas>(close)->canvas = parts.panelRODO;
+  if (engine::GameObject* shade = parts.panelRODO->gameObject()->FindDeep("panelRODOShade")) {
+    auto* beside = shade->AddComponent<engine::Button>();
+    beside->pressScale = 1;        // the shade does not shrink under the finger
+    beside->announcesTap = false;  // closing by a tap beside is no button press
+    On<ButtonHideCanvas>(beside)->canvas = parts.panelRODO;
+  }
 }
 
 // The room's scrolling list of rows, between the title and the parchment's lower edge.
@@ -122,6 +133,7 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   SettingsRows rows(list);
   AddLanguageRow(rows, parts);
   On<ButtonSound>(parts.sound = rows.AddSwitch("sound", "ui/btn_music_on", "settingsMusic"));
+  On<ButtonEffects>(parts.btnEffects = rows.AddSwitch("btnEffects", "ui/btn_effects", "settingsEffects"));
   rows.AddHeading("progressHeading", "settingsSectionProgress");
   engine::Button* save = rows.AddWideButton("btnSaveProgress", "green", "settingsSaveProgress");
   progress.Wire(save, rows.AddWideButton("btnLoadProgress", "blue", "settingsLoadProgress"));
@@ -139,6 +151,7 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   if (BootScene* boot = BootScene::Instance()) {
     ShowStoredLanguage(parts.languageMarks, boot->DBGetLanguage());
     ShowStoredSound(parts.sound, boot->DBGetSound());
+    ShowStoredSound(parts.btnEffects, StoredEffectsOn(*boot));
   }
   return parts;
 }

@@ -16,7 +16,7 @@ TEST_F(SettingsRoomTest, TheRoomFitsEveryScreenHeightAndEveryRowCanBeReached) {
   engine::GameObject* room = eng->FindAnywhere("canvasSettingsRoom");
   auto* scroll = eng->FindAnywhere("settingsList")->GetComponent<engine::ScrollView>();
   const float rows = eng->FindAnywhere("settingsRows")->transform().Size().y;
-  const char* const reachable[] = {"btnLangEN", "btnLangPL", "sound",      "btnSaveProgress",
+  const char* const reachable[] = {"btnLangEN", "btnLangPL", "sound", "btnEffects", "btnSaveProgress",
                                    "btnLoadProgress", "btnPrivacy", "btnRODO", "btnConsent"};
   for (float height : {960.f, 1280.f, 1680.f}) {
     SCOPED_TRACE(height);

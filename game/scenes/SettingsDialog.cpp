@@ -7,6 +7,7 @@ namespace game {
 namespace {
 using namespace kit;
 constexpr engine::Color kShade{0, 0, 0, 0.55f};
+constexpr float kRibbonWidth = 440;
 }  // namespace
 
 engine::GameObject* AtTop(engine::GameObject* object) {
@@ -21,8 +22,9 @@ engine::FadingPanel* AddSettingsDialog(engine::GameObject* parent, const std::st
   AddShade(root, name + "Shade", kShade, true);
   engine::GameObject* room = Node(root, name + "Room", {0, bodyY}, bodySize);
   AddParchment(room, name + "Body", {0, 0}, {})->gameObject()->transform().StretchToParent();
-  AtTop(AddImage(room, name + "Ribbon", "ui/ribbon", {0, -10}, {560, 120})->gameObject());
-  AtTop(AddText(room, name + "Title", Localized(title), {0, -4}, {440, 72}, {44})->gameObject());
+  // A ribbon short enough to leave the corner to a close button.
+  AtTop(AddImage(room, name + "Ribbon", "ui/ribbon", {0, -10}, {kRibbonWidth, 120})->gameObject());
+  AtTop(AddText(room, name + "Title", Localized(title), {0, -4}, {kRibbonWidth - 90, 72}, {44})->gameObject());
   root->AddComponent<BackKeyClosesPanel>();
   return panel;
 }

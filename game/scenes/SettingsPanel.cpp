@@ -11,6 +11,7 @@
 #include "game/boot/SoundEffects.h"
 #include "game/kit/DialogFit.h"
 #include "game/kit/SceneKit.h"
+#include "game/menu/ButtonLargerText.h"
 #include "game/menu/SettingsButtons.h"
 #include "game/scenes/ProgressPanels.h"
 #include "game/scenes/SettingsDialog.h"
@@ -80,7 +81,7 @@ void BuildConsentPanel(engine::GameObject* parent, SettingsPanel& parts) {
   On<RODOPrivacy>(
       AddWideButton(root, "btnRODOPrivacy", "blue", {0, -254}, kButtonWidth, Localized("settingsPrivacyPolicy")));
   // A browser has no back key: the close button, or a tap beside the panel, closes it.
-  engine::Button* close = AddButton(root, "btnRODOClose", "ui/btn_close", {260, -16}, {88, 90});
+  engine::Button* close = AddButton(root, "btnRODOClose", "ui/btn_close", {268, -16}, {88, 90});
   AtTop(close->gameObject());
   On<ButtonHideCanvas>(close)->canvas = parts.panelRODO;
   if (engine::GameObject* shade = parts.panelRODO->gameObject()->FindDeep("panelRODOShade")) {
@@ -134,6 +135,7 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   AddLanguageRow(rows, parts);
   On<ButtonSound>(parts.sound = rows.AddSwitch("sound", "ui/btn_music_on", "settingsMusic"));
   On<ButtonEffects>(parts.btnEffects = rows.AddSwitch("btnEffects", "ui/btn_effects", "settingsEffects"));
+  On<ButtonLargerText>(rows.AddSwitch("btnLargerText", "ui/btn_round_purple", "settingsLargerText", "Aa"));
   rows.AddHeading("progressHeading", "settingsSectionProgress");
   engine::Button* save = rows.AddWideButton("btnSaveProgress", "green", "settingsSaveProgress");
   progress.Wire(save, rows.AddWideButton("btnLoadProgress", "blue", "settingsLoadProgress"));
@@ -144,7 +146,7 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   On<ButtonHideCanvas>(consent)->canvas = parts.canvasSettings;
   On<ButtonShowCanvas>(consent)->canvas = parts.panelRODO;
 
-  engine::Button* close = AddButton(room, "btnSettingsClose", "ui/btn_close", {kRoomWidth / 2 - 40, -16}, {88, 90});
+  engine::Button* close = AddButton(room, "btnSettingsClose", "ui/btn_close", {kRoomWidth / 2 - 38, -16}, {88, 90});
   AtTop(close->gameObject());
   On<ButtonHideCanvas>(close)->canvas = parts.canvasSettings;
 

@@ -29,13 +29,13 @@ void SettingsRows::AddHeading(const std::string& name, const std::string& captio
 }
 
 engine::Button* SettingsRows::AddSwitch(const std::string& name, const std::string& sprite,
-                                        const std::string& caption) {
+                                        const std::string& caption, const std::string& glyph) {
   // The second switch of a row takes its right half.
   const bool second = switchRow_ != nullptr;
   engine::GameObject* row = second ? switchRow_ : AddRow(name + "Row", kSwitchRow);
   switchRow_ = second ? nullptr : row;
   const float x = second ? kWidth / 4 : -kWidth / 4;
-  engine::Button* button = AddButton(row, name, sprite, {x - 80, 0}, {104, 108});
+  engine::Button* button = AddButton(row, name, sprite, {x - 80, 0}, {104, 108}, glyph, 44);
   AddText(row, name + "Caption", Localized(caption), {x + 60, 0}, {170, 96},
           {30, kTextDark, 0, engine::HAlign::Left});
   return button;

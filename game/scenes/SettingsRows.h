@@ -21,8 +21,10 @@ class SettingsRows {
   engine::GameObject* AddRow(const std::string& name, float height);
   // A small heading over the rows that follow.
   void AddHeading(const std::string& name, const std::string& caption);
-  // A switch: its picture (the look of its state is its control's) with the caption beside it.
-  engine::Button* AddSwitch(const std::string& name, const std::string& sprite, const std::string& caption);
+  // A switch: its picture (the look of its state is its control's), a glyph written on it if
+  // given, and the caption beside it.
+  engine::Button* AddSwitch(const std::string& name, const std::string& sprite, const std::string& caption,
+                            const std::string& glyph = "");
   // A wide button across the row.
   engine::Button* AddWideButton(const std::string& name, const std::string& colour, const std::string& caption);
 

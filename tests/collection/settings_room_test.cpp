@@ -16,7 +16,7 @@ TEST_F(SettingsRoomTest, TheRoomFitsEveryScreenHeightAndEveryRowCanBeReached) {
   engine::GameObject* room = eng->FindAnywhere("canvasSettingsRoom");
   auto* scroll = eng->FindAnywhere("settingsList")->GetComponent<engine::ScrollView>();
   const float rows = eng->FindAnywhere("settingsRows")->transform().Size().y;
-  const char* const reachable[] = {"btnLangEN", "btnLangPL", "sound", "btnEffects", "btnSaveProgress",
+  const char* const reachable[] = {"btnLangEN", "btnLangPL", "sound", "btnEffects", "btnLargerText", "btnSaveProgress",
                                    "btnLoadProgress", "btnPrivacy", "btnRODO", "btnConsent"};
   for (float height : {960.f, 1280.f, 1680.f}) {
     SCOPED_TRACE(height);
@@ -41,7 +41,7 @@ TEST_F(SettingsRoomTest, TheRoomFitsEveryScreenHeightAndEveryRowCanBeReached) {
   scroll->SetVerticalNormalizedPosition(1);
   eng->Step();
   const float top = eng->FindAnywhere("settingsRows")->transform().localPosition.y;
-  const engine::Vec2 from = ScreenOf(eng->FindActive("btnPrivacy"));
+  const engine::Vec2 from = ScreenOf(eng->FindActive("btnSaveProgress"));
   eng->input.PointerDown(from);
   eng->Step();
   for (int i = 1; i <= 20; ++i) {
@@ -51,7 +51,7 @@ TEST_F(SettingsRoomTest, TheRoomFitsEveryScreenHeightAndEveryRowCanBeReached) {
   eng->input.PointerUp({from.x, from.y - 300});
   Seconds(1);
   EXPECT_GT(eng->FindAnywhere("settingsRows")->transform().localPosition.y, top + 100);
-  EXPECT_TRUE(eng->application.OpenedUrls().empty()) << "a drag is no tap on the privacy policy";
+  EXPECT_FALSE(Shown("progressNotice")) << "a drag is no tap on the save button";
 
   // Tall enough for every row: nothing scrolls.
   canvas->transform().sizeDelta = {720, 1680};

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectLayout.h"
@@ -59,6 +60,8 @@ void SandboxMove::Update() {
       if (under && under->gameObject()->name != "blank" &&
           under->gameObject()->name.find("scroll_") == std::string::npos) {
         icon = under->gameObject();
+        // The finger wins over a nudge or shake still under way.
+        engine().tweens.Kill(icon.get());
         if (SandboxManager* manager = SandboxManager::Instance()) manager->PlaySound("sounds/pickup");
       }
     }
@@ -78,6 +81,7 @@ void SandboxMove::Hold() {
 void SandboxMove::Release() {
   if (engine::GameObject* held = icon.get()) {
     if (auto* selected = held->GetComponent<SandboxIcon>()) selected->isSelected = true;
+    if (SandboxManager* manager = SandboxManager::Instance()) manager->OnIconDropped(held);
     if (auto* body = held->GetComponent<engine::Rigidbody2D>()) body->simulated = true;
     if (mousePos.y < SandboxManager::kShelfLine)
       engine().Destroy(held);

@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "app/FrameTimes.h"
 #include "app/SafeEdges.h"
 #include "app/ScriptRunner.h"
+#include "app/WebFileExchange.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
@@ -26,6 +28,7 @@
 #include "engine/render/SdlInput.h"
 #include "engine/render/SdlPainter.h"
 #include "game/GameSetup.h"
+#include "game/boot/ProgressCommand.h"
 
 namespace app {
 namespace {
@@ -47,6 +50,15 @@ std::string DefaultContentDir() {
 std::string DefaultDataDir() {
   std::string pref = SdlOwnedString(SDL_GetPrefPath("TinkerAnvil", "tinker-anvil"), "");
   return pref.empty() ? std::string("data") : pref;
+}
+
+// The player's Downloads folder, "" when there is none.
+std::string DownloadsFolder() {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return "";
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::path(home) / "Downloads";
+  return std::filesystem::is_directory(folder, ec) ? folder.string() : "";
 }
 
 // Everything one run owns, in the order it must be torn down (last member first).
@@ -162,6 +174,12 @@ int Run::Start() {
     engine_->application.SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
   game::InstallGame(*engine_, config_);
+  // Progress files: downloads and the file dialog in a browser; on a desktop with a window
+  // the Downloads folder when there is one, else (headless runs too) the data folder.
+  if (auto web = MakeWebFileExchange())
+    engine_->services.files.SetBackend(std::move(web));
+  else if (!options_.headless)
+    if (std::string downloads = DownloadsFolder(); !downloads.empty()) engine_->services.files.SetFolder(downloads);
   int status = !options_.script.empty() ? RunScript() : options_.headless ? RunHeadless() : RunWindow();
   // A failure the game reported (no usable database, a level the content lacks) wins.
   return status != 0 ? status : engine_->application.ExitStatus();
@@ -331,6 +349,15 @@ int RunApp(const std::vector<std::string>& args) {
   if (parsed.options->help) {
     std::cout << UsageText();
     return 0;
+  }
+  if (const AppOptions& o = *parsed.options; !o.exportProgress.empty() || !o.importProgress.empty()) {
+    game::GameConfig config;
+    config.dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    config.contentDir = o.contentDir.empty() ? DefaultContentDir() : o.contentDir;
+    return game::RunProgressCommand(config, o.exportProgress.empty() ? game::ProgressCommand::Import
+                                                                      : game::ProgressCommand::Export,
+                                    o.exportProgress.empty() ? o.importProgress : o.exportProgress,
+                                    std::cout, std::cerr);
   }
 #ifdef __EMSCRIPTEN__
   // A windowed run goes on in the browser's frames after this returns, so it is never freed.

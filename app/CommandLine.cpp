@@ -110,6 +110,16 @@ const std::map<std::string, Setter>& ValueFlags() {
          return v.empty() ? "--output-dir wants a folder" : "";
        }},
       {"--level", SetLevel},
+      {"--export-progress",
+       [](AppOptions& o, const std::string& v) {
+         o.exportProgress = v;
+         return v.empty() ? "--export-progress wants a file" : "";
+       }},
+      {"--import-progress",
+       [](AppOptions& o, const std::string& v) {
+         o.importProgress = v;
+         return v.empty() ? "--import-progress wants a file" : "";
+       }},
       {"--frames",
        [](AppOptions& o, const std::string& v) -> std::string {
          auto n = ParseInt(v);
@@ -147,6 +157,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (std::string error = it->second(options, value); !error.empty())
       return {std::nullopt, error + " (got \"" + value + "\")"};
   }
+  if (!options.exportProgress.empty() && !options.importProgress.empty())
+    return {std::nullopt, "--export-progress and --import-progress cannot be combined"};
   return {options, ""};
 }
 
@@ -171,6 +183,9 @@ std::string UsageText() {
   --level WORLD:LEVEL        start in this level after the boot
   --sandbox                  start in the sandbox after the boot
   --frames N                 run N frames, then exit
+  --export-progress FILE     save the progress of the data folder to FILE and exit
+  --import-progress FILE     load the progress in FILE into the data folder and exit
+                             (status 2, with the reason, when FILE is refused)
   --help                     this text
 
 Without a script, a headless run plays 3 s (or --frames), writes

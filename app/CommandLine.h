@@ -28,6 +28,8 @@ struct AppOptions {
   std::optional<std::pair<int, int>> level;  // world, level
   bool sandbox = false;                      // start in the sandbox
   std::optional<long long> frames;
+  std::string exportProgress;  // write the progress file here and exit
+  std::string importProgress;  // load the progress file from here and exit
   bool help = false;
 };
 

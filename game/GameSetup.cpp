@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
+#include "game/boot/ProgressCommand.h"
 #include "game/database/ContentPaths.h"
 #include "game/platform/ServicesCanvas.h"
 #include "game/platform/StorageNotices.h"
@@ -73,6 +74,15 @@ void InstallGame(engine::Engine& engine, const GameConfig& config) {
 
 std::string WorkingDatabasePath(const GameConfig& config) {
   return (std::filesystem::path(config.dataDir) / kWorkingDatabaseName).string();
+}
+
+int RunProgressCommand(const GameConfig& config, ProgressCommand command, const std::string& file,
+                       std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  std::filesystem::create_directories(config.dataDir, ec);
+  return RunProgressCommand(
+      command, {(std::filesystem::path(config.contentDir) / kShippedDatabasePath).string(), WorkingDatabasePath(config), file},
+      out, err);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 // How the executable (and end-to-end tests) start the game on an engine.
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,11 @@ inline constexpr std::string_view kStringTablePath = "strings/strings.tsv";
 void InstallGame(engine::Engine& engine, const GameConfig& config);
 // Where the working database lives for this configuration.
 std::string WorkingDatabasePath(const GameConfig& config);
+
+enum class ProgressCommand;
+// --export-progress / --import-progress on this configuration's data folder: 0, or 2 with
+// the reason on `err`.
+int RunProgressCommand(const GameConfig& config, ProgressCommand command, const std::string& file,
+                       std::ostream& out, std::ostream& err);
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/services/FileExchange.h"
+
 #include "engine/core/Log.h"
 
 namespace engine::services {
@@ -49,26 +51,9 @@ std::optional<KeyValues> ReadKeyValueFile(const std::string& path) {
 }
 
 bool WriteKeyValueFile(const std::string& path, const KeyValues& values) {
-  std::string temp = path + ".tmp";
   std::string text;
   for (const auto& [key, value] : values) text += key + " = " + value + "\n";
-  // Synced before the rename, so a power cut leaves the old answer or the new one.
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return false;
-  bool written =
-      ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (!written) {
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return WriteFileReplacing(path, text);
 }
 
 }  // namespace engine::services

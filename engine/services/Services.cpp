@@ -15,6 +15,7 @@ void Services::Configure(const ServicesConfig& config) {
     consent.SetStorageFile((fs::path(config.dataDir) / kConsentFileName).string());
     analytics.SetFile((fs::path(config.dataDir) / kAnalyticsFileName).string());
   }
+  files.SetFolder(config.dataDir);
   ads.SetSettings(LoadAdSettings(config.adSettingsFile, config.readContent));
   auto mode = ParseAdFillMode(config.adFillMode);
   if (!mode) LogError("ads: unknown fill mode \"" + config.adFillMode + "\"; using \"fill\"");

@@ -7,6 +7,7 @@
 #include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/ConsentService.h"
+#include "engine/services/FileExchange.h"
 #include "engine/services/FrameQueue.h"
 #include "engine/services/OnlineServices.h"
 #include "engine/services/ReviewService.h"
@@ -42,6 +43,7 @@ class Services {
   SessionAnalytics sessionAnalytics;
   ReviewService review{queue};
   OnlineServices online;
+  FileExchange files{queue};
 };
 
 }  // namespace engine::services

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "game/boot/BootSceneDatabase.h"
+#include "game/database/ProgressTables.h"
 
 namespace game {
 
@@ -113,41 +114,51 @@ bool TakeMissingColumnsFromFresh(DbManager& db, const SchemaGaps& layout, SavedP
          TakeMissingColumnsFromFresh(db, layout, "Safe", "select * FROM Safe", saved.safes);
 }
 
+// The progress columns of a saved row, in the order of `columns`.
+template <class T>
+std::vector<DbValue> ProgressValues(const T& row, const std::vector<ProgressColumn>& columns) {
+  std::vector<DbValue> values;
+  for (const ProgressColumn& column : columns) {
+    std::visit([&](auto field) { values.emplace_back(row.*field); },
+               T::Columns()[FindRecordColumn<T>(column.name)].field);
+  }
+  return values;
+}
+
 // The statement has no WHERE: it sets the single settings row.
 bool WriteBackSettings(DbManager& db, const Settings& s) {
-  return db.Execute(
-      "UPDATE Settings SET Rodo = ?, IsSound = ?, Lang = ?, Coins = ?, IsRated = ?, Day = ?, Date = ?",
-      {s.Rodo, s.IsSound, s.Lang, s.Coins, s.IsRated, s.Day, s.Date});
+  std::string sql = "UPDATE Settings SET ";
+  for (const ProgressColumn& column : SettingsProgressColumns())
+    sql += (sql.back() == ' ' ? "" : ", ") + std::string(column.name) + " = ?";
+  return db.Execute(sql, ProgressValues(s, SettingsProgressColumns()));
 }
 
 // Saved row i goes to Id i + 1 of the fresh table, in one transaction.
-bool WriteBackLevels(DbManager& db, const std::string& table, const std::vector<Level>& rows) {
+template <class T>
+bool WriteBackById(DbManager& db, const std::string& table, const std::vector<ProgressColumn>& columns,
+                   const std::vector<T>& rows) {
   if (!db.BeginTransaction()) return false;
-  const std::string sql = "Update " + table + " Set Mana = ?, IsDone = ? Where Id = ?";
+  const std::string sql = UpdateByIdStatement(table, columns);
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (!db.Execute(sql, {rows[i].Mana, rows[i].IsDone, static_cast<int>(i) + 1})) return false;
+    std::vector<DbValue> values = ProgressValues(rows[i], columns);
+    values.emplace_back(static_cast<int>(i) + 1);
+    if (!db.Execute(sql, values)) return false;
   }
   return db.Commit();
+}
+
+bool WriteBackLevels(DbManager& db, const std::string& table, const std::vector<Level>& rows) {
+  return WriteBackById(db, table, LevelProgressColumns(), rows);
 }
 
 template <class T>
 bool WriteBackCollected(DbManager& db, const std::string& table, const std::vector<T>& rows) {
-  if (!db.BeginTransaction()) return false;
-  const std::string sql = "Update " + table + " Set IsCollected = ? Where Id = ?";
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (!db.Execute(sql, {rows[i].IsCollected, static_cast<int>(i) + 1})) return false;
-  }
-  return db.Commit();
+  return WriteBackById(db, table, CollectedProgressColumns(), rows);
 }
 
 // Opened safes stay opened and drawn codes stay drawn, or an update would pay them again.
 bool WriteBackSafes(DbManager& db, const std::vector<Safe>& rows) {
-  if (!db.BeginTransaction()) return false;
-  const std::string sql = "Update Safe Set Code = ?, Done = ? Where Id = ?";
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (!db.Execute(sql, {rows[i].Code, rows[i].Done, static_cast<int>(i) + 1})) return false;
-  }
-  return db.Commit();
+  return WriteBackById(db, "Safe", SafeProgressColumns(), rows);
 }
 
 // Writes the saved progress into the fresh copy (the open database); false at the first
@@ -162,19 +173,6 @@ bool WriteBack(DbManager& db, const SavedProgress& saved) {
   if (*fresh < kFirstWithSandbox) return true;
   return WriteBackCollected(db, "StartIconsSandbox", saved.sandbox) &&
          WriteBackCollected(db, "Collection", saved.collection);
-}
-
-bool IsDataModelTable(const std::string& name, const std::vector<World>& worlds) {
-  for (const World& world : worlds) {
-    for (const std::string* table : {&world.levelTable, &world.recipeTable, &world.itemTable}) {
-      if (ColumnNameMatches(name, *table)) return true;
-    }
-  }
-  for (const char* table :
-       {"ConnectionsSandbox", "StartIconsSandbox", "Collection", "Safe", "Dictionary", "Settings"}) {
-    if (ColumnNameMatches(name, table)) return true;
-  }
-  return false;
 }
 
 std::string Quoted(const std::string& name) {

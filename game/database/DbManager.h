@@ -125,6 +125,11 @@ class DbManager {
   // As Query, but tells a failed statement (false, no rows) from an empty result.
   template <class T>
   bool TryQuery(std::string_view sql, std::vector<T>& records, const std::vector<DbValue>& binds = {});
+  // Runs a query and hands each row to `onRow` as it comes (tables read column by column).
+  bool ForEachRow(std::string_view sql, const std::vector<DbValue>& binds,
+                  const std::function<void(const DbRow&)>& onRow) {
+    return Run(sql, binds, onRow);
+  }
   // Runs a statement for its effect; false (and a log line) when it fails.
   bool Execute(std::string_view sql, const std::vector<DbValue>& binds = {});
   // A transaction; while writes wait in the queue, the whole transaction joins them.

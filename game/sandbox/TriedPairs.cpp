@@ -4,6 +4,7 @@
 #include <span>
 
 #include "game/boot/BootScene.h"
+#include "game/database/ProgressTables.h"
 #include "game/database/model/RecordColumns.h"
 
 namespace game {
@@ -26,7 +27,7 @@ std::string TriedPairKey(const std::string& a, const std::string& b) {
 }
 
 void EnsureTriedPairsTable(BootScene& boot) {
-  boot.dbManager.Execute("CREATE TABLE IF NOT EXISTS SandboxTried (Pair TEXT PRIMARY KEY NOT NULL)");
+  EnsureSandboxTriedTable(boot.dbManager);
 }
 
 bool IsPairTried(BootScene& boot, const std::string& a, const std::string& b) {

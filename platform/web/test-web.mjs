@@ -17,6 +17,7 @@ import { appendFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs'
 import { join } from 'node:path';
 import { Browser, waitFor } from './devtools.mjs';
 import { Game, find, shown } from './game.mjs';
+import { progressFileRound } from './progress-file.mjs';
 import { serve } from './serve.mjs';
 
 const kFirstVisitBudget = 6 * 1000 * 1000;  // bytes a first visit may move, offline copy included
@@ -330,6 +331,7 @@ try {
   await game.back();
   await game.until('the back key to close the map', (state) => !find(state, 'scrollRect0') && shown(find(state, 'world0')));
   step('Escape took the map back to the world cards');
+  await progressFileRound({ browser, game, outDir, step, stored });
   if (pageErrors.length) throw new Error(`the page reported: ${pageErrors[0]}`);
 
   const played = figures.frames;

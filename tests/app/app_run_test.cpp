@@ -96,6 +96,22 @@ TEST_F(AppRunTest, BadFlagsAndMissingScriptsExitWithStatusTwo) {
   EXPECT_THAT(err, HasSubstr("cannot read script"));
 }
 
+TEST_F(AppRunTest, TheProgressFlagsRunAloneAndExitWithTheirStatus) {
+  const std::string file = (dir / "progress.txt").string();
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(Run({"--export-progress", file}), 0);
+  EXPECT_EQ(Run({"--import-progress", file}), 0);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_THAT(out, HasSubstr("Progress saved to " + file));
+  EXPECT_THAT(out, HasSubstr("Progress loaded from " + file));
+  EXPECT_FALSE(fs::exists(dir / "data" / "screenshots")) << "no game was run";
+
+  std::ofstream(file) << "TinkerAnvilProgress\t1\ncontent\t1\n";  // cut short
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Run({"--import-progress", file}), 2);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("incomplete"));
+}
+
 TEST_F(AppRunTest, ALevelTheContentLacksIsRefused) {
   struct Case {
     const char* level;

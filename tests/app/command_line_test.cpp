@@ -91,12 +91,22 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
       {"--system-language p", "--system-language"},
       {"--headless=1", "takes no value"},
       {"--sandbox=1", "takes no value"},
+      {"--export-progress a.txt --import-progress b.txt", "cannot be combined"},
   };
   for (const Case& c : cases) {
     CommandLine parsed = ParseCommandLine(Split(c.args));
     EXPECT_FALSE(parsed.options) << c.args;
     EXPECT_NE(parsed.error.find(c.expected), std::string::npos) << c.args << " -> " << parsed.error;
   }
+}
+
+TEST(CommandLine, ProgressFlagsNameTheirFile) {
+  CommandLine out = ParseCommandLine({"--data-dir", "/tmp/d", "--export-progress", "/tmp/p.txt"});
+  ASSERT_TRUE(out.options) << out.error;
+  EXPECT_EQ(out.options->exportProgress, "/tmp/p.txt");
+  CommandLine in = ParseCommandLine({"--import-progress=/tmp/p.txt"});
+  ASSERT_TRUE(in.options) << in.error;
+  EXPECT_EQ(in.options->importProgress, "/tmp/p.txt");
 }
 
 TEST(CommandLine, HelpIsRecognised) {

@@ -3,6 +3,7 @@
 #include "app/ScreenGeometry.h"
 #include "engine/render/SdlFiles.h"
 #include "engine/ui/Raycast.h"
+#include "engine/ui/ScrollView.h"
 #include "game/boot/BootScene.h"
 #include "game/collection/CollectionManager.h"
 #include "game/level/GameManager.h"
@@ -184,6 +185,14 @@ void ScreenTour::Tap(const std::string& name) {
   if (!o) throw Lost{"no active object \"" + name + "\""};
   // As a player waits for a panel's fade-in before tapping it.
   for (int i = 0; i < 60 && engine::DrawnOpacity(o) <= engine::kMinInputOpacity; ++i) engine_->Step();
+  // And scrolls a list until the control is in view (a short screen's settings, say).
+  for (engine::GameObject* up = o->parent(); up; up = up->parent()) {
+    if (auto* scroll = up->GetComponent<engine::ScrollView>()) {
+      scroll->ScrollToChild(o);
+      engine_->Step();
+      break;
+    }
+  }
   engine::Vec2 at = app::ScreenCentreOf(*o);
   engine_->input.PointerDown(at);
   engine_->Step();

@@ -22,6 +22,7 @@
 #include "game/parts/CoinCounter.h"
 #include "game/parts/LoaderOverlay.h"
 #include "game/parts/RewardedOffer.h"
+#include "game/parts/TapSelection.h"
 
 namespace engine {
 class Animator;
@@ -182,6 +183,12 @@ class GameManager : public SceneController<GameManager>,
   void ResetAnvil(engine::GameObject* h, float time);
   void Expand(engine::GameObject* h, float time, float scaleMax, float scaleMin);
   void Shrink(engine::GameObject* h, float time, float scaleMax, float scaleMin);
+  // What a release does with the icons: tests what lies on the anvil and sends `dropped`
+  // back to its slot unless it lies there too. Nothing while the detector is off.
+  void DropIcon(engine::Collider2D* dropped);
+  // Tap-tap: a tap on an icon selects it, one on the anvil then drops it there.
+  void OnTap(engine::Collider2D* tapped, engine::Vec2 world);
+  engine::GameObject* SelectedIcon() const { return selection_.selected(); }
   // World point of the anvil centre and the icons lying on it.
   engine::Vec2 AnvilCentre() const;
   std::vector<engine::Ref<engine::Collider2D>> AnvilQuery() const;
@@ -263,6 +270,11 @@ class GameManager : public SceneController<GameManager>,
   // The balance as the coin display shows it (the paid buttons test this one).
   int DisplayedCoins() const { return coinCounter ? coinCounter->coins : 0; }
   bool backKeyDown_ = false;  // routed to the level this frame
+  // Tap-tap: the icon waiting for a tap on the anvil, and where the pressed icon stood.
+  TapSelection selection_;
+  engine::Vec3 pressedAt_{0, 0, 0};
+  bool OnAnvilImage(engine::Vec2 world) const;
+  void GlideToAnvil(engine::GameObject* icon, engine::Vec2 world);
   // Stored as finished (Finishing or Finished): no skip, no hint.
   bool Stored() const { return phase_ >= LevelPhase::Finishing; }
   LevelPhase phase_ = LevelPhase::Playing;

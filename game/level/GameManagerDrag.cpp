@@ -80,6 +80,7 @@ void GameManager::UpdateIcons() {
                           : engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
     // The finger wins over a return or flight still under way.
     if (col) engine().tweens.Kill(col->gameObject());
+    if (col) pressedAt_ = col->transform().Position();
     if (col && isSound) engine().audio.PlayOneShot(audioClipArray[1]);
   }
   if (input.GetPointer() && col) {
@@ -87,13 +88,26 @@ void GameManager::UpdateIcons() {
     engine::Transform& t = col->transform();
     t.SetPosition({mousePos.x, mousePos.y, t.Position().z});
   }
-  if (input.GetPointerUp() && isDetectorActive) {
-    colAll = AnvilQuery();
-    if (colAll.size() >= 2) CheckConnection(colAll);
-    if (col) {
-      bool onAnvil = std::any_of(colAll.begin(), colAll.end(), [&](const auto& c) { return c == col; });
-      if (!onAnvil) MoveIconToStart(col.get(), colAll.empty() ? 0.3f : 0.2f, false);
-    }
+  if (!input.GetPointerUp()) return;
+  bool tap = engine().events.ReleasedAsTap() && !PointerOverUI();
+  if (tap && col) {
+    // A tap picks nothing up: the icon stands where it stood.
+    col->transform().SetPosition(pressedAt_);
+  }
+  if (tap)
+    OnTap(col.get(), engine().ScreenToWorld(input.PointerPosition()));
+  else if (col)
+    selection_.Clear();  // a drag takes over from a selection
+  DropIcon(col.get());
+}
+
+void GameManager::DropIcon(engine::Collider2D* dropped) {
+  if (!isDetectorActive) return;
+  colAll = AnvilQuery();
+  if (colAll.size() >= 2) CheckConnection(colAll);
+  if (dropped) {
+    bool onAnvil = std::any_of(colAll.begin(), colAll.end(), [&](const auto& c) { return c == dropped; });
+    if (!onAnvil) MoveIconToStart(dropped, colAll.empty() ? 0.3f : 0.2f, false);
   }
 }
 
@@ -104,6 +118,9 @@ bool GameManager::ScrambledEquals(const std::vector<std::string>& list1,
 
 void GameManager::CheckConnection(const std::vector<engine::Ref<engine::Collider2D>>& list) {
   std::vector<std::string> names = NamesOf(list);
+  // Whatever the test makes of them, the icons tested are no longer waiting for a tap.
+  for (const auto& c : list)
+    if (c && c->gameObject() == selection_.selected()) selection_.Clear();
   LevelRecipes recipes{connection, result, iconsNameList, isDone};
   std::optional<size_t> match = FindMatchingRecipe(recipes, names);
   if (match) {
@@ -146,8 +163,9 @@ bool GameManager::CheckForConnection3(const std::vector<engine::Ref<engine::Coll
 void GameManager::MoveIconToCenter(const std::vector<engine::Ref<engine::Collider2D>>& list, float time) {
   for (const auto& c : list) {
     if (!c) continue;
-    engine().tweens.LocalMoveX(c->gameObject(), 0, time).SetEase(engine::Ease::OutBack);
-    engine().tweens.LocalMoveY(c->gameObject(), 0, time).SetEase(engine::Ease::OutBack);
+    float glide = engine().motion.Glide(time);
+    engine().tweens.LocalMoveX(c->gameObject(), 0, glide).SetEase(engine::Ease::OutBack);
+    engine().tweens.LocalMoveY(c->gameObject(), 0, glide).SetEase(engine::Ease::OutBack);
   }
 }
 
@@ -156,8 +174,9 @@ void GameManager::MoveIconToStart(engine::Collider2D* c, float time, bool playSo
   if (playSound && isSound) engine().audio.PlayOneShot(audioClipArray[3]);
   Icon* icon = c->gameObject()->GetComponent<Icon>();
   if (!icon) return;
-  engine().tweens.LocalMoveX(c->gameObject(), icon->startX, time).SetEase(engine::Ease::OutBack);
-  engine().tweens.LocalMoveY(c->gameObject(), icon->startY, time).SetEase(engine::Ease::OutBack);
+  float glide = engine().motion.Glide(time);
+  engine().tweens.LocalMoveX(c->gameObject(), icon->startX, glide).SetEase(engine::Ease::OutBack);
+  engine().tweens.LocalMoveY(c->gameObject(), icon->startY, glide).SetEase(engine::Ease::OutBack);
 }
 
 void GameManager::MoveIconToStart(const std::vector<engine::Ref<engine::Collider2D>>& list, float time,
@@ -194,12 +213,14 @@ void GameManager::UpdateAnvil() {
 }
 
 void GameManager::ExpandAnvil(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
+  if (engine().motion.reduced) return;  // no pulse for calm motion
   engine().tweens.Scale(h, scaleMax, time).SetEase(engine::Ease::OutCirc).OnComplete([=, this] {
     ShrinkAnvil(h, time, scaleMax, scaleMin);
   });
 }
 
 void GameManager::ShrinkAnvil(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
+  if (engine().motion.reduced) return;  // no pulse for calm motion
   engine().tweens.Scale(h, scaleMin, time).SetEase(engine::Ease::InSine).OnComplete([=, this] {
     ExpandAnvil(h, time, scaleMax, scaleMin);
   });
@@ -212,12 +233,14 @@ void GameManager::ResetAnvil(engine::GameObject* h, float time) {
 }
 
 void GameManager::Expand(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
+  if (engine().motion.reduced) return;  // no pulse for calm motion
   engine().tweens.Scale(h, scaleMax, time).SetEase(engine::Ease::OutCirc).OnComplete([=, this] {
     Shrink(h, time, scaleMax, scaleMin);
   });
 }
 
 void GameManager::Shrink(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
+  if (engine().motion.reduced) return;  // no pulse for calm motion
   engine().tweens.Scale(h, scaleMin, time).SetEase(engine::Ease::InCirc).OnComplete([=, this] {
     Expand(h, time, scaleMax, scaleMin);
   });

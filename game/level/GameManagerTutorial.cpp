@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "game/kit/PanelFade.h"
 #include "game/level/GameManager.h"
 #include "game/level/TutorialTable.h"
 
@@ -31,8 +32,8 @@ void GameManager::ShowTutorial() {
       isDetectorActive = false;
       isTutorial = true;
       if (canvasTutorialBlocker) engine().tweens.Fade(canvasTutorialBlocker.get(), 1, 0.3f);
-      if (canvasTutorialPopup)
-        engine().tweens.LocalMoveY(canvasTutorialPopup.get(), -534, 1.f).SetEase(engine::Ease::InOutBounce);
+      if (engine::GameObject* popup = canvasTutorialPopup.get())
+        BringPopupIn(popup, popup->transform().localPosition.y, -534, 1.f, engine::Ease::InOutBounce);
     }
   }
   isTutorialLevel = isTutorial;
@@ -138,7 +139,12 @@ void GameManager::ScheduleTutorialEnd(const std::string& made) {
 
 void GameManager::TutorialLastStage() {
   if (textTutorial) textTutorial->text = strings[3];
-  if (canvasTutorialPopup) engine().tweens.LocalMoveY(canvasTutorialPopup.get(), -950, 0.5f).SetDelay(5.f);
+  if (canvasTutorialPopup) {
+    if (engine().motion.reduced)
+      engine().tweens.Fade(canvasTutorialPopup.get(), 0, 0.5f).SetDelay(5.f);
+    else
+      engine().tweens.LocalMoveY(canvasTutorialPopup.get(), -950, 0.5f).SetDelay(5.f);
+  }
   if (canvasTutorialShadow) {
     engine::Ref<engine::FadingPanel> layer = canvasTutorial;
     engine().tweens.Fade(canvasTutorialShadow.get(), 0, 0.3f).SetDelay(5.2f).OnComplete([layer] {

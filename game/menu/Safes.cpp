@@ -97,7 +97,8 @@ engine::Routine ButtonSafeCode::RightCode() {
 
 engine::Routine ButtonSafeCode::WrongCode() {
   co_await engine::WaitForSeconds(kRightWait);
-  if (view) engine().tweens.MoveX(view.get(), 0.1f, 0.1f).SetEase(ShakeCurve());
+  // The shake says "wrong"; with calm motion the cleared code says it alone.
+  if (view && !engine().motion.reduced) engine().tweens.MoveX(view.get(), 0.1f, 0.1f).SetEase(ShakeCurve());
   co_await engine::WaitForSeconds(kWrongWait - kRightWait);
   judging_ = Judging::None;
   if (codeText) codeText->text.clear();
@@ -114,7 +115,7 @@ void ClaimLight::OnEnable() {
   if (!lightEffect) return;
   engine::GameObject* o = lightEffect->gameObject();
   engine().tweens.Kill(o);
-  engine().tweens.RotateZ(o, 90, 2).SetLoops(-1, engine::LoopType::Yoyo);
+  if (!engine().motion.reduced) engine().tweens.RotateZ(o, 90, 2).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void ClaimLight::OnDisable() {

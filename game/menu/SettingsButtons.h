@@ -39,6 +39,14 @@ class ButtonSound : public engine::Behaviour {
   void OnClick();
 };
 
+// Calmer motion on or off: stored, and applied to every scene at once.
+class ButtonReduceMotion : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Button> btn;
+  void Start() override;
+  void OnClick();
+};
+
 // Hides the settings panel and opens the platform's privacy options form.
 class ButtonRODO : public engine::Behaviour {
  public:
@@ -87,6 +95,7 @@ class ButtonPrivacy : public engine::Behaviour {
 // (A language no button has marks the first button's.)
 void ShowStoredLanguage(const std::vector<LanguageMark>& marks, const std::string& lang);
 void ShowStoredSound(engine::Button* sound, bool on);
+void ShowReduceMotion(engine::Button* toggle, bool on);
 
 }  // namespace game
 

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/sandbox/SandboxIcon.h"
 #include "game/sandbox/SandboxManager.h"
+#include "game/sandbox/SandboxTap.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void SandboxMove::Update() {
       if (under && under->gameObject()->name != "blank" &&
           under->gameObject()->name.find("scroll_") == std::string::npos) {
         icon = under->gameObject();
+        pickedAt_ = icon->transform().Position();
         if (SandboxManager* manager = SandboxManager::Instance()) manager->PlaySound("sounds/pickup");
       }
     }
@@ -51,11 +53,25 @@ void SandboxMove::Hold() {
   held->transform().SetPosition({mousePos.x, mousePos.y, 0});
 }
 
+void SandboxMove::Settle(engine::GameObject* held) {
+  if (auto* selected = held->GetComponent<SandboxIcon>()) selected->isSelected = true;
+  if (auto* body = held->GetComponent<engine::Rigidbody2D>()) body->simulated = true;
+  if (held->transform().Position().y < SandboxManager::kShelfLine) held->engine().Destroy(held);
+}
+
 void SandboxMove::Release() {
-  if (engine::GameObject* held = icon.get()) {
-    if (auto* selected = held->GetComponent<SandboxIcon>()) selected->isSelected = true;
-    if (auto* body = held->GetComponent<engine::Rigidbody2D>()) body->simulated = true;
-    if (mousePos.y < SandboxManager::kShelfLine) engine().Destroy(held);
+  SandboxTap* tap = SandboxTap::Instance();
+  if (tap && pressOnBoard_ && engine().events.ReleasedAsTap()) {
+    // A tap moves nothing: the icon waits where it stood for the next tap.
+    engine::GameObject* tapped = icon.get();
+    if (tapped) {
+      tapped->transform().SetPosition(pickedAt_);
+      if (auto* body = tapped->GetComponent<engine::Rigidbody2D>()) body->simulated = true;
+    }
+    tap->OnBoardTap(tapped);
+  } else if (engine::GameObject* held = icon.get()) {
+    if (tap && held == tap->selected()) tap->OnBoardTap(nullptr);  // dragged away: no longer waiting
+    Settle(held);
   }
   icon = nullptr;
   pressOnBoard_ = false;

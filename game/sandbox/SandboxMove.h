@@ -30,12 +30,16 @@ class SandboxMove : public engine::Behaviour {
   }
   // Follows the pointer: pick up, hold, release.
   void Update() override;
+  // Lets `icon` go on the board as a release does: it may craft with what it meets, and
+  // over the shelf it leaves the board.
+  static void Settle(engine::GameObject* icon);
 
  private:
   void Hold();
   void Release();
   static inline SandboxMove* instance_ = nullptr;
   bool pressOnBoard_ = false;  // the press began on the board, not on a control or the shelf
+  engine::Vec3 pickedAt_{0, 0, 0};  // where the held icon stood when it was picked up
 };
 
 }  // namespace game

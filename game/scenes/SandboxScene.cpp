@@ -20,6 +20,7 @@
 #include "game/sandbox/SandboxItemHorizontal.h"
 #include "game/sandbox/SandboxManager.h"
 #include "game/sandbox/SandboxMove.h"
+#include "game/sandbox/SandboxTap.h"
 #include "game/sandbox/SandboxPigButtons.h"
 #include "game/sandbox/ScrollSlider.h"
 #include "game/sandbox/ShelfSlot.h"
@@ -304,6 +305,7 @@ void BuildSandboxScene(engine::Engine& engine) {
   // The builder wires the view; the controller's logic state starts from the database.
   SandboxView& view = *controller->AddComponent<SandboxManager>();
   SandboxMove& move = *controller->AddComponent<SandboxMove>();
+  controller->AddComponent<SandboxTap>();
 
   AddImage(canvas, "background", "sandbox/background", {}, {1080, 1920})->raycastTarget = false;
   view.itemPrefab = BuildIconTemplate(canvas);

@@ -79,7 +79,7 @@ void BuildConsentPanel(engine::GameObject* parent, SettingsPanel& parts) {
 
 SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   SettingsPanel parts;
-  parts.canvasSettings = AddDialog(parent, "canvasSettings", "settings", {620, 900}, -20);
+  parts.canvasSettings = AddDialog(parent, "canvasSettings", "settings", {620, 1020}, -20);
   engine::GameObject* root = parts.canvasSettings->gameObject();
   if (shown) {
     root->SetActive(true);
@@ -111,7 +111,14 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   On<ButtonHideCanvas>(consent)->canvas = parts.canvasSettings;
   On<ButtonShowCanvas>(consent)->canvas = parts.panelRODO;
 
-  engine::Button* close = AddButton(root, "btnSettingsClose", "ui/btn_close", {270, 414}, {88, 90});
+  // Calmer motion: a tick box with its caption, like the music row.
+  engine::Button* reduceMotion = AddButton(root, "btnReduceMotion", "game/checkbox", {-150, -456}, {88, 90});
+  On<ButtonReduceMotion>(reduceMotion);
+  AddText(root, "reduceMotionCaption", Localized("settingsReduceMotion"), {70, -456}, {280, 64},
+          {36, kTextDark, 0, engine::HAlign::Left});
+  ShowReduceMotion(reduceMotion, parent->engine().motion.reduced);
+
+  engine::Button* close = AddButton(root, "btnSettingsClose", "ui/btn_close", {270, 474}, {88, 90});
   On<ButtonHideCanvas>(close)->canvas = parts.canvasSettings;
 
   if (BootScene* boot = BootScene::Instance()) {

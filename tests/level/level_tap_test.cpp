@@ -1,0 +1,205 @@
+// Tap-tap in a level: a tap selects an icon, a tap on the anvil drops it there, and what
+// lands is tested exactly as a drag's drop. And calm motion, which must leave every moment
+// the game's logic and its stored values depend on where it was.
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "game/boot/MotionOption.h"
+#include "game/database/PlayerOptions.h"
+#include "tests/support/GameFixture.h"
+
+namespace game_test {
+namespace {
+
+// One write the game sent to its database, and the frame it was sent in (counted from the
+// level's first frame).
+struct Write {
+  long long frame;
+  std::string sql;
+  bool operator==(const Write&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Write& w) { return out << w.frame << ": " << w.sql; }
+
+enum class Style { Drag, Tap };
+
+class TapTap : public GameTest {
+ protected:
+  // Opens a level on a fresh data folder, recording every write from its first frame on.
+  void OpenRecorded(int world, int level, bool reduceMotion = false) {
+    static int run = 0;
+    recording = false;
+    Restart();
+    config.dataDir = (root / ("data" + std::to_string(++run))).string();
+    writes.clear();
+    OpenLevel(world, level, [&](game::BootScene& b) {
+      ASSERT_TRUE(game::EnsurePlayerOptionsTable(b.dbManager));
+      if (reduceMotion) ASSERT_TRUE(game::WritePlayerOption(b.dbManager, game::kOptionReduceMotion, 1));
+      b.dbManager.SetStatementSink([this](std::string_view sql) {
+        bool read = sql.size() >= 6 && (sql.substr(0, 6) == "SELECT" || sql.substr(0, 6) == "select");
+        if (recording && !read) writes.push_back({eng->time.frameCount - levelStart, std::string(sql)});
+      });
+    });
+    levelStart = eng->time.frameCount;
+    recording = true;
+  }
+
+  void TapAt(engine::Vec2 screen) {
+    eng->input.PointerDown(screen);
+    eng->Step();
+    eng->input.PointerUp(screen);
+    eng->Step();
+  }
+  void TapIcon(const std::string& label) { TapAt(ScreenOf(Front(label))); }
+
+  // Puts `label` on the anvil the way `style` plays.
+  void PutOnAnvil(Style style, const std::string& label) {
+    if (style == Style::Drag) {
+      DropOnAnvil(label);
+    } else {
+      TapIcon(label);
+      TapAt(AnvilScreen());
+    }
+    Seconds(2);  // a match (its result flies off the anvil at 1.6 s), a return or a banner is over
+  }
+
+  // Level 1 of world 0 from start to finish: a match, a triple's pair (banner; the icons
+  // stay), its third item, then a last pair.
+  static constexpr const char* kLevelOne[] = {"water", "fire", "fire", "earth", "water", "water", "earth"};
+  // Level 10: six pairs, with steam made twice in between (a wrong try).
+  static constexpr const char* kLevelTen[] = {"water", "fire",  "water", "fire", "water", "earth", "fire",
+                                              "earth", "water", "air",   "steam", "air",  "mud",   "water"};
+  template <size_t N>
+  void Play(Style style, const char* const (&labels)[N]) {
+    for (const char* label : labels) PutOnAnvil(style, label);
+    Seconds(6);  // the finish, its reward and the count-up
+  }
+
+  std::vector<std::string> Statements() const {
+    std::vector<std::string> out;
+    for (const Write& w : writes) out.push_back(w.sql);
+    return out;
+  }
+
+  std::vector<Write> writes;
+  long long levelStart = 0;
+  bool recording = false;
+};
+
+TEST_F(TapTap, ALevelFinishedByTapsStoresWhatTheSameDragsStore) {
+  auto play = [&](int level, Style style) {
+    OpenRecorded(0, level);
+    if (level == 1)
+      Play(style, kLevelOne);
+    else
+      Play(style, kLevelTen);
+    EXPECT_EQ(gm().phase(), game::LevelPhase::Finished);
+    EXPECT_EQ(gm().SelectedIcon(), nullptr);
+    return std::tuple{gm().moves, gm().stars, StoredCoins(), Statements()};
+  };
+  for (auto [level, moves] : {std::pair{1, 0}, std::pair{10, 1}}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    auto dragged = play(level, Style::Drag);
+    auto tapped = play(level, Style::Tap);
+    EXPECT_EQ(std::get<0>(dragged), moves) << "the wrong tries the play holds";
+    EXPECT_EQ(std::get<0>(tapped), std::get<0>(dragged));
+    EXPECT_EQ(std::get<1>(tapped), std::get<1>(dragged));
+    EXPECT_EQ(std::get<2>(tapped), std::get<2>(dragged));
+    EXPECT_EQ(std::get<3>(tapped), std::get<3>(dragged)) << "the same results and mana, stored the same way";
+  }
+}
+
+TEST_F(TapTap, ASelectionFollowsTheTapsAndADragTakesOver) {
+  OpenLevel(0, 1);
+  game::GameManager& g = gm();
+  engine::GameObject* water = Front("water");
+  engine::GameObject* fire = Front("fire");
+  auto ringed = [](engine::GameObject* icon) { return icon->FindDeep("selectedRing") != nullptr; };
+
+  TapIcon("water");
+  EXPECT_EQ(g.SelectedIcon(), water);
+  EXPECT_TRUE(ringed(water));
+  EXPECT_TRUE(AtSlot(water)) << "a tap picks nothing up";
+  Seconds(0.3f);
+  EXPECT_NEAR(water->transform().localScale.x, game::TapSelection::kLift, 1e-3) << "a gentle lift";
+
+  TapIcon("fire");
+  EXPECT_EQ(g.SelectedIcon(), fire) << "another icon takes the selection";
+  Frames(1);  // the old ring goes at the end of the frame
+  EXPECT_FALSE(ringed(water));
+  EXPECT_TRUE(ringed(fire));
+  TapIcon("fire");
+  EXPECT_EQ(g.SelectedIcon(), nullptr) << "the selected icon tapped again";
+
+  TapIcon("water");
+  TapAt({40, 1200});  // empty floor
+  EXPECT_EQ(g.SelectedIcon(), nullptr) << "a tap on empty space";
+  Seconds(0.3f);
+  EXPECT_NEAR(water->transform().localScale.x, 1, 1e-3);
+
+  TapIcon("water");
+  DropOnAnvil("fire");
+  EXPECT_EQ(g.SelectedIcon(), nullptr) << "a drag takes over from the selection";
+  DropOnAnvil("water");
+  EXPECT_EQ(g.currentResult, "steam") << "the drags matched as ever";
+  EXPECT_EQ(g.moves, 0);
+}
+
+TEST_F(TapTap, AnIconTappedOntoTheAnvilLandsAndWaitsThere) {
+  OpenLevel(0, 1);
+  TapIcon("water");
+  // A tap off-centre on the anvil's picture still counts as the anvil.
+  engine::Vec2 anvil = AnvilScreen();
+  TapAt({anvil.x + 110, anvil.y - 40});
+  Seconds(0.5f);
+  engine::Vec2 rest = Front("water")->transform().Position().xy() - gm().AnvilCentre();
+  EXPECT_LT(rest.Length(), 0.85f) << "it lies on the anvil";
+  EXPECT_EQ(gm().moves, 0);
+  EXPECT_EQ(gm().iconsToEnd, 3) << "one icon alone stays, as a dropped one does";
+}
+
+TEST_F(TapTap, CalmMotionKeepsEveryStoredMomentAndSkipsThePulse) {
+  auto play = [&](bool reduced) {
+    OpenRecorded(0, 10, reduced);
+    EXPECT_EQ(eng->motion.reduced, reduced) << "the stored option is applied at start";
+    engine::GameObject* anvil = gm().anvil->gameObject();
+    float widest = 1;
+    // Every move as a drag, and the anvil's scale watched while something lies on it.
+    for (const char* label : kLevelTen) {
+      DropOnAnvil(label);
+      for (int f = 0; f < 120; ++f) {
+        Frames(1);
+        widest = std::max(widest, anvil->transform().localScale.x);
+      }
+    }
+    Seconds(6);
+    EXPECT_EQ(gm().phase(), game::LevelPhase::Finished);
+    return std::pair{writes, widest};
+  };
+  auto [lively, livelyWidest] = play(false);
+  auto [calm, calmWidest] = play(true);
+  ASSERT_FALSE(lively.empty());
+  EXPECT_EQ(calm, lively) << "the same writes in the same frames";
+  EXPECT_GT(livelyWidest, 1.1f) << "the anvil pulses";
+  EXPECT_FLOAT_EQ(calmWidest, 1) << "not with calm motion";
+}
+
+TEST_F(TapTap, TheSettingsToggleStoresCalmMotionAndAppliesItAtOnce) {
+  OpenLevel(0, 1);
+  game::DbManager& db = boot().dbManager;
+  EXPECT_FALSE(eng->motion.reduced) << "off by default";
+  game::SetReduceMotion(*eng, db, true);
+  EXPECT_TRUE(eng->motion.reduced);
+  EXPECT_EQ(game::ReadPlayerOption(db, game::kOptionReduceMotion, -1), 1);
+  // The system's wish counts only until the player has chosen.
+  eng->application.systemReducedMotion = true;
+  game::SetReduceMotion(*eng, db, false);
+  EXPECT_FALSE(game::StoredReduceMotion(*eng, db));
+  ASSERT_TRUE(db.Execute("DELETE FROM PlayerOptions"));
+  EXPECT_TRUE(game::StoredReduceMotion(*eng, db));
+}
+
+}  // namespace
+}  // namespace game_test

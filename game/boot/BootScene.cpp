@@ -10,7 +10,6 @@
 #include "game/boot/Languages.h"
 #include "game/boot/LoaderBar.h"
 #include "game/boot/MotionOption.h"
-#include "game/database/PlayerOptions.h"
 #include "game/kit/SceneKit.h"
 
 namespace game {
@@ -119,7 +118,6 @@ engine::Routine BootScene::UpdateDB() {
     co_return;
   }
   UpdateCollection();
-  EnsurePlayerOptionsTable(dbManager);
   co_await engine::WaitForSeconds(0.4f);
   GetLanguage();
   GetAudio();

@@ -31,7 +31,8 @@ int ReadPlayerOption(DbManager& db, std::string_view name, int fallback) {
 }
 
 bool WritePlayerOption(DbManager& db, std::string_view name, int value) {
-  return db.Execute("INSERT INTO PlayerOptions (Name, Value) VALUES (?, ?) "
+  return EnsurePlayerOptionsTable(db) &&
+         db.Execute("INSERT INTO PlayerOptions (Name, Value) VALUES (?, ?) "
                     "ON CONFLICT(Name) DO UPDATE SET Value = excluded.Value",
                     {std::string(name), value});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Options the player sets beyond the shipped Settings row (sound effects, calmer motion,
 // larger text, ...). They live in a table of the game's own, so a content refresh carries
-// them as they stand and an older save simply has none yet.
+// them as they stand; the table is made with the first option stored, so a save where the
+// player never set one (an older one too) simply reads the defaults.
 #include <string_view>
 
 namespace game {
@@ -13,11 +14,11 @@ inline constexpr std::string_view kOptionEffects = "effects";            // 1: s
 inline constexpr std::string_view kOptionReduceMotion = "reduceMotion";  // 1: calmer motion
 inline constexpr std::string_view kOptionLargerText = "largerText";      // 1: text 1.3x larger
 
-// Creates the table when the working copy has none (a no-op otherwise).
+// Creates the table when the working copy has none (a no-op otherwise); storing does it too.
 bool EnsurePlayerOptionsTable(DbManager& db);
 // The stored value, or `fallback` when it was never set or cannot be read.
 int ReadPlayerOption(DbManager& db, std::string_view name, int fallback);
-// Stores the value; false when the game data cannot be written.
+// Stores the value (making the table first if need be); false when the game data cannot be written.
 bool WritePlayerOption(DbManager& db, std::string_view name, int value);
 
 }  // namespace game

@@ -188,8 +188,6 @@ TEST_F(DatabaseTest, SqlRandomDrawsFromTheInjectedSource) {
 TEST_F(DatabaseTest, PlayerOptionsFallBackUntilStoredAndKeepTheLastValue) {
   ASSERT_TRUE(Open());
   EXPECT_EQ(game::ReadPlayerOption(db.dbManager, game::kOptionEffects, 1), 1);  // no table yet
-  ASSERT_TRUE(game::EnsurePlayerOptionsTable(db.dbManager));
-  EXPECT_EQ(game::ReadPlayerOption(db.dbManager, game::kOptionReduceMotion, 0), 0);
   ASSERT_TRUE(game::WritePlayerOption(db.dbManager, game::kOptionReduceMotion, 1));
   ASSERT_TRUE(game::WritePlayerOption(db.dbManager, game::kOptionReduceMotion, 0));
   ASSERT_TRUE(game::WritePlayerOption(db.dbManager, game::kOptionLargerText, 1));

@@ -186,8 +186,8 @@ class GameManager : public SceneController<GameManager>,
   // What a release does with the icons: tests what lies on the anvil and sends `dropped`
   // back to its slot unless it lies there too. Nothing while the detector is off.
   void DropIcon(engine::Collider2D* dropped);
-  // Tap-tap: a tap on an icon selects it, one on the anvil then drops it there.
-  void OnTap(engine::Collider2D* tapped, engine::Vec2 world);
+  // Tap-tap: a tap on an icon selects it, one on the anvil then sends it there (true).
+  bool OnTap(engine::Collider2D* tapped, engine::Vec2 world);
   engine::GameObject* SelectedIcon() const { return selection_.selected(); }
   // World point of the anvil centre and the icons lying on it.
   engine::Vec2 AnvilCentre() const;

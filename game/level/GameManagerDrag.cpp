@@ -94,10 +94,11 @@ void GameManager::UpdateIcons() {
     // A tap picks nothing up: the icon stands where it stood.
     col->transform().SetPosition(pressedAt_);
   }
-  if (tap)
-    OnTap(col.get(), engine().ScreenToWorld(input.PointerPosition()));
-  else if (col)
-    selection_.Clear();  // a drag takes over from a selection
+  if (!tap) {
+    if (col) selection_.Clear();  // a drag takes over from a selection
+  } else if (OnTap(col.get(), engine().ScreenToWorld(input.PointerPosition()))) {
+    return;  // the anvil is tested when the icon sent there arrives
+  }
   DropIcon(col.get());
 }
 

@@ -25,7 +25,7 @@ bool GameManager::OnAnvilImage(engine::Vec2 world) const {
   return u * u + v * v <= 1;
 }
 
-void GameManager::OnTap(engine::Collider2D* tapped, engine::Vec2 world) {
+bool GameManager::OnTap(engine::Collider2D* tapped, engine::Vec2 world) {
   engine::GameObject* icon = tapped ? tapped->gameObject() : nullptr;
   engine::GameObject* waiting = selection_.selected();
   if (icon && icon == waiting) {
@@ -34,12 +34,14 @@ void GameManager::OnTap(engine::Collider2D* tapped, engine::Vec2 world) {
     // Icons lying on the anvil are part of it here: the tap means "put it there".
     selection_.Clear();
     GlideToAnvil(waiting, world);
+    return true;
   } else if (icon) {
     Icon* view = icon->GetComponent<Icon>();
     selection_.Select(icon, view && view->icon ? view->icon->gameObject() : nullptr);
   } else {
     selection_.Clear();
   }
+  return false;
 }
 
 void GameManager::GlideToAnvil(engine::GameObject* icon, engine::Vec2 world) {

@@ -11,8 +11,8 @@ struct BoardArea {
   float left = -2, right = 2, bottom = -1, top = 3;
 };
 
-// Icons closer than this (world units) touch.
-inline constexpr float kBoardIconClearance = 1.0f;
+// Icons closer than this (world units) touch or hide each other's name.
+inline constexpr float kBoardIconClearance = 1.4f;
 
 // The spot nearest the area's middle at least kBoardIconClearance from every point of
 // `taken`; when the board is that full, the spot farthest from its nearest neighbour.

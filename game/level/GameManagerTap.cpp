@@ -32,8 +32,8 @@ bool GameManager::OnTap(engine::Collider2D* tapped, engine::Vec2 world) {
     selection_.Clear();
   } else if (waiting && OnAnvilImage(world)) {
     // Icons lying on the anvil are part of it here: the tap means "put it there".
-    selection_.Clear();
     GlideToAnvil(waiting, world);
+    selection_.Clear();  // after the glide's start, which drops the icon's running tweens
     return true;
   } else if (icon) {
     Icon* view = icon->GetComponent<Icon>();

@@ -37,8 +37,8 @@ void SandboxTap::OnBoardTap(engine::GameObject* tapped) {
   if (tapped && tapped == waiting) {
     selection_.Clear();
   } else if (tapped && waiting) {
-    selection_.Clear();
     GlideOnto(waiting, tapped);
+    selection_.Clear();  // after the glide's start, which drops the icon's running tweens
   } else if (tapped) {
     selection_.Select(tapped, PictureOf(tapped));
   } else {

@@ -156,6 +156,7 @@ TEST_F(TapTap, AnIconTappedOntoTheAnvilLandsAndWaitsThere) {
   Seconds(0.5f);
   engine::Vec2 rest = Front("water")->transform().Position().xy() - gm().AnvilCentre();
   EXPECT_LT(rest.Length(), 0.85f) << "it lies on the anvil";
+  EXPECT_NEAR(Front("water")->transform().localScale.x, 1, 1e-3) << "and has settled from its lift";
   EXPECT_EQ(gm().moves, 0);
   EXPECT_EQ(gm().iconsToEnd, 3) << "one icon alone stays, as a dropped one does";
 }

@@ -44,7 +44,9 @@ TEST_F(SandboxTapTap, ShelfTapsPutCopiesApartAndTwoBoardTapsCraft) {
   EXPECT_NE(fire->FindDeep("selectedRing"), nullptr);
   TapAt(ScreenOf(water));
   EXPECT_EQ(tap().selected(), nullptr);
-  Seconds(0.6f);
+  Seconds(0.2f);
+  EXPECT_NEAR(fire->transform().localScale.x, 1, 1e-3) << "on its way it settles from its lift";
+  Seconds(0.4f);
   EXPECT_TRUE(IsDiscovered("steam")) << "the two tapped icons crafted";
   EXPECT_EQ(OnBoard("steam").size(), 1u);
   EXPECT_TRUE(OnBoard("water").empty());

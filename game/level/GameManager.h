@@ -236,6 +236,8 @@ class GameManager : public SceneController<GameManager>,
   void ShowHand();
   void MoveHand();
   void UpdateIconsTutorial();
+  // The tutorial's release: what lies on the anvil moves the tutorial on or is tested.
+  void DropIconTutorial(engine::Collider2D* dropped);
   void TutorialLastStage();
 
   // ---- level controls ----
@@ -274,6 +276,8 @@ class GameManager : public SceneController<GameManager>,
   TapSelection selection_;
   engine::Vec3 pressedAt_{0, 0, 0};
   bool OnAnvilImage(engine::Vec2 world) const;
+  // The item the tutorial's hand shows now.
+  bool IsTutorialIcon(const engine::Collider2D* c) const;
   void GlideToAnvil(engine::GameObject* icon, engine::Vec2 world);
   // Stored as finished (Finishing or Finished): no skip, no hint.
   bool Stored() const { return phase_ >= LevelPhase::Finishing; }

@@ -56,7 +56,11 @@ void GameManager::GlideToAnvil(engine::GameObject* icon, engine::Vec2 world) {
   engine::Ref<engine::Collider2D> dropped(icon->GetComponent<engine::Collider2D>());
   // Taking the icon up on its way kills the glide, and with it the drop.
   engine().tweens.MoveY(icon, to.y, time).SetEase(engine::Ease::OutSine).OnComplete([this, dropped] {
-    if (dropped) DropIcon(dropped.get());
+    if (!dropped) return;
+    if (isTutorial)
+      DropIconTutorial(dropped.get());
+    else
+      DropIcon(dropped.get());
   });
 }
 

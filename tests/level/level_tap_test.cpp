@@ -161,6 +161,26 @@ TEST_F(TapTap, AnIconTappedOntoTheAnvilLandsAndWaitsThere) {
   EXPECT_EQ(gm().iconsToEnd, 3) << "one icon alone stays, as a dropped one does";
 }
 
+TEST_F(TapTap, TheTutorialGoesOnByTapsWithTheItemTheHandShows) {
+  OpenLevel(1, 2);  // page and page make a notebook
+  game::GameManager& g = gm();
+  Seconds(1.2f);
+  Tap("btnTutorialNext");
+  TapIcon("pen");
+  EXPECT_EQ(g.SelectedIcon(), nullptr) << "only the item the hand shows can be chosen";
+  TapIcon("page");
+  ASSERT_EQ(g.SelectedIcon(), Front("page"));
+  TapAt(AnvilScreen());
+  Seconds(1);
+  EXPECT_EQ(g.tutorialStage, 1) << "the first page is on the anvil";
+  TapAt(ScreenOf(Second("page")));
+  ASSERT_EQ(g.SelectedIcon(), Second("page"));
+  TapAt(AnvilScreen());  // over the first page, lying there
+  Seconds(0.5f);
+  EXPECT_EQ(g.currentResult, "notebook");
+  EXPECT_EQ(g.moves, 0);
+}
+
 TEST_F(TapTap, CalmMotionKeepsEveryStoredMomentAndSkipsThePulse) {
   auto play = [&](bool reduced) {
     OpenRecorded(0, 10, reduced);

@@ -1,6 +1,7 @@
 // Tap-tap in a level: a tap selects an icon, a tap on the anvil drops it there, and what
 // lands is tested exactly as a drag's drop. And calm motion, which must leave every moment
 // the game's logic and its stored values depend on where it was.
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -24,6 +25,14 @@ struct Write {
 std::ostream& operator<<(std::ostream& out, const Write& w) { return out << w.frame << ": " << w.sql; }
 
 enum class Style { Drag, Tap };
+
+// What a play showed, frame by frame.
+struct Seen {
+  std::vector<Write> writes;
+  float widestAnvil = 1;
+  std::optional<float> popupFirstY;  // where the recipe popup stood when it first showed
+  bool coinsRose = false;            // the coins' rise over the counter played
+};
 
 class TapTap : public GameTest {
  protected:
@@ -186,25 +195,36 @@ TEST_F(TapTap, CalmMotionKeepsEveryStoredMomentAndSkipsThePulse) {
     OpenRecorded(0, 10, reduced);
     EXPECT_EQ(eng->motion.reduced, reduced) << "the stored option is applied at start";
     engine::GameObject* anvil = gm().anvil->gameObject();
-    float widest = 1;
-    // Every move as a drag, and the anvil's scale watched while something lies on it.
+    engine::GameObject* popup = gm().result2Canvas->gameObject();
+    engine::GameObject* coins = gm().coinCounter->animationCoin.get();
+    Seen seen;
+    auto watch = [&](int frames) {
+      for (int f = 0; f < frames; ++f) {
+        Frames(1);
+        seen.widestAnvil = std::max(seen.widestAnvil, anvil->transform().localScale.x);
+        if (popup->activeSelf() && !seen.popupFirstY) seen.popupFirstY = popup->transform().localPosition.y;
+        seen.coinsRose = seen.coinsRose || (coins && coins->activeSelf());
+      }
+    };
+    // Every move as a drag, then the finish and its reward.
     for (const char* label : kLevelTen) {
       DropOnAnvil(label);
-      for (int f = 0; f < 120; ++f) {
-        Frames(1);
-        widest = std::max(widest, anvil->transform().localScale.x);
-      }
+      watch(120);
     }
-    Seconds(6);
+    watch(360);
     EXPECT_EQ(gm().phase(), game::LevelPhase::Finished);
-    return std::pair{writes, widest};
+    seen.writes = writes;
+    return seen;
   };
-  auto [lively, livelyWidest] = play(false);
-  auto [calm, calmWidest] = play(true);
-  ASSERT_FALSE(lively.empty());
-  EXPECT_EQ(calm, lively) << "the same writes in the same frames";
-  EXPECT_GT(livelyWidest, 1.1f) << "the anvil pulses";
-  EXPECT_FLOAT_EQ(calmWidest, 1) << "not with calm motion";
+  Seen lively = play(false), calm = play(true);
+  ASSERT_FALSE(lively.writes.empty());
+  EXPECT_EQ(calm.writes, lively.writes) << "the same writes in the same frames";
+  EXPECT_GT(lively.widestAnvil, 1.1f) << "the anvil pulses";
+  EXPECT_FLOAT_EQ(calm.widestAnvil, 1) << "not with calm motion";
+  EXPECT_LT(lively.popupFirstY.value_or(0), game::GameManager::kPopupShownY - 100) << "the popup slides up";
+  EXPECT_EQ(calm.popupFirstY, game::GameManager::kPopupShownY) << "or fades in where it stops";
+  EXPECT_TRUE(lively.coinsRose);
+  EXPECT_FALSE(calm.coinsRose) << "no coins fly";
 }
 
 TEST_F(TapTap, TheSettingsToggleStoresCalmMotionAndAppliesItAtOnce) {

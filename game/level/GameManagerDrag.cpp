@@ -89,15 +89,12 @@ void GameManager::UpdateIcons() {
     t.SetPosition({mousePos.x, mousePos.y, t.Position().z});
   }
   if (!input.GetPointerUp()) return;
-  bool tap = engine().events.ReleasedAsTap() && !PointerOverUI();
-  if (tap && col) {
-    // A tap picks nothing up: the icon stands where it stood.
-    col->transform().SetPosition(pressedAt_);
-  }
-  if (!tap) {
+  if (!engine().events.ReleasedAsTap() || PointerOverUI()) {
     if (col) selection_.Clear();  // a drag takes over from a selection
-  } else if (OnTap(col.get(), engine().ScreenToWorld(input.PointerPosition()))) {
-    return;  // the anvil is tested when the icon sent there arrives
+  } else {
+    if (col) col->transform().SetPosition(pressedAt_);  // a tap picks nothing up
+    if (OnTap(col.get(), engine().ScreenToWorld(input.PointerPosition())))
+      return;  // the anvil is tested when the icon sent there arrives
   }
   DropIcon(col.get());
 }

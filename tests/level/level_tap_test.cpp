@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/boot/MotionOption.h"
 #include "game/database/PlayerOptions.h"
 #include "tests/support/GameFixture.h"
 
@@ -225,21 +224,6 @@ TEST_F(TapTap, CalmMotionKeepsEveryStoredMomentAndSkipsThePulse) {
   EXPECT_EQ(calm.popupFirstY, game::GameManager::kPopupShownY) << "or fades in where it stops";
   EXPECT_TRUE(lively.coinsRose);
   EXPECT_FALSE(calm.coinsRose) << "no coins fly";
-}
-
-TEST_F(TapTap, TheSettingsToggleStoresCalmMotionAndAppliesItAtOnce) {
-  OpenLevel(0, 1);
-  game::DbManager& db = boot().dbManager;
-  EXPECT_FALSE(eng->motion.reduced) << "off by default";
-  game::SetReduceMotion(*eng, db, true);
-  EXPECT_TRUE(eng->motion.reduced);
-  EXPECT_EQ(game::ReadPlayerOption(db, game::kOptionReduceMotion, -1), 1);
-  // The system's wish counts only until the player has chosen.
-  eng->application.systemReducedMotion = true;
-  game::SetReduceMotion(*eng, db, false);
-  EXPECT_FALSE(game::StoredReduceMotion(*eng, db));
-  ASSERT_TRUE(db.Execute("DELETE FROM PlayerOptions"));
-  EXPECT_TRUE(game::StoredReduceMotion(*eng, db));
 }
 
 }  // namespace

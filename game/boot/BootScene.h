@@ -25,6 +25,8 @@ class Text;
 
 namespace game {
 
+class BootScene;
+
 // Scene build indices.
 enum SceneIndex : int {
   kSceneBoot = 0,
@@ -34,9 +36,8 @@ enum SceneIndex : int {
   kSceneSandbox = 4
 };
 
-class BootScene : public SceneController<BootScene>, public BootSceneDatabase {
- public:
-  // Scene settings.
+// What the boot scene's builder wires, and where the game's data and music are.
+struct BootView {
   engine::Ref<engine::GameObject> loaderBar;
   engine::Ref<engine::GameObject> errorPanel;  // shown when no database can be opened
   engine::Ref<engine::Text> errorMessage;      // on errorPanel: what went wrong
@@ -45,8 +46,10 @@ class BootScene : public SceneController<BootScene>, public BootSceneDatabase {
   std::string shippedDatabasePath;
   std::string workingDatabasePath;
   std::string musicClip = "sounds/music";
+};
 
-  // Run state.
+// What the scenes hand to each other (besides the database) for the whole run.
+struct RunState {
   int currentLevel = -1;
   // Vertical scroll position of each world's map, by world; a map not stored yet is at its top (1).
   std::vector<float> scrollViewPosition;
@@ -54,7 +57,30 @@ class BootScene : public SceneController<BootScene>, public BootSceneDatabase {
   int rodo = 1;
   // Where the boot goes instead of the menu (automation: start straight in a level).
   std::function<void(BootScene&)> afterBoot;
+};
 
+// The platform services' state: ads, consent and the review flow.
+struct ServicesState {
+  // Devices that receive test ads.
+  static inline const std::vector<std::string> TestDeviceIds{"SIMULATOR"};
+  // The loaded rewarded ad waiting to be shown; at most one.
+  std::shared_ptr<engine::services::RewardedAd> rewardedAd;
+  // Ad service initialisation: none = not started, false = running, true = done.
+  std::optional<bool> _isInitialized;
+  // Scene setting; the engine's consent service when left unset.
+  engine::services::ConsentService* _consentController = nullptr;
+  // Created at start; asks for and launches the review flow.
+  engine::services::ReviewService* reviewClient = nullptr;
+  // Obtained by Rating, consumed by RatingFlow.
+  std::optional<engine::services::ReviewInfo> reviewTicket;
+};
+
+class BootScene : public SceneController<BootScene>,
+                  public BootSceneDatabase,
+                  public BootView,
+                  public RunState,
+                  public ServicesState {
+ public:
   void Awake() override;
   void Start() override;
   // Retries the writes that wait for another program's lock, once per frame.
@@ -78,19 +104,6 @@ class BootScene : public SceneController<BootScene>, public BootSceneDatabase {
   void SetSafeCodes();
 
   // ---- platform services (ads, consent, analytics, review, online core) ----
-  // Devices that receive test ads.
-  static inline const std::vector<std::string> TestDeviceIds{"SIMULATOR"};
-  // The loaded rewarded ad waiting to be shown; at most one.
-  std::shared_ptr<engine::services::RewardedAd> rewardedAd;
-  // Ad service initialisation: none = not started, false = running, true = done.
-  std::optional<bool> _isInitialized;
-  // Scene setting; the engine's consent service when left unset.
-  engine::services::ConsentService* _consentController = nullptr;
-  // Created at start; asks for and launches the review flow.
-  engine::services::ReviewService* reviewClient = nullptr;
-  // Obtained by Rating, consumed by RatingFlow.
-  std::optional<engine::services::ReviewInfo> reviewTicket;
-
   // Ad service set-up and consent (second creation stage).
   void StartAds();
   // Asks for consent; initialises the ads once they may be requested.

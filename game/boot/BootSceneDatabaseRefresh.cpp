@@ -13,16 +13,15 @@ namespace game {
 
 namespace {
 
-// Content versions that decide which progress an older working copy holds.
-constexpr int kSettingsAndLastWorldOnly = 2;  // up to here only Settings and Level; then LevelSimply
-constexpr int kFirstWithWorldZero = 6;
-constexpr int kFirstWithSandbox = 10;  // sandbox and collection too: every progress table
+// From this content version on a working copy holds every progress table (the sandbox and
+// the collection too); a newer one is carried as from this layout. Which worlds an older copy
+// holds is each world's own `progressSince` in the world table.
+constexpr int kFirstWithSandbox = 10;
 
 struct SavedProgress {
   Settings settings;
-  std::vector<Level> level, levelSimply, levelEasy;
-  // Worlds added after those three, by level table (only those the old copy has).
-  std::vector<std::pair<std::string, std::vector<Level>>> laterWorlds;
+  // The levels of every world the old copy holds, by level table.
+  std::vector<std::pair<std::string, std::vector<Level>>> worlds;
   std::vector<StartIconsSandbox> sandbox;
   std::vector<Collection> collection;
   std::vector<Safe> safes;
@@ -64,14 +63,17 @@ bool SaveTable(DbManager& db, const SchemaGaps& layout, const std::string& table
   return !layout.HasTable(table) || db.TryQuery("select * FROM " + table, rows);
 }
 
-bool Save(DbManager& db, int version, const SchemaGaps& layout, SavedProgress& saved) {
+bool Save(DbManager& db, int version, const SchemaGaps& layout, const std::vector<World>& worlds,
+          SavedProgress& saved) {
   std::vector<Settings> settings;
   if (!db.TryQuery("select * FROM Settings where Id = 1", settings) || settings.empty()) return false;
   saved.settings = settings.front();
-  if (!SaveTable(db, layout, "Level", saved.level)) return false;
-  if (version <= kSettingsAndLastWorldOnly) return true;
-  if (!SaveTable(db, layout, "LevelSimply", saved.levelSimply)) return false;
-  if (version >= kFirstWithWorldZero && !SaveTable(db, layout, "LevelEasy", saved.levelEasy)) return false;
+  for (const World& world : worlds) {
+    // A world's table in a copy older than its progress holds nothing of the player's.
+    if (version < world.progressSince || !layout.HasTable(world.levelTable)) continue;
+    saved.worlds.push_back({world.levelTable, {}});
+    if (!db.TryQuery("select * FROM " + world.levelTable, saved.worlds.back().second)) return false;
+  }
   if (version < kFirstWithSandbox) return true;
   return SaveTable(db, layout, "StartIconsSandbox", saved.sandbox) &&
          SaveTable(db, layout, "Collection", saved.collection);
@@ -101,10 +103,8 @@ bool TakeMissingColumnsFromFresh(DbManager& db, const SchemaGaps& layout, SavedP
   if (!TakeMissingColumnsFromFresh(db, layout, "Settings", "select * FROM Settings where Id = 1", settings))
     return false;
   saved.settings = settings.front();
-  for (auto [table, rows] : {std::pair{"Level", &saved.level}, std::pair{"LevelSimply", &saved.levelSimply},
-                             std::pair{"LevelEasy", &saved.levelEasy}}) {
-    if (!TakeMissingColumnsFromFresh(db, layout, table, std::string("select * FROM ") + table, *rows))
-      return false;
+  for (auto& [table, rows] : saved.worlds) {
+    if (!TakeMissingColumnsFromFresh(db, layout, table, "select * FROM " + table, rows)) return false;
   }
   return TakeMissingColumnsFromFresh(db, layout, "StartIconsSandbox", "select * FROM StartIconsSandbox",
                                      saved.sandbox) &&
@@ -151,47 +151,17 @@ bool WriteBackSafes(DbManager& db, const std::vector<Safe>& rows) {
 }
 
 // Writes the saved progress into the fresh copy (the open database); false at the first
-// statement that fails.
-bool WriteBack(DbManager& db, int version, const SavedProgress& saved) {
-  if (!WriteBackSettings(db, saved.settings) || !WriteBackLevels(db, "Level", saved.level)) return false;
-  if (version <= kSettingsAndLastWorldOnly) return true;
-  if (!WriteBackLevels(db, "LevelSimply", saved.levelSimply)) return false;
-  // The lists a version did not save are empty, so these transactions may commit nothing.
-  std::optional<int> fresh = ReadVersion(db);
-  if (!fresh) return false;
-  if (*fresh >= kFirstWithWorldZero && !WriteBackLevels(db, "LevelEasy", saved.levelEasy)) return false;
-  fresh = ReadVersion(db);
+// statement that fails. The lists an older copy did not hold are empty, so these
+// transactions may commit nothing.
+bool WriteBack(DbManager& db, const SavedProgress& saved) {
+  if (!WriteBackSettings(db, saved.settings)) return false;
+  for (const auto& [table, rows] : saved.worlds)
+    if (!WriteBackLevels(db, table, rows)) return false;
+  const std::optional<int> fresh = ReadVersion(db);
   if (!fresh) return false;
   if (*fresh < kFirstWithSandbox) return true;
   return WriteBackCollected(db, "StartIconsSandbox", saved.sandbox) &&
          WriteBackCollected(db, "Collection", saved.collection);
-}
-
-bool IsLaterWorld(const World& world) {
-  for (const char* table : {"Level", "LevelSimply", "LevelEasy"})
-    if (ColumnNameMatches(world.levelTable, table)) return false;
-  return true;
-}
-
-// The levels of every world the version steps above do not know, where the old copy has them.
-bool SaveLaterWorlds(DbManager& db, const std::vector<World>& worlds, SavedProgress& saved) {
-  for (const World& world : worlds) {
-    if (!IsLaterWorld(world)) continue;
-    std::vector<SchemaEntry> present;
-    if (!db.TryQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", present,
-                     {world.levelTable}))
-      return false;
-    if (present.empty()) continue;  // new in the shipped content
-    saved.laterWorlds.push_back({world.levelTable, {}});
-    if (!db.TryQuery("select * FROM " + world.levelTable, saved.laterWorlds.back().second)) return false;
-  }
-  return true;
-}
-
-bool WriteBackLaterWorlds(DbManager& db, const SavedProgress& saved) {
-  for (const auto& [table, rows] : saved.laterWorlds)
-    if (!WriteBackLevels(db, table, rows)) return false;
-  return true;
 }
 
 bool IsDataModelTable(const std::string& name, const std::vector<World>& worlds) {
@@ -281,10 +251,9 @@ void BootSceneDatabase::UpdateDatabase() {
                      dbManager.LastFailure() + "); nothing is refreshed at this start");
     return;
   }
-  int carried = *version;
   if (*version > kFirstWithSandbox) {
-    // A working copy that already has every progress table still takes newer shipped
-    // content: its progress is carried as from the newest older layout.
+    // A working copy that already has every progress table is refreshed only for newer
+    // shipped content (an older one always is: its layout is not today's).
     const std::optional<int> shipped = dbManager.ShippedVersion();
     if (!shipped) {
       engine::LogError("Database: the content version of the shipped game data could not be read (" +
@@ -292,24 +261,22 @@ void BootSceneDatabase::UpdateDatabase() {
       return;
     }
     if (*shipped <= *version) return;
-    carried = kFirstWithSandbox;
   }
 
   SavedProgress saved;
   const char* step = "reading the progress";
   // An older release's file may lack tables and columns of today's layout.
   const SchemaGaps layout = dbManager.WorkingSchemaGaps();
-  bool ok = Save(dbManager, carried, layout, saved) && SaveTable(dbManager, layout, "Safe", saved.safes) &&
-            SaveLaterWorlds(dbManager, Worlds(), saved);
+  bool ok = Save(dbManager, *version, layout, Worlds(), saved) &&
+            SaveTable(dbManager, layout, "Safe", saved.safes);
   if (ok) {
     step = "building a fresh copy of the shipped game data";
     ok = dbManager.OpenFreshCopy();
   }
   if (ok) {
     step = "writing the progress into the fresh copy";
-    ok = TakeMissingColumnsFromFresh(dbManager, layout, saved) && WriteBack(dbManager, carried, saved) &&
-         WriteBackLaterWorlds(dbManager, saved) && WriteBackSafes(dbManager, saved.safes) &&
-         CarryOwnTables(dbManager, Worlds());
+    ok = TakeMissingColumnsFromFresh(dbManager, layout, saved) && WriteBack(dbManager, saved) &&
+         WriteBackSafes(dbManager, saved.safes) && CarryOwnTables(dbManager, Worlds());
   }
   if (ok) {
     step = "putting the fresh copy in place";

@@ -24,6 +24,9 @@ struct World {
   std::string name;  // string id of its name ("world0")
   FinalPanel finalPanel = FinalPanel::WorldDone;
   std::vector<int> safes;  // Ids of the safes on its map
+  // The first content version whose saves hold this world's progress: an older save's table
+  // of it (if any) holds nothing of the player's.
+  int progressSince = 0;
   int line = 0;            // where the row stands in the table
 };
 
@@ -71,7 +74,7 @@ inline bool ToFinalPanel(std::string_view text, FinalPanel& panel) {
 
 // The column heads of the table, in order.
 inline constexpr std::string_view kWorldTableColumns =
-    "World File Levels Items Recipes Map Card Name Final Safes";
+    "World File Levels Items Recipes Map Card Name Final Safes Since";
 
 // The rows of a world table ("#" starts a comment). Every mistake is added to `problems`
 // with its line; rows with a mistake are left out. Rows must number the worlds 0, 1, ... in order.
@@ -86,8 +89,8 @@ inline std::vector<World> ParseWorldTable(std::string_view text, std::vector<Wor
     std::vector<std::string> cells;
     for (std::string cell; words >> cell;) cells.push_back(cell);
     if (cells.empty()) continue;
-    if (cells.size() != 10) {
-      problems.push_back({number, "expected the ten cells " + std::string(kWorldTableColumns)});
+    if (cells.size() != 11) {
+      problems.push_back({number, "expected the eleven cells " + std::string(kWorldTableColumns)});
       continue;
     }
     World world;
@@ -110,6 +113,9 @@ inline std::vector<World> ParseWorldTable(std::string_view text, std::vector<Wor
       problems.push_back({number, "Final is canvasFinalSimply or canvasFinal, not \"" + cells[8] + "\""});
     if (cells[9] != "-" && !ToIds(cells[9], world.safes))
       problems.push_back({number, "Safes are safe Ids joined by commas (\"1,4\") or \"-\", not \"" + cells[9] + "\""});
+    if (!ToInt(cells[10], world.progressSince) || world.progressSince < 0)
+      problems.push_back({number, "Since is the content version that first shipped the world (0 or more), not \"" +
+                                      cells[10] + "\""});
     if (problems.size() == before) worlds.push_back(std::move(world));
   }
   if (worlds.empty() && problems.empty()) problems.push_back({0, "the world table has no world"});

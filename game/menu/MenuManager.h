@@ -30,6 +30,8 @@ struct MenuRules {
   static constexpr int COIN_SAFE = 100;
   // A world with more finished levels than this opens the sandbox.
   static constexpr int kSandboxLevels = 9;
+  // The daily reward's coins by day of the streak (1..4).
+  static constexpr std::array<int, 5> rewardReward{0, 50, 100, 150, 300};
 };
 
 // What the menu scene's builder wires: the objects and components the controller drives.
@@ -63,9 +65,8 @@ struct MenuView {
   float barScale = 1;
 };
 
-// What the menu's logic changes: the daily reward's table and the safes waiting for a claim.
+// What the menu's logic changes: the safes waiting for a claim and whether the menu is leaving.
 struct MenuState {
-  std::array<int, 5> rewardReward{0, 50, 100, 150, 300};
   // The coins of each safe opened by its code (stored with the opening) that the claim has
   // not counted up yet, oldest first.
   std::vector<int> unclaimedSafeCoins;

@@ -32,14 +32,14 @@ void BuildBootScene(engine::Engine& engine, const BootSettings& settings) {
   errorPanel->SetActive(false);
 
   engine::GameObject* bootObject = engine.CreateObject("BootScene");
-  auto* boot = bootObject->AddComponent<BootScene>();
-  boot->loaderBar = loaderBar;
-  boot->errorPanel = errorPanel;
-  boot->errorMessage = message;
-  boot->errorNote = note;
-  boot->shippedDatabasePath = settings.shippedDatabasePath;
-  boot->workingDatabasePath = settings.workingDatabasePath;
-  boot->storageNotices = settings.storageNotices;
+  BootView& view = *bootObject->AddComponent<BootScene>();
+  view.loaderBar = loaderBar;
+  view.errorPanel = errorPanel;
+  view.errorMessage = message;
+  view.errorNote = note;
+  view.shippedDatabasePath = settings.shippedDatabasePath;
+  view.workingDatabasePath = settings.workingDatabasePath;
+  view.storageNotices = settings.storageNotices;
 }
 
 }  // namespace game

@@ -83,14 +83,14 @@ engine::SpriteRenderer* AddProgressBar(engine::GameObject* card, Vec2 position) 
   engine::GameObject* holder = Node(frame, "bar", {-219, 0});
   auto* fill = holder->AddComponent<engine::SpriteRenderer>(
       "ui/progress_fill",
-      Vec2{MenuManager::kBarMin, MenuManager::kBarMin} * engine::Canvas::kUnitsPerWorldUnit);
+      Vec2{MenuView::kBarMin, MenuView::kBarMin} * engine::Canvas::kUnitsPerWorldUnit);
   fill->pivot = {0, 0.5f};
   fill->sliceLeft = fill->sliceRight = 18;
   return fill;
 }
 
 // A card of the world selection with its name, bar and done/count text.
-engine::Button* AddCard(engine::GameObject* parent, MenuManager& menu, const std::string& name,
+engine::Button* AddCard(engine::GameObject* parent, MenuView& menu, const std::string& name,
                         const std::string& picture, const std::string& titleKey, int statsIndex, float y,
                         float scale) {
   engine::Button* card = AddButton(parent, name, picture, {0, y}, kCardSize);
@@ -122,7 +122,7 @@ engine::Button* AddRowButton(engine::GameObject* parent, const std::string& name
   return button;
 }
 
-void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
+void BuildWorldSelection(engine::GameObject* canvas, MenuView& menu) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasMenu", true);
   menu.canvasMenu = panel;
   engine::GameObject* p = panel->gameObject();
@@ -159,13 +159,13 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuManager& menu) {
   openCollection->btn = collection;
   openCollection->scene = kSceneCollection;
 
-  engine::Button* ad = BuildWatchAdButton(p, "btnWatchAd", {210, kRowY}, MenuManager::COIN_AD);
+  engine::Button* ad = BuildWatchAdButton(p, "btnWatchAd", {210, kRowY}, MenuRules::COIN_AD);
   FollowAdAvailability(ad);
   AddLabel(p, "btnWatchAdCaption", "watchAd", {210, kCaptionY}, {200, 40}, {28});
   ad->gameObject()->AddComponent<ButtonMenuWatchAd>();
 }
 
-engine::Text* BuildTopBar(engine::GameObject* canvas, MenuManager& menu) {
+engine::Text* BuildTopBar(engine::GameObject* canvas, MenuView& menu) {
   engine::GameObject* top = Node(canvas, "topBar", {}, {720, 1280});
   engine::Image* band = AddImage(top, "topbarBack", "game/topbar", {0, 568}, {1080, 144});
   band->raycastTarget = true;  // the map under the bar takes no taps there
@@ -189,7 +189,7 @@ void BuildMenuScene(engine::Engine& engine) {
   using namespace menu_layout;
   engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
   engine::GameObject* controller = canvas->AddChild("MenuManager");
-  MenuManager& menu = *controller->AddComponent<MenuManager>();
+  MenuView& menu = *controller->AddComponent<MenuManager>();
   menu.barScale = engine::Canvas::kUnitsPerWorldUnit;
 
   kit::AddImage(canvas, "background", "menu/background", {}, {1080, 1920});

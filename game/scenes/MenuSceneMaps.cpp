@@ -46,7 +46,7 @@ void AddSafePin(engine::GameObject* rect, int id, Vec2 levelSpot, engine::Fading
   safe->canvas = codePanel;
 }
 
-void BuildMap(engine::GameObject* parent, MenuManager& menu, const World& w, engine::FadingPanel* codePanel) {
+void BuildMap(engine::GameObject* parent, MenuView& menu, const World& w, engine::FadingPanel* codePanel) {
   BootScene* boot = BootScene::Instance();
   const int world = w.index;
   engine::GameObject* view = Stretched(parent, "scrollRect" + std::to_string(world));
@@ -85,7 +85,7 @@ void BuildMap(engine::GameObject* parent, MenuManager& menu, const World& w, eng
 
 }  // namespace
 
-void BuildMaps(engine::GameObject* canvas, MenuManager& menu, engine::FadingPanel* codePanel) {
+void BuildMaps(engine::GameObject* canvas, MenuView& menu, engine::FadingPanel* codePanel) {
   BootScene* boot = BootScene::Instance();
   if (!boot) return;
   menu.scrollRect.resize(boot->Worlds().size());

@@ -36,7 +36,7 @@ void BuildClaimPanel(engine::GameObject* canvas, engine::FadingPanel*& claimPane
   engine::Image* pill = AddImage(p, "rewardPill", "ui/pill", {0, -90}, {240, 76});
   pill->sliceLeft = pill->sliceRight = 36;
   AddImage(pill->gameObject(), "coin", "game/coin", {-70, 2}, {60, 63});
-  AddText(pill->gameObject(), "amount", "+" + std::to_string(MenuManager::COIN_SAFE), {22, 0}, {130, 64},
+  AddText(pill->gameObject(), "amount", "+" + std::to_string(MenuRules::COIN_SAFE), {22, 0}, {130, 64},
           {42, kGold});
   AddClaimButton(panel, "btnSafeClaim", {0, -250})->gameObject()->AddComponent<ButtonSafeClaim>();
 }
@@ -85,7 +85,7 @@ void BuildKeypad(engine::GameObject* canvas, engine::Button* safeButton) {
   if (safeButton) safeButton->gameObject()->AddComponent<ButtonShowCanvas>()->canvas = panel;
 }
 
-void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
+void BuildRewardPanel(engine::GameObject* canvas, MenuView& menu) {
   engine::FadingPanel* panel = AddClaimDialog(canvas, "canvasRewarded");
   menu.canvasRewarded = panel;
   engine::GameObject* p = panel->gameObject();
@@ -110,7 +110,7 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
     engine::Image* coin = AddImage(slot, "rewardCoin" + std::to_string(i), "game/coin", {0, -6}, {62, 65});
     coin->color.a = kDimmed;
     menu.rewardCoin[i] = coin;
-    AddText(slot, "amount", std::to_string(menu.rewardReward[i + 1]), {0, -62}, {120, 34}, {28, kGold});
+    AddText(slot, "amount", std::to_string(MenuRules::rewardReward[i + 1]), {0, -62}, {120, 34}, {28, kGold});
     menu.rewardCheckbox[i] =
         AddImage(slot, "rewardCheckbox" + std::to_string(i), "game/checkbox", {52, -80}, {54, 56});
   }
@@ -119,7 +119,7 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu) {
   AddClaimButton(panel, "btnRewardClaim", {0, -340})->gameObject()->AddComponent<ButtonClaim>();
 }
 
-void BuildSettingsPanel(engine::GameObject* canvas, MenuManager& menu, engine::Button* settingsButton) {
+void BuildSettingsPanel(engine::GameObject* canvas, MenuView& menu, engine::Button* settingsButton) {
   SettingsPanel built = game::BuildSettingsPanel(canvas);
   menu.canvasSettings = built.canvasSettings;
   menu.sound = built.sound;

@@ -13,7 +13,7 @@ class GameObject;
 
 namespace game {
 
-class MenuManager;
+struct MenuView;
 
 namespace menu_layout {
 
@@ -31,13 +31,13 @@ engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& na
                                engine::FadingPanel* panel, engine::Vec2 position);
 
 // One map per world with its pins; safe pins open `codePanel`.
-void BuildMaps(engine::GameObject* canvas, MenuManager& menu, engine::FadingPanel* codePanel);
+void BuildMaps(engine::GameObject* canvas, MenuView& menu, engine::FadingPanel* codePanel);
 // The code panel a safe pin opens.
 engine::FadingPanel* BuildSafeCodePanel(engine::GameObject* canvas);
 // The keypad (opened by the safe button) and the claim panel of an opened safe.
 void BuildKeypad(engine::GameObject* canvas, engine::Button* safeButton);
-void BuildRewardPanel(engine::GameObject* canvas, MenuManager& menu);
-void BuildSettingsPanel(engine::GameObject* canvas, MenuManager& menu, engine::Button* settingsButton);
+void BuildRewardPanel(engine::GameObject* canvas, MenuView& menu);
+void BuildSettingsPanel(engine::GameObject* canvas, MenuView& menu, engine::Button* settingsButton);
 
 }  // namespace menu_layout
 }  // namespace game

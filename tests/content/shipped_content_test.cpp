@@ -180,6 +180,15 @@ TEST_F(ShippedContent, EveryWorldHasItsNameInEveryLanguageAndItsMapAndCard) {
   }
 }
 
+// A language is its string table plus the flag its settings button shows.
+TEST_F(ShippedContent, EveryLanguageHasItsFlag) {
+  engine::Localization texts;
+  ASSERT_TRUE(texts.LoadStrings((kContent / "strings" / "strings.tsv").string()));
+  ASSERT_FALSE(texts.AvailableLocales().empty());
+  for (const auto& locale : texts.AvailableLocales())
+    EXPECT_TRUE(fs::is_regular_file(kContent / ("ui/flag_" + locale.code + ".png"))) << locale.code;
+}
+
 TEST_F(ShippedContent, EveryLabelHasAPicture) {
   for (const auto& [label, name] : shipped.englishNames) {
     EXPECT_TRUE(fs::is_regular_file(kContent / "icons" / (label + ".png"))) << label;

@@ -16,7 +16,6 @@ namespace content {
 
 namespace {
 
-const char* const kLevelTables[] = {"LevelEasy", "LevelSimply", "Level"};
 constexpr const char* kSandboxTable = "StartIconsSandbox";
 constexpr const char* kCollectionTable = "Collection";
 constexpr const char* kSafeTable = "Safe";
@@ -53,6 +52,12 @@ std::string Digest(const std::string& text) {
   return out;
 }
 
+const std::string& LevelTableOf(const Content& content, const WorldDef& world) {
+  static const std::string kNone;
+  const bool known = world.index >= 0 && world.index < static_cast<int>(content.worldTable.size());
+  return known ? content.worldTable[static_cast<size_t>(world.index)].levelTable : kNone;
+}
+
 std::string ReleaseFileName(int version) { return std::to_string(version) + ".tsv"; }
 
 void AddPlaced(Release& release, const std::string& table, const std::vector<PlacedLabel>& placed,
@@ -62,12 +67,6 @@ void AddPlaced(Release& release, const std::string& table, const std::vector<Pla
 }
 
 }  // namespace
-
-const std::vector<std::string>& PositionTables() {
-  static const std::vector<std::string> tables{kLevelTables[0], kLevelTables[1],  kLevelTables[2],
-                                               kSandboxTable,   kCollectionTable, kSafeTable};
-  return tables;
-}
 
 Release ParseRelease(const std::string& text, const std::string& file, int version,
                      std::vector<Problem>& problems) {
@@ -194,11 +193,10 @@ Release ReleaseOf(const Content& content) {
   Release release;
   release.version = SettingsVersion(content);
   release.fingerprint = ContentFingerprint(content);
-  for (int w = 0; w < 3; ++w) {
-    const WorldDef* world = FindWorld(content, w);
-    if (!world) continue;
-    for (const LevelDef& level : world->levels)
-      release.rows.push_back({kLevelTables[w], level.id, "level " + std::to_string(level.id), level.pos});
+  for (const WorldDef& world : content.worlds) {
+    const std::string& table = LevelTableOf(content, world);
+    for (const LevelDef& level : world.levels)
+      release.rows.push_back({table, level.id, "level " + std::to_string(level.id), level.pos});
   }
   AddPlaced(release, kSandboxTable,
             PlaceAfterRelease(content.released, kSandboxTable, SandboxLabels(content.sandbox)),
@@ -238,9 +236,8 @@ void CheckReleaseOrder(const Content& content, std::vector<Problem>& problems) {
                              old.pos.file + ":" + std::to_string(old.pos.line) + ")";
     if (found == now.end()) {
       SourcePos where = content.safesFile;
-      for (int w = 0; w < 3; ++w)
-        if (old.table == kLevelTables[w])
-          if (const WorldDef* world = FindWorld(content, w)) where = world->pos;
+      for (const WorldDef& world : content.worlds)
+        if (old.table == LevelTableOf(content, world)) where = world.pos;
       problems.push_back(
           {where, what + " is dropped; a released row keeps its place (change what it holds instead)"});
     } else if (found->second->label != old.label) {

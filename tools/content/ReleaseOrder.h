@@ -10,9 +10,6 @@
 
 namespace content {
 
-// The tables written back by position, in the order a release file lists them.
-const std::vector<std::string>& PositionTables();
-
 // Reads the newest release file of `dir` (the highest <version>.tsv). A folder without one
 // gives version 0. False, with problems, when a file cannot be read or parsed.
 bool ReadNewestRelease(const std::string& dir, Release& release, std::vector<Problem>& problems);

@@ -70,7 +70,7 @@ void SandboxMove::Release() {
     }
     tap->OnBoardTap(tapped);
   } else if (engine::GameObject* held = icon.get()) {
-    if (tap && held == tap->selected()) tap->OnBoardTap(nullptr);  // dragged away: no longer waiting
+    if (tap && held == tap->selected()) tap->LetGo();
     Settle(held);
   }
   icon = nullptr;

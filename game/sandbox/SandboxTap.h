@@ -25,6 +25,8 @@ class SandboxTap : public engine::Behaviour {
   // A tap on the shelf slot named `slotName` ("scroll_" + label).
   void OnShelfTap(const std::string& slotName, engine::Vec2 slotWorld);
   engine::GameObject* selected() const { return selection_.selected(); }
+  // The selected icon waits no more (it was dragged away).
+  void LetGo() { selection_.Clear(); }
 
  private:
   void GlideOnto(engine::GameObject* icon, engine::GameObject* target);

@@ -55,7 +55,7 @@ TEST_F(SandboxTapTap, ShelfTapsPutCopiesApartAndTwoBoardTapsCraft) {
   EXPECT_EQ(sm().crItem2->sprite, "icons/fire");
 }
 
-TEST_F(SandboxTapTap, TappingTheSelectedIconOrTheEmptyBoardLetsItGo) {
+TEST_F(SandboxTapTap, TappingTheSelectedIconOrTheEmptyBoardOrDraggingItLetsItGo) {
   OpenSandbox();
   TapShelf("water");
   engine::GameObject* water = OnBoard("water").front();
@@ -69,6 +69,9 @@ TEST_F(SandboxTapTap, TappingTheSelectedIconOrTheEmptyBoardLetsItGo) {
     EXPECT_NEAR(water->transform().Position().x, at.x, 1e-4) << "taps move nothing";
     EXPECT_NEAR(water->transform().Position().y, at.y, 1e-4);
   }
+  TapAt(ScreenOf(water));
+  Drag(water, Screen({at.x + 1.5f, at.y}));
+  EXPECT_EQ(tap().selected(), nullptr) << "dragged away, it waits no more";
 }
 
 TEST(BoardSpot, TheMiddleFirstThenTheNearestClearSpotThenTheRoomiest) {

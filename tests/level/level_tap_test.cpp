@@ -62,13 +62,16 @@ class TapTap : public GameTest {
   }
   void TapIcon(const std::string& label) { TapAt(ScreenOf(Front(label))); }
 
-  // Puts `label` on the anvil the way `style` plays.
+  // Puts `label` on the anvil the way `style` plays. A drag waits first, so that it lands in
+  // the frame a tapped icon arrives: the two plays keep one timeline.
   void PutOnAnvil(Style style, const std::string& label) {
     if (style == Style::Drag) {
+      Frames(kTapLands - 3);
       DropOnAnvil(label);
     } else {
       TapIcon(label);
       TapAt(AnvilScreen());
+      Frames(kTapLands - 4);
     }
     Seconds(2);  // a match (its result flies off the anvil at 1.6 s), a return or a banner is over
   }
@@ -85,12 +88,9 @@ class TapTap : public GameTest {
     Seconds(6);  // the finish, its reward and the count-up
   }
 
-  std::vector<std::string> Statements() const {
-    std::vector<std::string> out;
-    for (const Write& w : writes) out.push_back(w.sql);
-    return out;
-  }
-
+  // Frames from the first of the two taps to the tapped icon's arrival on the anvil: two taps
+  // of two frames each, then the 0.25 s glide (whose tween first moves in the frame after).
+  static constexpr int kTapLands = 18;
   std::vector<Write> writes;
   long long levelStart = 0;
   bool recording = false;
@@ -105,7 +105,7 @@ TEST_F(TapTap, ALevelFinishedByTapsStoresWhatTheSameDragsStore) {
       Play(style, kLevelTen);
     EXPECT_EQ(gm().phase(), game::LevelPhase::Finished);
     EXPECT_EQ(gm().SelectedIcon(), nullptr);
-    return std::tuple{gm().moves, gm().stars, StoredCoins(), Statements()};
+    return std::tuple{gm().moves, gm().stars, StoredCoins(), writes};
   };
   for (auto [level, moves] : {std::pair{1, 0}, std::pair{10, 1}}) {
     SCOPED_TRACE("level " + std::to_string(level));
@@ -115,7 +115,7 @@ TEST_F(TapTap, ALevelFinishedByTapsStoresWhatTheSameDragsStore) {
     EXPECT_EQ(std::get<0>(tapped), std::get<0>(dragged));
     EXPECT_EQ(std::get<1>(tapped), std::get<1>(dragged));
     EXPECT_EQ(std::get<2>(tapped), std::get<2>(dragged));
-    EXPECT_EQ(std::get<3>(tapped), std::get<3>(dragged)) << "the same results and mana, stored the same way";
+    EXPECT_EQ(std::get<3>(tapped), std::get<3>(dragged)) << "the same results and mana, stored in the same frames";
   }
 }
 

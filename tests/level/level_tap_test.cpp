@@ -44,7 +44,9 @@ class TapTap : public GameTest {
     writes.clear();
     OpenLevel(world, level, [&](game::BootScene& b) {
       ASSERT_TRUE(game::EnsurePlayerOptionsTable(b.dbManager));
-      if (reduceMotion) ASSERT_TRUE(game::WritePlayerOption(b.dbManager, game::kOptionReduceMotion, 1));
+      if (reduceMotion) {
+        ASSERT_TRUE(game::WritePlayerOption(b.dbManager, game::kOptionReduceMotion, 1));
+      }
       b.dbManager.SetStatementSink([this](std::string_view sql) {
         bool read = sql.size() >= 6 && (sql.substr(0, 6) == "SELECT" || sql.substr(0, 6) == "select");
         if (recording && !read) writes.push_back({eng->time.frameCount - levelStart, std::string(sql)});

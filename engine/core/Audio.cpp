@@ -18,6 +18,7 @@ void Audio::StopMusic() {
 }
 
 void Audio::PlayOneShot(const std::string& path, float volume) {
+  if (!effectsOn_) return;
   if (played_.size() > 4096) played_.erase(played_.begin(), played_.begin() + 2048);
   played_.push_back(path);
   if (!backend_) return;

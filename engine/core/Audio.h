@@ -28,15 +28,19 @@ class Audio {
   bool IsMusicPlaying() const { return musicPlaying_; }
   const std::string& MusicPath() const { return musicPath_; }
 
-  // Plays a clip once ("sounds/craft").
+  // Plays a clip once ("sounds/craft"), unless effects are switched off.
   void PlayOneShot(const std::string& path, float volume = 1);
-  // Every one-shot played so far, oldest first.
+  // The player's switch for one-shot effects; the music has its own.
+  void SetEffectsOn(bool on) { effectsOn_ = on; }
+  bool EffectsOn() const { return effectsOn_; }
+  // Every one-shot played so far (not those silenced), oldest first.
   const std::vector<std::string>& PlayedSounds() const { return played_; }
 
  private:
   Resources& resources_;
   std::unique_ptr<AudioBackend> backend_;
   bool musicPlaying_ = false;
+  bool effectsOn_ = true;
   std::string musicPath_;
   std::vector<std::string> played_;
 };

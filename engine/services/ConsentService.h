@@ -43,6 +43,8 @@ class ConsentService {
   void GatherConsent(ConsentDone done);
   // Shows the privacy options form, which can change the answer.
   void ShowPrivacyOptionsForm(ConsentDone done);
+  // Records an answer the player gave elsewhere, with the same effect as on the forms.
+  void SetAnswer(bool adsAllowed) { StoreAnswer(adsAllowed); }
 
   ConsentStatus Status() const { return status_; }
   // True once the player has agreed (in this run or an earlier one).

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/FadingPanel.h"
 #include "engine/ui/Image.h"
@@ -45,7 +46,11 @@ void Button::OnPointerDown(const PointerEvent&) {
 
 void Button::OnPointerUp(const PointerEvent&) { SetPressed(false); }
 
-void Button::OnPointerClick(const PointerEvent&) { Click(); }  // checks that it is usable
+void Button::OnPointerClick(const PointerEvent&) {
+  if (!IsInteractable() || !isActiveAndEnabled()) return;
+  if (announcesTap) engine().events.buttonTapped.Invoke(*this);
+  Click();
+}
 
 void Button::SetPressed(bool pressed) {
   if (pressed_ == pressed || !gameObject()) return;

@@ -23,6 +23,8 @@ class Button : public Behaviour,
   float disabledOpacity = 0.4f;
   // Scale while held down (a slight press); 1 = none.
   float pressScale = 0.95f;
+  // Whether a tap is told to EventSystem::buttonTapped (off for a button with a sound of its own).
+  bool announcesTap = true;
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on);

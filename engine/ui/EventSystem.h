@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
 
+class Button;
 class Engine;
 class GameObject;
 
@@ -23,6 +25,10 @@ class EventSystem {
   // How far (canvas units, 1280 = screen height) the pointer moves before a press becomes
   // a drag.
   float dragThreshold = 12;
+
+  // A player's tap clicked this button (not a click from code); the game's tap sound
+  // listens here. Buttons with `announcesTap` off are left out.
+  Event<Button&> buttonTapped;
 
   // Called once per frame after input has been read.
   void Process();

@@ -34,6 +34,22 @@ GameObject* RecyclingList::ViewFor(int index) const {
   return nullptr;
 }
 
+float RecyclingList::NormalizedPositionFor(int index) const {
+  ScrollView* scroll = scrollView();
+  GameObject* viewport = scroll ? scroll->viewport() : nullptr;
+  GameObject* content = scroll ? scroll->content() : nullptr;
+  if (!viewport || !content) return vertical ? 1.f : 0.f;
+  const int axis = vertical ? 1 : 0;
+  Rect view = RectIn(*viewport, *content);
+  const float viewLength = Axis(Vec2{view.w, view.h}, axis);
+  const float hidden = padding * 2 + itemLength * static_cast<float>(count_) - viewLength;
+  if (hidden <= 0) return vertical ? 1.f : 0.f;
+  const float centre = padding + itemLength * (static_cast<float>(index) + 0.5f);
+  const float offset = std::clamp(centre - viewLength / 2, 0.f, hidden) / hidden;
+  // Normalised positions count from the bottom, a vertical list from the top.
+  return vertical ? 1 - offset : offset;
+}
+
 void RecyclingList::LayoutContent(GameObject* content) {
   int axis = vertical ? 1 : 0;
   Transform& t = content->transform();

@@ -56,6 +56,9 @@ class RecyclingList : public Behaviour {
   std::vector<GameObject*> views() const;
   // The view bound to `index`, or null when it is not shown.
   GameObject* ViewFor(int index) const;
+  // The scroll view's normalised position along the list that brings item `index` to the
+  // middle of the view, as far as the list's ends allow.
+  float NormalizedPositionFor(int index) const;
 
   void Start() override { Refresh(); }
   void Update() override { Bind(false); }

@@ -10,6 +10,7 @@
 #include "game/boot/Languages.h"
 #include "game/boot/LoaderBar.h"
 #include "game/boot/MotionOption.h"
+#include "game/boot/SoundEffects.h"
 #include "game/kit/SceneKit.h"
 
 namespace game {
@@ -59,6 +60,7 @@ void BootScene::Awake() {
   StartCoroutine(UpdateDB());
   StartCoroutine(LoadMenu());
   StartAnalytics();
+  PlayTapSounds(*this);
   engine().DontDestroyOnLoad(gameObject());
 }
 
@@ -118,6 +120,7 @@ engine::Routine BootScene::UpdateDB() {
     co_return;
   }
   UpdateCollection();
+  ApplyStoredEffects(*this);
   co_await engine::WaitForSeconds(0.4f);
   GetLanguage();
   GetAudio();

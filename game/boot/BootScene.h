@@ -112,6 +112,11 @@ class BootScene : public SceneController<BootScene>,
   void InitializeAds();
   // Shows the consent service's privacy options form.
   void OpenPrivacyOptions();
+  // The answer of the game's own consent panel, given to the consent service as the privacy
+  // options form would: a refusal means no ads, an agreement loads one at once.
+  void SetAdsConsent(bool allowed);
+  // Ads may be requested now: initialises the service and loads an ad when none is held.
+  void OnAdsAllowed();
   // Loads a rewarded ad of the sandbox unit or the general unit, dropping the held one.
   void RequestRewarded(bool isSandbox);
   // Shows the loaded ad when it can be shown and the player still allows ads; the reward

@@ -51,8 +51,21 @@ void BootScene::GatherAdsConsent() {
     else
       engine::LogInfo(std::string("Consent status updated: ") +
                       svc::ConsentStatusName(boot->_consentController->Status()));
-    if (boot->_consentController->CanRequestAds()) boot->InitializeAds();
+    if (boot->_consentController->CanRequestAds()) boot->OnAdsAllowed();
   });
+}
+
+void BootScene::OnAdsAllowed() {
+  InitializeAds();
+  // The scene on screen asked for its ad before there was consent; it gets one now.
+  if (!rewardedAd) RequestRewarded(false);
+}
+
+void BootScene::SetAdsConsent(bool allowed) {
+  if (!_consentController) _consentController = &engine().services.consent;
+  _consentController->SetAnswer(allowed);
+  engine::LogInfo(allowed ? "Ad consent given in the settings." : "Ad consent withdrawn in the settings.");
+  if (allowed) OnAdsAllowed();
 }
 
 void BootScene::InitializeAds() {
@@ -77,11 +90,13 @@ void BootScene::InitializeAds() {
 
 void BootScene::OpenPrivacyOptions() {
   if (!_consentController) _consentController = &engine().services.consent;
-  _consentController->ShowPrivacyOptionsForm([](std::optional<std::string> error) {
+  engine::Ref<BootScene> self(this);
+  _consentController->ShowPrivacyOptionsForm([self](std::optional<std::string> error) {
     if (error)
       engine::LogError("Failed to show consent privacy form with error: " + *error);
     else
       engine::LogInfo("Privacy form opened successfully.");
+    if (BootScene* boot = self.get(); boot && boot->_consentController->CanRequestAds()) boot->OnAdsAllowed();
   });
 }
 

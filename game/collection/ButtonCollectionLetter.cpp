@@ -15,7 +15,7 @@ namespace game {
 void ButtonCollectionLetter::Start() {
   if (!btn) btn = engine::Ref<engine::Button>(gameObject()->GetComponent<engine::Button>());
   if (btn) btn->onClick.AddListener(this, [this] { OnKey(); });
-  if (key == "A") OnKey();
+  if (key == startKey) OnKey();
 }
 
 void ButtonCollectionLetter::OnKey() {

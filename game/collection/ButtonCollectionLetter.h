@@ -12,6 +12,8 @@
 
 namespace game {
 
+inline constexpr const char* kFirstLetter = "A";
+
 class ButtonCollectionLetter : public engine::Behaviour {
  public:
   // The letter this button lists ("A", "Ł"); its object is named "letter" + key.
@@ -22,6 +24,8 @@ class ButtonCollectionLetter : public engine::Behaviour {
   // The sprites of this button while its letter is shown and while it is not.
   std::string chosenSprite = "ui/btn_round_orange";
   std::string idleSprite = "ui/btn_round_blue";
+  // The letter listed at start (the buttons are built anew when the language changes).
+  std::string startKey = kFirstLetter;
 
   void Start() override;
   // Rebuilds the list for this button's letter (also when it is the one already shown).

@@ -12,7 +12,11 @@ void CollectionManager::Awake() { Register(); }
 
 void CollectionManager::Start() {
   engine().localization.onLocaleChanged.AddListener(this, [this] {
-    if (ButtonCollectionLetter* letter = chosen_.get()) letter->OnKey();
+    ButtonCollectionLetter* letter = chosen_.get();
+    if (rebuildLetters)
+      rebuildLetters(letter ? letter->key : std::string(kFirstLetter));
+    else if (letter)
+      letter->OnKey();
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The collection scene's controller: the chosen letter's look, the item card and the back
 // key, which returns to the menu.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,12 @@ class CollectionManager : public SceneController<CollectionManager>, public engi
   engine::Ref<ItemCard> card;
   // Shown instead of the grid when no name starts with the chosen letter.
   engine::Ref<engine::Text> emptyText;
+  // Builds the letter buttons anew for the stored language (set by the scene's layout); the
+  // button of the given letter, or else of "A", lists its letter as it starts.
+  std::function<void(const std::string& letter)> rebuildLetters;
 
   void Awake() override;
-  // A language switch lists the chosen letter again in the new language.
+  // A language switch shows that language's letters and lists the chosen one again.
   void Start() override;
 
   // Marks `chosen` as the letter shown and the others as idle.

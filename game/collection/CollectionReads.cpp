@@ -15,12 +15,11 @@ Collection ItemRow(BootSceneDatabase& db, const std::string& label) {
 
 }  // namespace
 
-std::vector<std::string> CollectionNames(BootSceneDatabase& db) {
+std::vector<std::string> CollectionNames(BootSceneDatabase& db, const std::string& lang) {
   std::vector<std::string> names;
   for (const Collection& row : db.dbManager.Query<Collection>("select Label_en, Label_pl from Collection")) {
     if (row.Label_en.empty()) continue;  // the row of an item a release dropped
-    names.push_back(row.Label_en);
-    names.push_back(row.Label_pl);
+    names.push_back(DisplayName(row, lang));
   }
   return names;
 }

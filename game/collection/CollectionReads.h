@@ -8,8 +8,8 @@ namespace game {
 
 class BootSceneDatabase;
 
-// Every English and Polish name of the collection.
-std::vector<std::string> CollectionNames(BootSceneDatabase& db);
+// Every name of the collection in the language `lang` (its letters are the buttons).
+std::vector<std::string> CollectionNames(BootSceneDatabase& db, const std::string& lang);
 
 struct CollectionProgress {
   int collected = 0;

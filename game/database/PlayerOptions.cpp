@@ -25,12 +25,11 @@ bool EnsurePlayerOptionsTable(DbManager& db) {
 
 int ReadPlayerOption(DbManager& db, std::string_view name, int fallback) {
   std::vector<OptionRow> rows;
-  // A save that has never stored an option has no table yet: "never set", not a failure.
+  // No table yet is no error: no option was ever stored.
   if (!db.TryQuery("SELECT count(*) AS Value FROM sqlite_master WHERE type = 'table' AND name = 'PlayerOptions'",
                    rows) ||
       rows.empty() || rows.front().Value == 0)
     return fallback;
-  rows.clear();
   if (!db.TryQuery("SELECT Value FROM PlayerOptions WHERE Name = ?", rows, {std::string(name)}) || rows.empty())
     return fallback;
   return rows.front().Value;

@@ -13,6 +13,8 @@ class DbManager;
 inline constexpr std::string_view kOptionEffects = "effects";            // 1: sound effects on
 inline constexpr std::string_view kOptionReduceMotion = "reduceMotion";  // 1: calmer motion
 inline constexpr std::string_view kOptionLargerText = "largerText";      // 1: text 1.3x larger
+inline constexpr std::string_view kOptionRatingLater = "ratingLater";    // times "not now" was chosen
+inline constexpr std::string_view kOptionSandboxHelpSeen = "sandboxHelp";  // 1: the sandbox's help was read
 
 // Creates the table when the working copy has none (a no-op otherwise); storing does it too.
 bool EnsurePlayerOptionsTable(DbManager& db);

@@ -3,12 +3,15 @@
 #include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/FadingPanel.h"
+#include "game/kit/Sounds.h"
 
 namespace game {
 
 void ShowPanel(engine::FadingPanel* panel, float time) {
   if (!panel) return;
   engine::GameObject* target = panel->gameObject();
+  // Only a panel that was closed makes its sound: a fade restarted on an open one is no opening.
+  if (!target->activeSelf()) target->engine().audio.PlayOneShot(kSoundPanel);
   target->SetActive(true);
   engine::TweenManager& tweens = target->engine().tweens;
   tweens.Kill(target);  // a hide still fading out must not win afterwards

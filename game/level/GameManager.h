@@ -113,7 +113,6 @@ struct LevelState {
   bool isTutorial = false;
   bool isTutorialLevel = false;
   bool isAnvilAnimation = false;
-  bool isSound = true;
   bool isDoubleRewarded = false, isMana = false;
   std::string lang = "en";
   bool isLevelDone = false;  // the level had been finished before it was entered

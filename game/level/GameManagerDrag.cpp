@@ -81,7 +81,7 @@ void GameManager::UpdateIcons() {
     // The finger wins over a return or flight still under way.
     if (col) engine().tweens.Kill(col->gameObject());
     if (col) pressedAt_ = col->transform().Position();
-    if (col && isSound) engine().audio.PlayOneShot(audioClipArray[1]);
+    if (col) engine().audio.PlayOneShot(audioClipArray[1]);
   }
   if (input.GetPointer() && col) {
     mousePos = engine().ScreenToWorld(input.PointerPosition());
@@ -169,7 +169,7 @@ void GameManager::MoveIconToCenter(const std::vector<engine::Ref<engine::Collide
 
 void GameManager::MoveIconToStart(engine::Collider2D* c, float time, bool playSound) {
   if (!c) return;
-  if (playSound && isSound) engine().audio.PlayOneShot(audioClipArray[3]);
+  if (playSound) engine().audio.PlayOneShot(audioClipArray[3]);
   Icon* icon = c->gameObject()->GetComponent<Icon>();
   if (!icon) return;
   float glide = engine().motion.Glide(time);
@@ -179,7 +179,7 @@ void GameManager::MoveIconToStart(engine::Collider2D* c, float time, bool playSo
 
 void GameManager::MoveIconToStart(const std::vector<engine::Ref<engine::Collider2D>>& list, float time,
                                   bool playSound) {
-  if (playSound && isSound) engine().audio.PlayOneShot(audioClipArray[3]);
+  if (playSound) engine().audio.PlayOneShot(audioClipArray[3]);
   for (const auto& c : list) MoveIconToStart(c.get(), time, false);
 }
 

@@ -67,7 +67,7 @@ void GameManager::ShowResult() {
     if (canvasBlocker) canvasBlocker->gameObject()->SetActive(true);
     Invoke(&GameManager::ShowNextLevelButton, kFinishAfterLastResult);
   }
-  if (isSound) engine().audio.PlayOneShot(audioClipArray[0]);
+  engine().audio.PlayOneShot(audioClipArray[0]);
   ShowResultPopup();
   BootScene::Instance()->DBSetIsStart(iconLevel, currentResult);
 }
@@ -104,7 +104,7 @@ void GameManager::ShowNextLevelButton() {
   StoreLevelFinished();
   phase_ = LevelPhase::Finished;
   StartCoroutine(ShowSmallCoins());
-  if (isSound) engine().audio.PlayOneShot(audioClipArray[2]);
+  engine().audio.PlayOneShot(audioClipArray[2]);
   ShowPanel(canvasBlocker.get(), 0.3f);
   if (level == MAX_LEVEL) {
     ShowPanel(FinalPanelOfWorld(), 0.2f);

@@ -11,6 +11,7 @@
 #include "game/kit/PanelFade.h"
 #include "game/level/GameManager.h"
 #include "game/level/Icon.h"
+#include "game/level/RatingAsk.h"
 #include "game/level/SlotLayout.h"
 
 namespace game {
@@ -50,8 +51,8 @@ void GameManager::Awake() {
   UpdateCoins();
   ShowTutorial();
   offset = engine().screenHeight() / engine::Canvas::kHeight;
-  if (level == 6) ShowPanel(canvasRate.get(), 0.2f);
-  if (level == 30) boot->GetRate();
+  if (level == 6 && ShouldAskForRating(*boot)) ShowPanel(canvasRate.get(), 0.2f);
+  if (level == 30 && ShouldAskForRating(*boot)) boot->GetRate();
   boot->RequestRewarded(false);
   int n = engine().random.Range(0, 4);
   if (sliderMask) sliderMask->sprite = "game/mask0" + std::to_string(n);
@@ -78,7 +79,6 @@ void GameManager::LoadDBData() {
   level = boot->currentLevel;
   iconLevel = boot->DBGetIconLevel(level);
   mana = boot->DBGetMana(level);
-  isSound = boot->DBGetSound();
   MAX_LEVEL = boot->DBGetLevelsCount();
   isLevelDone = boot->DBIsLevelDone(level);
   if (textLevel) textLevel->text = std::to_string(level);

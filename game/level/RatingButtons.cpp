@@ -2,7 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
+#include "game/boot/BootScene.h"
+#include "game/boot/GenericButtons.h"
 #include "game/kit/PanelFade.h"
+#include "game/level/RatingAsk.h"
 
 namespace game {
 namespace {
@@ -26,14 +29,28 @@ void ButtonStar::OnClick() {
 }
 
 void ButtonRate::Start() {
-  btn = engine::Ref<engine::Button>(gameObject()->GetComponent<engine::Button>());
-  if (btn) btn->onClick.AddListener(this, [this] { OnClick(); });
+  if (engine::Button* b = ButtonOf(this, btn)) b->onClick.AddListener(this, [this] { OnClick(); });
 }
 
 void ButtonRate::OnClick() {
-  engine::Image* deciding = StarImage(star.get());
-  if (deciding && deciding->sprite == kStarOn)
-    engine().application.OpenURL("market://details?id=" + engine().application.identifier);
+  if (BootScene* boot = BootScene::Instance()) RememberRated(*boot);
+  if (choices) choices->SetActive(false);
+  if (thanks) thanks->SetActive(true);
+  // The routine belongs to the panel's root, which outlives this hidden button.
+  if (rate) rate->StartCoroutine(ThankAndClose(rate));
+}
+
+engine::Routine ButtonRate::ThankAndClose(engine::Ref<engine::FadingPanel> panel) {
+  co_await engine::WaitForSeconds(kThanksTime);
+  HidePanel(panel.get());
+}
+
+void ButtonRateLater::Start() {
+  if (engine::Button* b = ButtonOf(this, btn)) b->onClick.AddListener(this, [this] { OnClick(); });
+}
+
+void ButtonRateLater::OnClick() {
+  if (BootScene* boot = BootScene::Instance()) RememberRatingLater(*boot);
   HidePanel(rate.get());
 }
 

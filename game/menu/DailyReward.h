@@ -8,8 +8,7 @@ namespace game {
 
 struct DailyRewardStep {
   enum class Kind {
-    Nothing,  // already granted today, or the four-day streak is complete
-    Reset,    // streak broken (missed day, clock set back, unreadable date): store (0, "-")
+    Nothing,  // already granted today, or the clock reads before the last grant
     Grant,    // grant reward number dayBefore + 1 and store it with today's date
   };
   Kind kind = Kind::Nothing;
@@ -21,8 +20,12 @@ inline constexpr int kDailyRewardDays = 4;
 // The text form of a reward date, and the marker of no streak.
 inline constexpr const char* kRewardDateFormat = "yyyy-MM-dd";
 inline constexpr const char* kNoStreak = "-";
+// Opacity of a day slot not yet reached in this cycle.
+inline constexpr float kRewardSlotDimmed = 0.35f;
 
-// Decides one daily-reward check from the stored streak and today's local date.
+// Decides one daily-reward check from the stored streak and today's local date. A player who
+// comes every day is paid every day: after the last day the cycle starts again at day 1, and
+// a broken streak starts a new one at once, so the first check of a day always shows a reward.
 DailyRewardStep DecideDailyReward(const std::string& storedDate, int storedDay,
                                   const engine::LocalDate& today);
 

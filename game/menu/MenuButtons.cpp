@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
+#include "game/kit/PanelFade.h"
+#include "game/kit/Sounds.h"
 #include "game/menu/MenuManager.h"
 
 namespace game {
@@ -67,7 +69,11 @@ void ButtonMenuSandbox::Start() {
 }
 
 void ButtonMenuSandbox::OnClick() {
-  if (!MenuManager::IsSandboxOpen()) return;
+  if (!MenuManager::IsSandboxOpen()) {
+    StopAllCoroutines();  // a second tap shows the note for the full time again
+    StartCoroutine(ShowLockedNote());
+    return;
+  }
   if (!engine().scenes.IsRegistered(kSceneSandbox)) {
     engine::LogInfo("the sandbox is not part of this build yet; the menu stays");
     return;
@@ -79,15 +85,23 @@ void ButtonMenuSandbox::OnClick() {
   engine().scenes.LoadSceneAsync(kSceneSandbox);
 }
 
+engine::Routine ButtonMenuSandbox::ShowLockedNote() {
+  ShowPanel(lockedNote.get());
+  co_await engine::WaitForSeconds(kLockedNoteTime);
+  HidePanel(lockedNote.get());
+}
+
 void ButtonMenuWatchAd::Start() {
   OnTapController<MenuManager>(this, btn, [](MenuManager& menu) { menu.ShowRewarded(); });
 }
 
 void ButtonClaim::Start() {
   OnTap(this, btn, [this] { Hide(); });
+  if (btn) btn->announcesTap = false;  // the reward's own sound says it
 }
 
 void ButtonClaim::Hide() {
+  engine().audio.PlayOneShot(kSoundReward);
   if (MenuManager* menu = MenuManager::Instance()) menu->ShowAnimation();
 }
 

@@ -3,7 +3,9 @@
 // one operation of the menu's controller.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FadingPanel.h"
 #include "game/parts/LoaderOverlay.h"
 
 namespace game {
@@ -38,10 +40,15 @@ class ButtonMenu : public engine::Behaviour {
 // The sandbox card: opens the sandbox once it is unlocked, else does nothing.
 class ButtonMenuSandbox : public engine::Behaviour {
  public:
+  static constexpr float kLockedNoteTime = 2.5f;
   engine::Ref<engine::Button> btn;
   engine::Ref<LoaderOverlay> loader;
+  engine::Ref<engine::FadingPanel> lockedNote;  // says what opens the sandbox, on a tap while locked
   void Start() override;
   void OnClick();
+
+ private:
+  engine::Routine ShowLockedNote();
 };
 
 // Watch an advertisement for coins.

@@ -18,18 +18,7 @@ engine::Routine MenuManager::CheckReward() {
   DailyRewardStep step = DecideDailyReward(date, day, today);
   if (step.unreadableDate)
     engine::LogError("daily reward: the stored date \"" + date + "\" is no date; the streak starts again");
-  switch (step.kind) {
-    case DailyRewardStep::Kind::Nothing:
-      co_return;
-    case DailyRewardStep::Kind::Reset:
-      boot->InOneTransaction([boot] {
-        boot->DBSetRewardDays(0);
-        boot->DBSetRewardDate(kNoStreak);
-      });
-      co_return;
-    case DailyRewardStep::Kind::Grant:
-      break;
-  }
+  if (step.kind != DailyRewardStep::Kind::Grant) co_return;
   ShowRewardedDay(step.dayBefore);
   day = step.dayBefore + 1;
   // The panel's count-up starts from the stored balance; one still running lands first.
@@ -54,12 +43,16 @@ engine::Routine MenuManager::CheckReward() {
 
 void MenuManager::ShowRewardedDay(int day) {
   if (day < 0) return;
-  for (int i = 0; i <= day && i < kDailyRewardDays; ++i) {
-    if (rewardCheckbox[i]) rewardCheckbox[i]->sprite = "game/checked";
-    if (rewardCoin[i]) rewardCoin[i]->color = engine::Color::White();
-    if (rewardTextDay[i]) rewardTextDay[i]->color = engine::Color::White();
+  // A new cycle can begin while the menu is open (midnight), so later slots are dimmed again.
+  for (int i = 0; i < kDailyRewardDays; ++i) {
+    const bool reached = i <= day;
+    if (rewardCheckbox[i]) rewardCheckbox[i]->sprite = reached ? "game/checked" : "game/checkbox";
+    const engine::Color color{1, 1, 1, reached ? 1.f : kRewardSlotDimmed};
+    if (rewardCoin[i]) rewardCoin[i]->color = color;
+    if (rewardTextDay[i]) rewardTextDay[i]->color = color;
   }
-  if (day == kDailyRewardDays - 1 && rewardBackground) rewardBackground->sprite = "game/baner_day4_on";
+  if (rewardBackground)
+    rewardBackground->sprite = day == kDailyRewardDays - 1 ? "game/baner_day4_on" : "game/baner_day4_off";
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/boot/BootScene.h"
 #include "game/kit/PanelFade.h"
+#include "game/kit/Sounds.h"
 
 namespace game {
 namespace {
@@ -215,7 +216,10 @@ void MenuManager::ShowClaimSoon(engine::FadingPanel* claim) {
 }
 
 void MenuManager::ShowPendingClaim() {
-  if (engine::FadingPanel* claim = pendingClaim_.get()) ShowPanel(claim);
+  if (engine::FadingPanel* claim = pendingClaim_.get()) {
+    engine().audio.PlayOneShot(kSoundSafeOpen);
+    ShowPanel(claim);
+  }
   pendingClaim_ = {};
 }
 

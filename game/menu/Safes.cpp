@@ -9,6 +9,7 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/kit/PanelFade.h"
+#include "game/kit/Sounds.h"
 #include "game/menu/MenuManager.h"
 
 namespace game {
@@ -52,7 +53,10 @@ void ButtonSafePin::OnClick() {
 }
 
 void ButtonSafeCode::Start() {
-  if (engine::Button* b = ButtonOf(this, btn)) b->onClick.AddListener(this, [this] { OnClick(); });
+  if (engine::Button* b = ButtonOf(this, btn)) {
+    b->onClick.AddListener(this, [this] { OnClick(); });
+    b->announcesTap = false;  // a key clicks like a key
+  }
 }
 
 void ButtonSafeCode::OnClick() {
@@ -60,6 +64,7 @@ void ButtonSafeCode::OnClick() {
   if (!codeText || !boot) return;
   std::string text = codeText->text;
   if (text.size() >= kCodeDigits) return;  // a result is pending
+  engine().audio.PlayOneShot(kSoundKey);
   text += gameObject()->name;
   codeText->text = text;
   if (text.size() < kCodeDigits) return;
@@ -70,6 +75,7 @@ void ButtonSafeCode::OnClick() {
   // A right code that could not be stored opened nothing: it is judged as a wrong one.
   if (id >= 1 && menu && menu->OnSafeOpened(id)) {
     judging_ = Judging::Right;
+    engine().audio.PlayOneShot(kSoundCodeRight);
     StartCoroutine(RightCode());
   } else {
     judging_ = Judging::Wrong;
@@ -92,6 +98,7 @@ engine::Routine ButtonSafeCode::RightCode() {
   judging_ = Judging::None;
   if (codeText) codeText->text.clear();
   HidePanel(parentView.get());
+  engine().audio.PlayOneShot(kSoundSafeOpen);
   ShowPanel(canvasClaim.get());
 }
 

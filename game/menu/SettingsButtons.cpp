@@ -6,6 +6,7 @@
 #include "game/boot/GenericButtons.h"
 #include "game/boot/Languages.h"
 #include "game/boot/MotionOption.h"
+#include "game/boot/SoundEffects.h"
 #include "game/kit/PanelFade.h"
 #include "game/menu/PrivacyPage.h"
 
@@ -87,6 +88,16 @@ void ButtonSound::OnClick() {
   }
 }
 
+void ButtonEffects::Start() { Listen(this, btn, &ButtonEffects::OnClick); }
+
+void ButtonEffects::OnClick() {
+  BootScene* boot = BootScene::Instance();
+  if (!boot) return;
+  const bool on = !StoredEffectsOn(*boot);
+  SetEffectsOn(*boot, on);
+  ShowStoredSound(btn.get(), on);
+}
+
 void ButtonRODO::Start() { Listen(this, btn, &ButtonRODO::hideSettings); }
 
 void ButtonRODO::hideSettings() {
@@ -97,15 +108,21 @@ void ButtonRODO::hideSettings() {
 void RODOYes::Start() { Listen(this, btn, &RODOYes::rodoYes); }
 
 void RODOYes::rodoYes() {
-  if (BootScene* boot = BootScene::Instance()) boot->SetRODO(1);
+  if (BootScene* boot = BootScene::Instance()) {
+    boot->SetRODO(1);
+    boot->SetAdsConsent(true);
+  }
   HideOverlay(panelRODO.get());
 }
 
 void RODONo::Start() { Listen(this, btn, &RODONo::rodoYes); }
 
 void RODONo::rodoYes() {
-  // A refusal is stored as a refusal: never as agreement.
-  if (BootScene* boot = BootScene::Instance()) boot->SetRODO(0);
+  // A refusal is stored as a refusal, never as agreement, and the ads stop with it.
+  if (BootScene* boot = BootScene::Instance()) {
+    boot->SetRODO(0);
+    boot->SetAdsConsent(false);
+  }
   HideOverlay(panelRODO.get());
 }
 

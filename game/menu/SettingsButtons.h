@@ -39,6 +39,14 @@ class ButtonSound : public engine::Behaviour {
   void OnClick();
 };
 
+// Switches the sound effects (not the music) from the stored setting.
+class ButtonEffects : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Button> btn;
+  void Start() override;
+  void OnClick();
+};
+
 // Calmer motion on or off: stored, and applied to every scene at once.
 class ButtonReduceMotion : public engine::Behaviour {
  public:
@@ -56,7 +64,7 @@ class ButtonRODO : public engine::Behaviour {
   void hideSettings();
 };
 
-// The consent panel's accept button: records consent 1.
+// The consent panel's accept button: records consent 1 and allows ads.
 class RODOYes : public engine::Behaviour {
  public:
   engine::Ref<engine::Button> btn;
@@ -65,7 +73,7 @@ class RODOYes : public engine::Behaviour {
   void rodoYes();
 };
 
-// The consent panel's refuse button: records consent 0, every time.
+// The consent panel's refuse button: records consent 0, every time, and withdraws it from ads.
 class RODONo : public engine::Behaviour {
  public:
   engine::Ref<engine::Button> btn;
@@ -91,7 +99,7 @@ class ButtonPrivacy : public engine::Behaviour {
   void showPrivacy();
 };
 
-// The language marks and the music button's look for the stored settings.
+// The language marks and the music (or effects) button's look for the stored settings.
 // (A language no button has marks the first button's.)
 void ShowStoredLanguage(const std::vector<LanguageMark>& marks, const std::string& lang);
 void ShowStoredSound(engine::Button* sound, bool on);

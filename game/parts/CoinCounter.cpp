@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/ui/Animator.h"
+#include "engine/Engine.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/Sounds.h"
 
 namespace game {
 
@@ -57,11 +59,18 @@ void CoinCounter::HideAnimationCoin() {
 }
 
 void CoinCounter::Update() {
-  if (!playCoinsAnim) return;
+  if (!playCoinsAnim) {
+    counting_ = false;  // stopped from outside: landed at once, silently
+    return;
+  }
   if (coins < newCoins) {
+    if (!counting_) engine().audio.PlayOneShot(kSoundCountUp);
+    counting_ = true;
     ++coins;
     ShowText();
   } else {
+    if (counting_) engine().audio.PlayOneShot(kSoundCoin);
+    counting_ = false;
     coins = newCoins;
     playCoinsAnim = false;
     if (clearTargetWhenDone) newCoins = 0;

@@ -35,11 +35,12 @@ class CoinCounter : public engine::Behaviour {
   void ShowAnimationCoin();
   void HideAnimationCoin();
 
-  // One frame of the count-up.
+  // One frame of the count-up; it sounds as it starts and as it lands.
   void Update() override;
 
  private:
   void ShowText();
+  bool counting_ = false;  // the count-up's start has sounded, its landing not yet
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/boot/BootScene.h"
 #include "game/kit/PanelFade.h"
 #include "game/parts/ItemCollection.h"
+#include "game/sandbox/SandboxHelp.h"
 #include "game/sandbox/SandboxIcon.h"
 #include "game/sandbox/TriedPairs.h"
 
@@ -32,7 +33,6 @@ void SandboxManager::Awake() {
   if (!RegisterNeedingBoot("sandbox")) return;
   BootScene* boot = BootScene::Instance();
   lang = boot->DBGetLanguage();
-  isSound = boot->DBGetSound();
   EnsureTriedPairsTable(*boot);
   for (const ConnectionsSandbox& c : boot->DBGetConnectionsSandbox()) {
     dbConnections.push_back(c.Connection);
@@ -43,7 +43,8 @@ void SandboxManager::Awake() {
   UpdateCoins();
   connected = currentIcon % 10;
   sliderValue = static_cast<float>(connected) / 10.f;
-  if (currentIcon == 5) Invoke(&SandboxManager::ShowTip, 2.f);
+  // On the first visit the help says it all; the tip waits for another visit.
+  if (currentIcon == 5 && SandboxHelpSeen(*boot)) Invoke(&SandboxManager::ShowTip, 2.f);
   boot->LogScreenView("sandbox");
   boot->RequestRewarded(false);
 }
@@ -125,7 +126,7 @@ engine::GameObject* SandboxManager::CreateIcon(const std::string& name, engine::
 }
 
 void SandboxManager::PlaySound(const std::string& clip) {
-  if (isSound) engine().audio.PlayOneShot(clip);
+  engine().audio.PlayOneShot(clip);
 }
 
 void SandboxManager::UpdateCoins() {

@@ -73,7 +73,6 @@ struct SandboxState {
   int iconsCount = 0;         // items in all
   int connected = 0;          // new discoveries since the last pig
   std::string lang = "pl";
-  bool isSound = true;  // the player's sound setting, read at creation
   std::string currentHint;
   std::vector<std::string> dbConnections, dbResult;
   std::vector<std::string> dbLabel, dbLabelLang;

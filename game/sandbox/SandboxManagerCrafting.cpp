@@ -8,6 +8,7 @@
 #include "game/boot/BootScene.h"
 #include "game/kit/PanelFade.h"
 #include "game/sandbox/SandboxManager.h"
+#include "game/sandbox/ShelfReveal.h"
 #include "game/sandbox/TriedPairs.h"
 
 namespace game {
@@ -82,7 +83,11 @@ engine::Routine SandboxManager::CreateResultIcon(std::string result, engine::Ref
     if (slider) slider->SetValue(0);
     ShowPig();
   }
+  const int known = currentIcon;
   LoadCollectedIcons();
+  if (currentIcon > known && scrollViewBottom)
+    if (auto* reveal = scrollViewBottom->gameObject()->GetComponent<ShelfReveal>())
+      reveal->Reveal(PositionOf(dbCollectedLabel, result), result);
   if (currentIcon == 24) Invoke(&SandboxManager::ShowTip, 6.f);
   if (currentIcon == iconsCount) {
     SetButtonEnabled(btnBook.get(), false);

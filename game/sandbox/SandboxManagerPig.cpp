@@ -5,6 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/boot/BootScene.h"
 #include "game/kit/PanelFade.h"
+#include "game/kit/Sounds.h"
 #include "game/sandbox/SandboxManager.h"
 
 namespace game {
@@ -43,7 +44,10 @@ void SandboxManager::OnPigAnimation() {
   if (animationCloud) animationCloud->SetActive(true);
 }
 
-void SandboxManager::OnPigAnimation2() { SetPigSprite(btnPig.get(), kPigBroken); }
+void SandboxManager::OnPigAnimation2() {
+  SetPigSprite(btnPig.get(), kPigBroken);
+  PlaySound(kSoundSmash);
+}
 
 void SandboxManager::OnPigAnimation3() {
   if (animationCloud) animationCloud->SetActive(false);

@@ -1,5 +1,6 @@
 #include "game/scenes/CollectionScene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,17 @@ void BuildSettings(engine::GameObject* canvas, engine::Button* gear) {
   open->canvas = BuildSettingsPanel(canvas).canvasSettings;
 }
 
+// The letters of the stored language's names; `startKey` is listed at start, "A" when the
+// language has no such letter. A board built before is replaced.
 void BuildLetterButtons(engine::GameObject* canvas, engine::Text* heading, CollectionGrid* grid,
-                        const std::vector<std::string>& letters) {
+                        BootScene& boot, std::string startKey) {
+  if (engine::GameObject* old = canvas->FindDeep("letters")) {
+    old->name = "lettersGone";  // destroyed at the end of the frame; the new board takes the name
+    old->SetActive(false);
+    canvas->engine().Destroy(old);
+  }
+  const std::vector<std::string> letters = LettersOf(CollectionNames(boot, boot.DBGetLanguage()));
+  if (std::find(letters.begin(), letters.end(), startKey) == letters.end()) startKey = kFirstLetter;
   engine::GameObject* board = Node(canvas, "letters");
   const int count = static_cast<int>(letters.size());
   for (int i = 0; i < count; ++i) {
@@ -86,6 +96,7 @@ void BuildLetterButtons(engine::GameObject* canvas, engine::Text* heading, Colle
     letter->btn = button;
     letter->letter = heading;
     letter->grid = grid;
+    letter->startKey = startKey;
   }
 }
 
@@ -190,7 +201,14 @@ void BuildCollectionScene(engine::Engine& engine) {
   if (boot) {
     CollectionProgress progress = ReadCollectionProgress(*boot);
     count->text = std::to_string(progress.collected) + "/" + std::to_string(progress.total);
-    BuildLetterButtons(canvas, heading, grid, LettersOf(CollectionNames(*boot)));
+    BuildLetterButtons(canvas, heading, grid, *boot, kFirstLetter);
+    engine::Ref<engine::GameObject> canvasRef(canvas);
+    engine::Ref<engine::Text> headingRef(heading);
+    engine::Ref<CollectionGrid> gridRef(grid);
+    manager->rebuildLetters = [canvasRef, headingRef, gridRef](const std::string& chosen) {
+      BootScene* live = BootScene::Instance();
+      if (canvasRef && live) BuildLetterButtons(canvasRef.get(), headingRef.get(), gridRef.get(), *live, chosen);
+    };
   }
   manager->card = BuildItemCard(canvas);
   BuildSettings(canvas, gear);

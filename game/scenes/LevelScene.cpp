@@ -296,13 +296,14 @@ void BuildRatingPanel(engine::GameObject* canvas, LevelView& view) {
   view.canvasRate = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
-  AddParchment(p, "parchment", {0, 0}, {640, 500});
+  AddParchment(p, "parchment", {0, -40}, {640, 600});
+  engine::GameObject* choices = Node(p, "rateChoices", {}, {640, 600});
   // Narrow enough to stay clear of the close button in the corner.
-  AddText(p, "title", Localized("rateTitle"), {0, 160}, {420, 110}, OnParchment(44));
-  engine::Button* confirm = AddWideButton(p, "btnRate", "green", {0, -130}, 300, Localized("rate"));
+  AddText(choices, "title", Localized("rateTitle"), {0, 160}, {420, 110}, OnParchment(44));
+  engine::Button* confirm = AddWideButton(choices, "btnRate", "green", {0, -100}, 300, Localized("rate"));
   std::vector<engine::Ref<engine::Button>> stars;
   for (int i = 0; i < 5; ++i) {
-    engine::GameObject* star = Node(p, "star" + std::to_string(i + 1), {-240.f + i * 120, 30}, {110, 112});
+    engine::GameObject* star = Node(choices, "star" + std::to_string(i + 1), {-240.f + i * 120, 30}, {110, 112});
     auto* hit = star->AddComponent<engine::Image>();
     hit->color.a = 0;  // the picture is the child; this only takes the tap
     engine::Button* button = star->AddComponent<engine::Button>();
@@ -315,12 +316,16 @@ void BuildRatingPanel(engine::GameObject* canvas, LevelView& view) {
     s->pos = i;
     s->rate = confirm;
   }
+  engine::Text* thanks = AddText(p, "rateThanks", Localized("rateThanks"), {0, -40}, {520, 110}, OnParchment(44));
+  thanks->gameObject()->SetActive(false);
   auto* rate = confirm->gameObject()->AddComponent<ButtonRate>();
-  rate->star = stars[3];
   rate->rate = panel;
+  rate->choices = choices;
+  rate->thanks = thanks->gameObject();
   confirm->gameObject()->SetActive(false);
-  engine::Button* close = AddButton(p, "btnRateClose", "ui/btn_close", {270, 210}, {88, 91});
-  close->gameObject()->AddComponent<ButtonHideCanvas>()->canvas = panel;
+  engine::Button* later = AddWideButton(choices, "btnRateLater", "blue", {0, -222}, 300, Localized("rateNotNow"));
+  engine::Button* close = AddButton(choices, "btnRateClose", "ui/btn_close", {270, 210}, {88, 91});
+  for (engine::Button* b : {later, close}) b->gameObject()->AddComponent<ButtonRateLater>()->rate = panel;
 }
 
 }  // namespace

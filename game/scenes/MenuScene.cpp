@@ -122,6 +122,18 @@ engine::Button* AddRowButton(engine::GameObject* parent, const std::string& name
   return button;
 }
 
+// Over the locked sandbox card, for a moment after a tap: what opens it.
+engine::FadingPanel* BuildSandboxLockedNote(engine::GameObject* parent, float y) {
+  engine::FadingPanel* note = AddPanel(parent, "sandboxLocked");
+  note->blocksRaycasts = false;  // the card under it still takes the next tap
+  // Two pills deep: one alone lets the card's lock show through the words.
+  AddImage(note->gameObject(), "sandboxLockedBack", "ui/pill", {0, y}, {600, 96});
+  engine::Image* pill = AddImage(note->gameObject(), "sandboxLockedPill", "ui/pill", {0, y}, {600, 96});
+  engine::Text* text = AddText(pill->gameObject(), "sandboxLockedText", "", {}, {560, 80}, {34});
+  Localize(text, "sandboxLocked", {std::to_string(MenuManager::kSandboxLevels + 1)});
+  return note;
+}
+
 void BuildWorldSelection(engine::GameObject* canvas, MenuView& menu) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasMenu", true);
   menu.canvasMenu = panel;
@@ -144,12 +156,13 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuView& menu) {
   menu.canvasSandbox = sandboxGroup;
   engine::Button* sandbox = AddCard(sandboxGroup->gameObject(), menu, "btnSandbox", "menu/sandbox", "sandbox",
                                     sandboxIndex, column.Y(sandboxIndex), column.scale);
-  sandbox->gameObject()->AddComponent<ButtonMenuSandbox>();
+  auto* openSandbox = sandbox->gameObject()->AddComponent<ButtonMenuSandbox>();
   // The lock badge sits on the sandbox card's upper right.
   const float shrink = column.scale / kCardScale;
   engine::Image* lock = AddImage(p, "unlockSandbox", "ui/icon_lock",
                                  {196 * shrink, column.Y(sandboxIndex) + 32 * shrink}, Vec2{80, 80} * shrink);
   menu.unlockSandbox = lock;
+  openSandbox->lockedNote = BuildSandboxLockedNote(p, column.Y(sandboxIndex));
 
   engine::Button* safe = AddRowButton(p, "btnSafe", "safe/icon_safe01", -210, "safe", {124, 124});
   menu.btnSafe = safe;

@@ -2,6 +2,7 @@
 // reward and the settings.
 #include "engine/Engine.h"
 #include "game/boot/GenericButtons.h"
+#include "game/menu/DailyReward.h"
 #include "game/menu/MenuButtons.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/Safes.h"
@@ -15,7 +16,6 @@ using engine::Vec2;
 using namespace kit;
 
 constexpr engine::Color kDisplayGreen = engine::Color::Hex(0x9dffb0);
-constexpr float kDimmed = 0.35f;
 
 // The framed four-digit screen of the safes.
 engine::Text* AddCodeScreen(engine::GameObject* parent, const std::string& textName, Vec2 position) {
@@ -105,10 +105,10 @@ void BuildRewardPanel(engine::GameObject* canvas, MenuView& menu) {
             ->gameObject();
     engine::Text* title = AddText(slot, "rewardTextDay" + std::to_string(i), "", {0, 66}, {130, 36}, {26});
     Localize(title, "dayNumber", {std::to_string(i + 1)});
-    title->color.a = kDimmed;
+    title->color.a = kRewardSlotDimmed;
     menu.rewardTextDay[i] = title;
     engine::Image* coin = AddImage(slot, "rewardCoin" + std::to_string(i), "game/coin", {0, -6}, {62, 65});
-    coin->color.a = kDimmed;
+    coin->color.a = kRewardSlotDimmed;
     menu.rewardCoin[i] = coin;
     AddText(slot, "amount", std::to_string(MenuRules::rewardReward[i + 1]), {0, -62}, {120, 34}, {28, kGold});
     menu.rewardCheckbox[i] =

@@ -19,6 +19,7 @@
 #include "game/sandbox/SandboxHintButtons.h"
 #include "game/sandbox/SandboxItemHorizontal.h"
 #include "game/sandbox/SandboxManager.h"
+#include "game/sandbox/ShelfReveal.h"
 #include "game/sandbox/SandboxMove.h"
 #include "game/sandbox/SandboxTap.h"
 #include "game/sandbox/SandboxPigButtons.h"
@@ -104,6 +105,7 @@ void BuildShelf(engine::GameObject* canvas, SandboxView& view, SandboxMove& move
   list->padding = 10;
   list->SetScrollView(scroll);
   list->SetItemTemplate(column);
+  viewport->AddComponent<ShelfReveal>();
   view.scrollViewBottom = list;
   move.scrollRect = scroll;
 
@@ -328,6 +330,7 @@ void BuildSandboxScene(engine::Engine& engine) {
   sandbox_scene::BuildBookPanel(canvas, view, view.btnBook.get());
   sandbox_scene::BuildPigPanel(canvas, view);
   BuildFinalPanel(canvas, view);
+  sandbox_scene::BuildSandboxHelpPanel(canvas);
   engine::Text* coinsWhite = nullptr;
   BuildExitPanel(canvas, view, exit, coinsWhite);
 

@@ -89,7 +89,8 @@ void BuildBookPanel(engine::GameObject* canvas, SandboxView& view, engine::Butto
   AddImage(p, "bookBadge", "ui/btn_round_orange", {0, 500}, {96, 96})->raycastTarget = false;
   AddImage(p, "bookIcon", "ui/icon_book", {0, 502}, {58, 58})->raycastTarget = false;
   AddText(p, "title", Localized("sandboxBookTitle"), {0, 415}, {540, 70}, OnParchment(46));
-  AddText(p, "text", Localized("sandboxBookText"), {0, 345}, {560, 80}, OnParchment(26));
+  Localize(AddText(p, "text", "", {0, 345}, {560, 80}, OnParchment(28)), "sandboxBookText",
+           {std::to_string(SandboxRules::COINS_HINT), std::to_string(SandboxRules::COINS_BOOK)});
 
   // Five whole rows.
   constexpr float kTop = 285, kBottom = kTop - 5 * kRowHeight - 10;

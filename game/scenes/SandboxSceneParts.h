@@ -38,6 +38,8 @@ void BuildHintPanel(engine::GameObject* canvas, SandboxView& view);
 void BuildBookPanel(engine::GameObject* canvas, SandboxView& view, engine::Button* opener);
 // The pig panel: the pig, its label, the cloud and the result with retry and return.
 void BuildPigPanel(engine::GameObject* canvas, SandboxView& view);
+// The how-to-play panel of the first visit, with what opens it.
+void BuildSandboxHelpPanel(engine::GameObject* canvas);
 
 }  // namespace sandbox_scene
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
+#include "game/boot/SoundEffects.h"
 #include "game/kit/SceneKit.h"
 #include "game/menu/SettingsButtons.h"
 
@@ -73,6 +74,15 @@ void BuildConsentPanel(engine::GameObject* parent, SettingsPanel& parts) {
       ->panelRODO = root;
   On<RODOPrivacy>(AddWideButton(root, "btnRODOPrivacy", "blue", {0, -254}, kButtonWidth,
                                 Localized("settingsPrivacyPolicy")));
+  // A browser has no back key: the close button, or a tap beside the panel, closes it.
+  On<ButtonHideCanvas>(AddButton(root, "btnRODOClose", "ui/btn_close", {260, 344}, {88, 90}))->canvas =
+      parts.panelRODO;
+  if (engine::GameObject* shade = root->FindDeep("panelRODOShade")) {
+    auto* beside = shade->AddComponent<engine::Button>();
+    beside->pressScale = 1;        // the shade does not shrink under the finger
+    beside->announcesTap = false;  // closing by a tap beside is no button press
+    On<ButtonHideCanvas>(beside)->canvas = parts.panelRODO;
+  }
 }
 
 }  // namespace
@@ -94,10 +104,13 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
         AddLanguageButton(root, locales[i], LanguageButtonX(i, locales.size()), parts.languageMarks[i]));
   for (ButtonLang* control : languageButtons) control->marks = parts.languageMarks;
 
-  parts.sound = AddButton(root, "sound", "ui/btn_music_on", {-150, 70}, {112, 116});
+  // Music and effects side by side, each with its caption below.
+  parts.sound = AddButton(root, "sound", "ui/btn_music_on", {-130, 96}, {112, 116});
   On<ButtonSound>(parts.sound);
-  AddText(root, "soundCaption", Localized("settingsMusic"), {70, 70}, {280, 64},
-          {36, kTextDark, 0, engine::HAlign::Left});
+  AddText(root, "soundCaption", Localized("settingsMusic"), {-130, 18}, {240, 44}, OnParchment(30));
+  parts.btnEffects = AddButton(root, "btnEffects", "ui/btn_effects", {130, 96}, {112, 116});
+  On<ButtonEffects>(parts.btnEffects);
+  AddText(root, "effectsCaption", Localized("settingsEffects"), {130, 18}, {240, 44}, OnParchment(30));
 
   On<ButtonPrivacy>(
       AddWideButton(root, "btnPrivacy", "blue", {0, -70}, kButtonWidth, Localized("settingsPrivacyPolicy")));
@@ -124,6 +137,7 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   if (BootScene* boot = BootScene::Instance()) {
     ShowStoredLanguage(parts.languageMarks, boot->DBGetLanguage());
     ShowStoredSound(parts.sound, boot->DBGetSound());
+    ShowStoredSound(parts.btnEffects, StoredEffectsOn(*boot));
   }
   return parts;
 }

@@ -19,6 +19,7 @@ struct SettingsPanel {
   engine::FadingPanel* panelRODO = nullptr;
   std::vector<LanguageMark> languageMarks;  // one per language of the string tables
   engine::Button* sound = nullptr;
+  engine::Button* btnEffects = nullptr;
 };
 
 // Builds both panels under `parent`, hidden unless `shown` (the settings panel): a button for

@@ -24,14 +24,19 @@ TEST_F(CollectionTest, OpensOnATheCollectedWithTheirPictureTheOthersBlankWithThe
   EXPECT_EQ(ShownCells().size(), 5u);
 }
 
-TEST_F(CollectionTest, ALetterWithoutItemsGivesAnEmptyListUnderItsHeading) {
+TEST_F(CollectionTest, OnlyTheLettersOfTheLanguageInUseHaveButtons) {
   OpenCollection("en");
+  for (const char* polish : {"letterŁ", "letterŚ"}) EXPECT_FALSE(Shown(polish)) << polish << " in English";
+  EXPECT_TRUE(Shown("letterB")) << "Boat";
+  Tap("btnCollectionSettings");
+  Seconds(0.2f);
+  Tap("btnLangPL");
+  Tap("btnSettingsClose");
+  Seconds(0.2f);
+  EXPECT_FALSE(Shown("letterB")) << "no Polish name begins with B";
   Tap("letterŁ");
   EXPECT_EQ(TextOf("letterHeading"), "Ł");
-  EXPECT_TRUE(Listed().empty());
-  EXPECT_TRUE(ShownCells().empty()) << "the previous letter's entries are gone";
-  EXPECT_TRUE(Shown("emptyText"));
-  Tap("letterA");
+  EXPECT_EQ(ListedNames(), std::vector<std::string>{"Łódka"});
   EXPECT_FALSE(Shown("emptyText"));
 }
 
@@ -134,8 +139,8 @@ TEST_F(CollectionTest, AChangedLanguageShowsAtTheNextBuild) {
   OpenCollection("en");
   boot().DBSetLanguage("pl");
   EXPECT_EQ(Name(Cell("apple")), "Apple") << "the list shown keeps its names";
-  Tap("letterJ");
-  EXPECT_EQ(ListedNames(), std::vector<std::string>{"Jabłko"});
+  Tap("letterA");
+  EXPECT_EQ(ListedNames(), std::vector<std::string>{"Awokado"});
 }
 
 TEST_F(CollectionTest, SwitchingTheLanguageInItsSettingsListsTheLetterAgain) {

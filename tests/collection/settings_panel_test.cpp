@@ -126,6 +126,32 @@ TEST_F(SettingsPanelTest, AMissingPrivacySettingIsLoggedAndOpensNothing) {
   EXPECT_NE(errors.back().find("privacy"), std::string::npos) << errors.back();
 }
 
+// A browser has no back key: the consent panel closes by its button or a tap beside it, and
+// a tap on the panel itself leaves it open.
+TEST_F(SettingsPanelTest, TheConsentPanelClosesByItsCloseButtonOrATapBesideIt) {
+  OpenSettings([](game::BootScene& b) { b.SetRODO(1); });
+  auto* panel = eng->FindAnywhere("panelRODO")->GetComponent<engine::FadingPanel>();
+  Tap("btnConsent");
+  Seconds(0.2f);
+  Tap("btnRODOClose");
+  Seconds(0.2f);
+  EXPECT_FALSE(Shown("panelRODO"));
+  EXPECT_EQ(boot().DBGetRODO(), 1) << "closing answers nothing";
+
+  game::ShowPanel(panel);
+  Seconds(0.2f);
+  Tap("rodoText");
+  Seconds(0.2f);
+  EXPECT_TRUE(Shown("panelRODO")) << "a tap on the panel is no tap beside it";
+  eng->input.PointerDown({20, 20});  // the top-left corner, beside the panel
+  eng->Step();
+  eng->input.PointerUp({20, 20});
+  eng->Step();
+  Seconds(0.2f);
+  EXPECT_FALSE(Shown("panelRODO"));
+  EXPECT_EQ(boot().DBGetRODO(), 1);
+}
+
 TEST_F(SettingsPanelTest, TheBackKeyClosesTheOpenPanelOnAndroid) {
   OpenSettings();
   eng->input.BackKey();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/FadingPanel.h"
@@ -34,14 +35,34 @@ TEST_P(UiButtonClick, ClicksOnlyWhenPressAndReleaseHitAUsableButton) {
   GameObject* btn = Box(canvas, "btn", {200, 100});
   btn->AddComponent<Image>("game/button");
   Box(btn, "label", {200, 100})->AddComponent<Text>("Graj dalej");
-  int clicks = 0;
+  int clicks = 0, announced = 0;
   btn->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  engine.events.buttonTapped.AddListener([&](Button&) { ++announced; });
   if (c.arrange) c.arrange(engine, canvas, btn);
   engine.Step();
 
   Tap(engine, Screen(kOnButton), Screen(c.releaseAt));
 
   EXPECT_EQ(clicks, c.clicked ? 1 : 0);
+  EXPECT_EQ(announced, clicks) << "only a tap that clicks is announced";
+}
+
+TEST(UiButton, OnlyAPlayersTapIsAnnouncedAndAQuietButtonNever) {
+  Engine engine;
+  GameObject* canvas = CreateCanvas(engine, "Canvas");
+  GameObject* btn = Box(canvas, "btn", {200, 100});
+  btn->AddComponent<Image>("game/button");
+  auto* button = btn->AddComponent<Button>();
+  std::vector<Button*> announced;
+  engine.events.buttonTapped.AddListener([&](Button& b) { announced.push_back(&b); });
+  engine.Step();
+  button->Click();
+  EXPECT_TRUE(announced.empty()) << "a click from code is no tap";
+  Tap(engine, Screen(kOnButton), Screen(kOnButton));
+  EXPECT_EQ(announced, std::vector<Button*>{button});
+  button->announcesTap = false;
+  Tap(engine, Screen(kOnButton), Screen(kOnButton));
+  EXPECT_EQ(announced.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -127,6 +127,24 @@ TEST_P(UiRecyclingList, SetCountRebindsAndHidesSpareViews) {
   for (GameObject* v : list->views()) EXPECT_FALSE(v->activeSelf());
 }
 
+TEST_P(UiRecyclingList, APositionForAnItemCentresItAsFarAsTheEndsAllow) {
+  // 100 items of 100 in a 400 window: 9600 hidden.
+  struct Case {
+    int index;
+    float offset;  // scrolled from the leading edge
+  } cases[] = {{0, 0}, {1, 0}, {50, 4850}, {99, 9600}};
+  for (const Case& c : cases) {
+    float p = list->NormalizedPositionFor(c.index);
+    if (vertical)
+      scroll->SetVerticalNormalizedPosition(p);
+    else
+      scroll->SetHorizontalNormalizedPosition(p);
+    engine.Step();
+    EXPECT_NEAR(Scrolled(), c.offset, 0.5f) << "item " << c.index;
+    EXPECT_NE(list->ViewFor(c.index), nullptr) << "item " << c.index;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, UiRecyclingList,
                          ::testing::Values(ListCase{"Vertical", true}, ListCase{"Horizontal", false}),
                          [](const auto& info) { return std::string(info.param.name); });

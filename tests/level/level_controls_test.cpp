@@ -1,4 +1,5 @@
 #include "engine/tween/TweenManager.h"
+#include "game/level/RatingButtons.h"
 #include "tests/support/GameFixture.h"
 
 namespace game_test {
@@ -119,24 +120,50 @@ TEST_F(Controls, TheBottomBarTakesTapsOnlyOnceItCanBeSeen) {
   EXPECT_TRUE(g.canvasExit->gameObject()->activeSelf());
 }
 
-TEST_F(Controls, RatingPanelOnLevelSixLeadsOnlyAHighRatingToTheStore) {
+// Any rating is thanked and none leads to the store page: sending only high ratings there
+// would be review gating.
+TEST_F(Controls, EveryRatingIsThankedAndNoneOpensTheStore) {
+  for (int stars : {1, 3, 5}) {
+    SCOPED_TRACE(std::to_string(stars) + " stars");
+    if (game::GameManager::Instance()) {
+      Restart();
+      fs::remove_all(config.dataDir);
+    }
+    OpenLevel(0, 6);
+    ASSERT_TRUE(gm().canvasRate->gameObject()->activeSelf());
+    Seconds(0.3f);
+    Tap("star" + std::to_string(stars));
+    EXPECT_EQ(StarPicture(stars), "rating/rate_star_on");
+    if (stars < 5) {
+      EXPECT_EQ(StarPicture(stars + 1), "rating/rate_star_off");
+    }
+    Tap("btnRate");
+    EXPECT_TRUE(eng->application.OpenedUrls().empty());
+    EXPECT_TRUE(eng->FindActive("rateThanks"));
+    EXPECT_EQ(boot().DBGetRating(), 1);
+    Seconds(game::ButtonRate::kThanksTime + 0.2f);
+    EXPECT_FALSE(gm().canvasRate->gameObject()->activeSelf());
+  }
+  Restart();
   OpenLevel(0, 6);
-  ASSERT_TRUE(gm().canvasRate->gameObject()->activeSelf());
-  Seconds(0.3f);
-  Tap("star3");
-  EXPECT_EQ(StarPicture(3), "rating/rate_star_on");
-  EXPECT_EQ(StarPicture(4), "rating/rate_star_off");
-  Tap("btnRate");
-  EXPECT_TRUE(eng->application.OpenedUrls().empty());
-  Seconds(0.2f);
-  EXPECT_FALSE(gm().canvasRate->gameObject()->activeSelf());
+  EXPECT_FALSE(gm().canvasRate->gameObject()->activeSelf()) << "a player who rated is not asked again";
+}
 
-  gm().canvasRate->gameObject()->SetActive(true);
-  gm().canvasRate->SetOpacity(1);
-  Tap("star5");
-  Tap("btnRate");
-  EXPECT_EQ(eng->application.OpenedUrls(),
-            (std::vector<std::string>{"market://details?id=" + eng->application.identifier}));
+TEST_F(Controls, NotNowTwiceAndTheGameStopsAsking) {
+  for (const char* putOff : {"btnRateLater", "btnRateClose"}) {
+    SCOPED_TRACE(putOff);
+    if (game::GameManager::Instance()) Restart();
+    OpenLevel(0, 6);
+    ASSERT_TRUE(gm().canvasRate->gameObject()->activeSelf()) << "asked while put off fewer than twice";
+    Seconds(0.3f);
+    Tap(putOff);
+    Seconds(0.2f);
+    EXPECT_FALSE(gm().canvasRate->gameObject()->activeSelf());
+  }
+  Restart();
+  OpenLevel(0, 6);
+  EXPECT_FALSE(gm().canvasRate->gameObject()->activeSelf());
+  EXPECT_EQ(boot().DBGetRating(), 0) << "putting off is no rating";
 }
 
 TEST_F(Controls, OtherLevelsShowNoRatingPanel) {

@@ -94,7 +94,7 @@ TEST_F(Layout, TheTripleBannerHidesNeitherTheTopBarNorASlotWhileItShows) {
 TEST_F(Layout, TheRatingPanelsCloseButtonLeavesItsQuestionWhole) {
   OpenLevel(0, 6);
   Seconds(0.3f);
-  Rect title = ScreenRect("canvasRate/title"), close = ScreenRect("btnRateClose");
+  Rect title = ScreenRect("canvasRate/rateChoices/title"), close = ScreenRect("btnRateClose");
   EXPECT_FALSE(Overlap(title, close)) << Describe(title) << " under " << Describe(close);
 }
 

@@ -117,45 +117,55 @@ TEST_F(DailyReward, ASecondTapTheSameDayGrantsNothing) {
   EXPECT_EQ(Stored(), std::make_pair(1, Text(kToday)));
 }
 
-TEST_F(DailyReward, AMissedDayResetsWithoutAPanelThenTheNextTapGrantsDayOne) {
+TEST_F(DailyReward, AMissedDayStartsAgainAtDayOneOnTheFirstTap) {
   OpenMenuWith(2, Text(kToday.AddDays(-2)));
   TapWorldOn(kToday);
-  EXPECT_FALSE(PanelShown());
-  EXPECT_EQ(Stored(), std::make_pair(0, std::string("-")));
-  EXPECT_EQ(StoredCoins(), 100);
-  TapWorldOn(kToday);
   EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(menu().rewardCounter->text, "1");
   EXPECT_EQ(StoredCoins(), 150);
   EXPECT_EQ(Stored(), std::make_pair(1, Text(kToday)));
-}
-
-TEST_F(DailyReward, ACompleteStreakWaitsADayThenResets) {
-  OpenMenuWith(4, Text(kToday));
-  TapWorldOn(kToday.AddDays(1));
-  EXPECT_FALSE(PanelShown());
-  EXPECT_EQ(Stored(), std::make_pair(4, Text(kToday)));
-  TapWorldOn(kToday.AddDays(2));
-  EXPECT_FALSE(PanelShown());
-  EXPECT_EQ(Stored(), std::make_pair(0, std::string("-")));
-  TapWorldOn(kToday.AddDays(2));
-  EXPECT_TRUE(PanelShown());
+  Claim();
+  TapWorldOn(kToday);
+  EXPECT_FALSE(PanelShown()) << "one reward a day";
   EXPECT_EQ(StoredCoins(), 150);
 }
 
-TEST_F(DailyReward, AClockSetBackResetsTheStreak) {
+TEST_F(DailyReward, DayFiveAfterFourInARowGrantsDayOne) {
+  OpenMenuWith(0, "-");
+  for (int d = 0; d < 4; ++d) {
+    TapWorldOn(kToday.AddDays(d));
+    Claim();
+  }
+  ASSERT_EQ(StoredCoins(), 100 + 600);
+  TapWorldOn(kToday.AddDays(4));
+  ASSERT_TRUE(PanelShown());
+  EXPECT_EQ(menu().rewardCounter->text, "1");
+  EXPECT_EQ(StoredCoins(), 700 + 50);
+  EXPECT_EQ(Stored(), std::make_pair(1, Text(kToday.AddDays(4))));
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(menu().rewardCheckbox[i]->sprite, "game/checkbox") << i;
+  EXPECT_EQ(menu().rewardBackground->sprite, "game/baner_day4_off");
+  Claim();
+  TapWorldOn(kToday.AddDays(5));
+  EXPECT_EQ(menu().rewardCounter->text, "2") << "the new cycle goes on";
+  EXPECT_EQ(StoredCoins(), 750 + 100);
+}
+
+TEST_F(DailyReward, AClockSetBackGrantsNothingAndKeepsTheStreak) {
   OpenMenuWith(2, Text(kToday));
   TapWorldOn(kToday.AddDays(-1));
   EXPECT_FALSE(PanelShown());
-  EXPECT_EQ(Stored(), std::make_pair(0, std::string("-")));
+  EXPECT_EQ(Stored(), std::make_pair(2, Text(kToday)));
   EXPECT_EQ(StoredCoins(), 100);
+  TapWorldOn(kToday.AddDays(1));
+  EXPECT_EQ(menu().rewardCounter->text, "3") << "back on time, the streak goes on";
 }
 
-TEST_F(DailyReward, AnUnreadableDateResetsTheStreakAndSaysSo) {
+TEST_F(DailyReward, AnUnreadableDateStartsAtDayOneAndSaysSo) {
   OpenMenuWith(2, "10/03/2026");
   errors.clear();
   TapWorldOn(kToday);
-  EXPECT_FALSE(PanelShown());
-  EXPECT_EQ(Stored(), std::make_pair(0, std::string("-")));
+  EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(Stored(), std::make_pair(1, Text(kToday)));
   bool said = false;
   for (const std::string& e : errors) said = said || e.find("10/03/2026") != std::string::npos;
   EXPECT_TRUE(said) << "a log line names the stored text";

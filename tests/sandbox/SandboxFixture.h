@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/database/PlayerOptions.h"
 #include "game/sandbox/SandboxManager.h"
 #include "game/sandbox/SandboxMove.h"
 #include "tests/support/GameFixture.h"
@@ -34,6 +35,8 @@ class SandboxTest : public game_test::GameTest {
     config.startSandbox = true;
     game::InstallGame(*eng, config);
     ASSERT_NE(game::BootScene::Instance(), nullptr);
+    // The first visit's help is a case of its own; elsewhere it has been read.
+    if (!firstVisit) game::WritePlayerOption(boot().dbManager, game::kOptionSandboxHelpSeen, 1);
     if (prepare) prepare(boot());
     for (int i = 0; i < 300 && !game::SandboxManager::Instance(); ++i) {
       eng->Step();
@@ -44,6 +47,7 @@ class SandboxTest : public game_test::GameTest {
     eng->Step();
   }
 
+  bool firstVisit = false;
   game::SandboxManager& sm() { return *game::SandboxManager::Instance(); }
 
   // SQL on the working database (setting up a case before the scene opens).

@@ -1,6 +1,10 @@
 // Crafting on the board: recipes in both orders, the result panel, discoveries, the tip and
 // final panels at their counts, chained crafts and clearing the board.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Animator.h"
 #include "tests/sandbox/SandboxFixture.h"
 
@@ -18,6 +22,38 @@ class Crafting : public SandboxTest {
     DropOnto(icon, target);
   }
 };
+
+// The shelf grows by one item in its alphabetical place: it does not jump away from where the
+// player left it, but glides to the new item, which pulses.
+TEST_F(Crafting, ANewDiscoveryGlidesTheShelfToItAndMakesItPulse) {
+  OpenSandbox([&](game::BootScene&) {
+    Discover(20);
+    SetLanguage("en");
+  });
+  engine::ScrollView* shelf = eng->FindActive("scrollViewBottom")->GetComponent<engine::ScrollView>();
+  shelf->SetHorizontalNormalizedPosition(1);  // the far end: page comes in near the start
+  Frames(2);
+  engine::GameObject* content = shelf->content();
+  const float start = content->transform().localPosition.x;
+  Drop("paper", "ice");  // page, new
+  std::vector<float> xs{start};
+  float biggest = 1;
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames(1);
+    xs.push_back(content->transform().localPosition.x);
+    if (engine::GameObject* page = eng->FindActive("scroll_page"))
+      biggest = std::max(biggest, page->transform().localScale.x);
+  }
+  const float travel = xs.back() - start;
+  ASSERT_GT(travel, 100) << "the shelf moved towards the start, where page is";
+  for (size_t i = 1; i < xs.size(); ++i) EXPECT_LT(std::abs(xs[i] - xs[i - 1]), travel / 4) << "frame " << i;
+  engine::GameObject* page = eng->FindActive("scroll_page");
+  ASSERT_NE(page, nullptr);
+  const float x = ScreenOf(page).x;
+  EXPECT_GT(x, 0);
+  EXPECT_LT(x, 720) << "page is in view";
+  EXPECT_GT(biggest, 1.1f) << "and pulsed";
+}
 
 TEST_F(Crafting, ARecipeStoredOnceCraftsInBothDropOrders) {
   for (bool waterFirst : {true, false}) {

@@ -70,6 +70,7 @@ TEST_F(Pig, ASmashFromFortyPaysAHundredAndCountsTheDisplayUp) {
   EXPECT_EQ(PigSprite(), "sandbox/sandbox_swiniak_alive");
   Seconds(0.15f);  // 0.4 s
   EXPECT_EQ(PigSprite(), "sandbox/sandbox_swiniak_coins");
+  EXPECT_EQ(Count(eng->audio.PlayedSounds(), "sounds/smash"), 1) << "it breaks with a crash";
   EXPECT_EQ(StoredCoins(), 40) << "nothing paid before the pig breaks";
   Seconds(1.3f);
   ASSERT_EQ(StoredCoins(), 40);
@@ -88,6 +89,8 @@ TEST_F(Pig, ASmashFromFortyPaysAHundredAndCountsTheDisplayUp) {
   }
   Frames(1);
   EXPECT_FALSE(sm().coinCounter->playCoinsAnim);
+  EXPECT_EQ(Count(eng->audio.PlayedSounds(), "sounds/countup"), 1);
+  EXPECT_EQ(Count(eng->audio.PlayedSounds(), "sounds/coin"), 1) << "the count-up lands";
   EXPECT_FLOAT_EQ(sm().pigDead->opacity(), 1) << "faded in long since";
 }
 

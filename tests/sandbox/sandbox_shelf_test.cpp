@@ -212,6 +212,23 @@ TEST_F(Shelf, TheTipFollowsEnteringWithExactlyFiveItems) {
   }
 }
 
+TEST_F(Shelf, TheFirstVisitExplainsHowToPlayOnceAndTheTipWaits) {
+  firstVisit = true;
+  OpenSandbox([&](game::BootScene&) { Discover(5); });
+  Seconds(0.3f);
+  ASSERT_TRUE(eng->FindActive("sandboxHelp")) << "the first visit shows the help";
+  Seconds(2);
+  EXPECT_FALSE(sm().canvasTip->gameObject()->activeSelf()) << "the help says it already";
+  Tap("btnSandboxHelpOk");
+  Seconds(0.2f);
+  EXPECT_FALSE(eng->FindActive("sandboxHelp"));
+
+  Restart();
+  OpenSandbox();
+  Seconds(0.3f);
+  EXPECT_FALSE(eng->FindActive("sandboxHelp")) << "read once, not shown again";
+}
+
 TEST_F(Shelf, PigProgressStartsFromTheDiscoveriesAndGrowsFivePerMillePerFrame) {
   OpenSandbox([&](game::BootScene&) { Discover(23); });
   EXPECT_EQ(sm().connected, 3);

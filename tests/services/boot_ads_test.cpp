@@ -69,7 +69,8 @@ TEST_F(BootAds, ClosingEarlyGrantsNothingAndStartsTheNextLoad) {
   EXPECT_NE(run.boot().rewardedAd, first);
   EXPECT_TRUE(run.boot().rewardedAd->CanShowAd());
   EXPECT_EQ(run.boot().rewardedAd->unitId(), run.services().ads.settings().generalUnit);
-  EXPECT_EQ(CountPrefix("I: Rewarded ad loaded with response : "), 2);
+  // The agreement's own load, the level's and the one after closing.
+  EXPECT_EQ(CountPrefix("I: Rewarded ad loaded with response : "), 3);
 }
 
 TEST_F(BootAds, TheRewardReachesTheActiveScenesReceiverWhicheverSceneItIs) {
@@ -125,14 +126,15 @@ TEST_F(BootAds, FailedLoadsLeaveNothingToShow) {
     run.boot().RequestRewarded(false);
     run.engine->StepSeconds(run.services().ads.loadSeconds + 0.1f);
     EXPECT_EQ(run.boot().rewardedAd, nullptr) << c.mode;
-    EXPECT_EQ(CountPrefix(std::string("E: Rewarded ad failed to load an ad with error : ") + c.error), 1)
+    // The agreement's own load and the level's.
+    EXPECT_EQ(CountPrefix(std::string("E: Rewarded ad failed to load an ad with error : ") + c.error), 2)
         << c.mode;
     run.boot().ShowRewarded();
     run.engine->StepSeconds(run.services().ads.adSeconds + 2);
     EXPECT_FALSE(run.services().ads.IsShowing());
     EXPECT_TRUE(run.grants.empty());
   }
-  EXPECT_EQ(CountPrefix("E: Rewarded ad failed"), 2) << "nothing is retried";
+  EXPECT_EQ(CountPrefix("E: Rewarded ad failed"), 4) << "nothing is retried";
 }
 
 TEST_F(BootAds, InitialisationRunsOnceAndAFailedOneMayBeRetried) {

@@ -67,6 +67,23 @@ void Normalise(Buffer& buffer, float peak) {
   for (float& s : buffer) s *= peak / loudest;
 }
 
+float Loudness(const Buffer& buffer) {
+  const size_t window = static_cast<size_t>(0.05 * kSampleRate);
+  double loudest = 0, sum = 0;
+  for (size_t i = 0; i < buffer.size(); ++i) {
+    sum += double{buffer[i]} * buffer[i];
+    if (i >= window) sum -= double{buffer[i - window]} * buffer[i - window];
+    if (i + 1 >= window || i + 1 == buffer.size()) loudest = std::max(loudest, sum);
+  }
+  return static_cast<float>(std::sqrt(std::max(0.0, loudest) / static_cast<double>(std::min(window, buffer.size()))));
+}
+
+void NormaliseLoudness(Buffer& buffer, float loudness) {
+  const float now = Loudness(buffer);
+  if (now <= 0) return;
+  for (float& s : buffer) s *= loudness / now;
+}
+
 bool WriteWav(const std::string& path, const Buffer& buffer, std::string& error) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) {
@@ -158,6 +175,84 @@ Buffer Wrong() {
   AddNote(b, {0, 0.05, 140, 70, 0.7, Wave::Sine, 0.002, 0.2, 12.0});
   AddNote(b, {0, 0.03, 0, 0, 0.08, Wave::Noise, 0.001, 0.05, 30.0});
   AddNote(b, {0, 0.05, 95, 60, 0.25, Wave::Triangle, 0.002, 0.15, 14.0});
+  return b;
+}
+
+// A quick ripple of rising ticks: coins being counted onto the balance.
+Buffer CountUp() {
+  Buffer b = Silence(0.4);
+  for (int i = 0; i < 6; ++i) {
+    const double start = i * 0.045;
+    AddNote(b, {start, 0.01, Midi(84 + i * 2), 0, 0.3, Wave::Sine, 0.001, 0.08, 30.0});
+    AddNote(b, {start, 0.002, 5000, 0, 0.04, Wave::Noise, 0.0005, 0.006});
+  }
+  return b;
+}
+
+// A bright rising arpeggio with a shimmer: the daily reward taken.
+Buffer Reward() {
+  Buffer b = Silence(0.7);
+  const int notes[] = {76, 79, 84, 88};
+  for (int i = 0; i < 4; ++i) {
+    const double start = i * 0.07;
+    AddNote(b, {start, 0.04, Midi(notes[i]), 0, 0.3, Wave::Triangle, 0.003, 0.35, 4.0});
+    AddNote(b, {start, 0.03, Midi(notes[i] + 12), 0, 0.08, Wave::Sine, 0.002, 0.25, 8.0});
+  }
+  return b;
+}
+
+// A short plastic click of a keypad key.
+Buffer Key() {
+  Buffer b = Silence(0.08);
+  AddNote(b, {0, 0.012, 1400, 900, 0.5, Wave::Triangle, 0.0008, 0.03, 50.0});
+  AddNote(b, {0, 0.004, 0, 0, 0.1, Wave::Noise, 0.0005, 0.008});
+  return b;
+}
+
+// Two clear rising tones: the code is right.
+Buffer CodeRight() {
+  Buffer b = Silence(0.4);
+  AddNote(b, {0, 0.07, Midi(81), 0, 0.35, Wave::Sine, 0.003, 0.12, 6.0});
+  AddNote(b, {0.1, 0.1, Midi(88), 0, 0.35, Wave::Sine, 0.003, 0.2, 5.0});
+  AddNote(b, {0.1, 0.08, Midi(100), 0, 0.05, Wave::Sine, 0.003, 0.12, 10.0});
+  return b;
+}
+
+// A heavy latch clunk, then the door swinging open with a soft chime.
+Buffer SafeOpen() {
+  Buffer b = Silence(0.75);
+  AddNote(b, {0, 0.03, 180, 90, 0.6, Wave::Triangle, 0.001, 0.1, 20.0});
+  AddNote(b, {0, 0.01, 0, 0, 0.15, Wave::Noise, 0.0005, 0.03, 40.0});
+  AddNote(b, {0.12, 0.25, 300, 420, 0.08, Wave::Triangle, 0.05, 0.15, 3.0});
+  AddNote(b, {0.3, 0.05, Midi(84), 0, 0.25, Wave::Sine, 0.002, 0.35, 5.0});
+  AddNote(b, {0.3, 0.05, Midi(91), 0, 0.12, Wave::Sine, 0.002, 0.3, 6.0});
+  return b;
+}
+
+// A pottery crash: a thump and scattering shards.
+Buffer Smash() {
+  Buffer b = Silence(0.5);
+  AddNote(b, {0, 0.02, 160, 60, 0.5, Wave::Sine, 0.001, 0.12, 18.0});
+  AddNote(b, {0, 0.05, 0, 0, 0.35, Wave::Noise, 0.001, 0.2, 12.0});
+  const double shards[] = {0.05, 0.09, 0.14, 0.2, 0.27};
+  for (int i = 0; i < 5; ++i)
+    AddNote(b, {shards[i], 0.006, 2600.0 + i * 450, 0, 0.12, Wave::Sine, 0.0005, 0.04, 60.0});
+  return b;
+}
+
+// A soft wooden tick for a button.
+Buffer Button() {
+  Buffer b = Silence(0.09);
+  AddNote(b, {0, 0.01, 700, 500, 0.5, Wave::Sine, 0.0008, 0.04, 40.0});
+  AddNote(b, {0, 0.003, 0, 0, 0.06, Wave::Noise, 0.0005, 0.006});
+  return b;
+}
+
+// A paper swish as a panel unfolds.
+Buffer Panel() {
+  Buffer b = Silence(0.3);
+  AddNote(b, {0, 0.12, 0, 0, 0.3, Wave::Noise, 0.06, 0.1, 4.0});
+  AddNote(b, {0, 0.12, 300, 600, 0.08, Wave::Sine, 0.06, 0.1, 5.0});
   return b;
 }
 

@@ -29,6 +29,11 @@ void AddNote(Buffer& buffer, const Note& note, bool wrap = false);
 double Midi(int note);
 // Scales the buffer so its loudest sample reaches `peak`.
 void Normalise(Buffer& buffer, float peak);
+// Loudness as the ear takes a short effect: the RMS of its loudest 50 ms, so a long quiet
+// tail or a click of a peak does not decide it.
+float Loudness(const Buffer& buffer);
+// Scales the buffer to `loudness` (see Loudness), so effects played side by side sound alike.
+void NormaliseLoudness(Buffer& buffer, float loudness);
 // Writes 16-bit mono PCM.
 bool WriteWav(const std::string& path, const Buffer& buffer, std::string& error);
 
@@ -38,6 +43,14 @@ Buffer LevelFinished();
 Buffer Return();
 Buffer Coin();
 Buffer Wrong();
+Buffer CountUp();
+Buffer Reward();
+Buffer Key();
+Buffer CodeRight();
+Buffer SafeOpen();
+Buffer Smash();
+Buffer Button();
+Buffer Panel();
 Buffer Music();
 
 }  // namespace synth

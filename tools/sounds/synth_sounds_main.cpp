@@ -16,20 +16,23 @@ int main(int argc, char** argv) {
   struct Sound {
     const char* name;
     synth::Buffer (*make)();
-    float peak;
   };
+  // Every effect at one loudness, so none jumps out of the others; the music sits below.
+  constexpr float kEffectLoudness = 0.2f;
+  constexpr float kMusicPeak = 0.45f;
   const Sound sounds[] = {
-      {"craft", synth::Craft, 0.8f},
-      {"pickup", synth::Pickup, 0.6f},
-      {"levelfinished", synth::LevelFinished, 0.8f},
-      {"return", synth::Return, 0.6f},
-      {"coin", synth::Coin, 0.8f},
-      {"wrong", synth::Wrong, 0.7f},
-      {"music", synth::Music, 0.6f},
+      {"craft", synth::Craft},       {"pickup", synth::Pickup},     {"levelfinished", synth::LevelFinished},
+      {"return", synth::Return},     {"coin", synth::Coin},         {"wrong", synth::Wrong},
+      {"countup", synth::CountUp},   {"reward", synth::Reward},     {"key", synth::Key},
+      {"coderight", synth::CodeRight}, {"safeopen", synth::SafeOpen}, {"smash", synth::Smash},
+      {"button", synth::Button},     {"panel", synth::Panel},       {"music", synth::Music},
   };
   for (const Sound& sound : sounds) {
     synth::Buffer buffer = sound.make();
-    synth::Normalise(buffer, sound.peak);
+    if (std::string(sound.name) == "music")
+      synth::Normalise(buffer, kMusicPeak);
+    else
+      synth::NormaliseLoudness(buffer, kEffectLoudness);
     std::string error;
     if (!synth::WriteWav((dir / (std::string(sound.name) + ".wav")).string(), buffer, error)) {
       std::fprintf(stderr, "%s\n", error.c_str());

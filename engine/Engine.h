@@ -77,6 +77,9 @@ class Engine final : public ObjectHost {
   Affine WorldToScreen() const;
   Vec2 ScreenToWorld(Vec2 screen) const { return WorldToScreen().Inverse().Apply(screen); }
 
+  // Every Text draws at this many times its own size (a player's larger-text option).
+  float textScale = 1;
+
   // --- services ---
   Time time;
   Scheduler scheduler{time};

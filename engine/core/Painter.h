@@ -25,6 +25,9 @@ struct TextStyle {
   VAlign vAlign = VAlign::Middle;
   bool wrap = true;
   TextOverflow overflow = TextOverflow::ShrinkToFit;
+  // Shrinking to fit stops at this size (object units): below it the text wraps, and what
+  // still does not fit runs on below its box rather than turning unreadable.
+  float minSize = 0;
   float outlineWidth = 0;  // object units; 0 for none
   Color outlineColor = Color::Hex(0x2a1a3a);
   float lineSpacing = 1;

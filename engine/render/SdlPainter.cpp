@@ -157,7 +157,8 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
     // Whole pixels from rounded edges: the pieces of a nine-slice share their edges, so
     // rounding each edge once leaves no gap between neighbours at any scale.
     int ix = static_cast<int>(std::lround(dst.x)), iy = static_cast<int>(std::lround(dst.y));
-    int iw = static_cast<int>(std::lround(dst.x + dst.w)) - ix, ih = static_cast<int>(std::lround(dst.y + dst.h)) - iy;
+    int iw = static_cast<int>(std::lround(dst.x + dst.w)) - ix,
+        ih = static_cast<int>(std::lround(dst.y + dst.h)) - iy;
     if (iw <= 0 || ih <= 0) return;
     if (direct && source.pixels && std::fabs(dst.w - src.w) < 1e-3f && std::fabs(dst.h - src.h) < 1e-3f) {
       blit(source.file ? *source.file : std::string(), source.pixels, source.runs, src, ix, iy);
@@ -323,6 +324,13 @@ Vec2 SdlPainter::MeasureWrappedText(const std::string& utf8, float width, const 
   return texts_.MeasureBlock(RequestOf(utf8, {width, 0}, style, 1));
 }
 
+SdlPainter::FittedText SdlPainter::FitText(const std::string& utf8, Vec2 box, const TextStyle& style,
+                                           float scale) {
+  const TextImage* image = scale > 1e-6f ? texts_.Get(RequestOf(utf8, box, style, scale)) : nullptr;
+  if (!image) return {};
+  return {image->pixelSize / scale, {image->width / scale, image->height / scale}};
+}
+
 TextRequest SdlPainter::RequestOf(const std::string& utf8, Vec2 box, const TextStyle& style, float scale) {
   // Whole pixels rounded down, so a block that fits the pixel box fits the rectangle too.
   auto pixels = [scale](float units) {
@@ -342,6 +350,7 @@ TextRequest SdlPainter::RequestOf(const std::string& utf8, Vec2 box, const TextS
   request.align = style.hAlign;
   request.overflow = style.overflow;
   request.lineSpacing = style.lineSpacing;
+  request.minPixelSize = static_cast<int>(std::ceil(style.minSize * scale - 1e-3f));
   return request;
 }
 

@@ -37,6 +37,14 @@ class SdlPainter : public Painter {
   void PushClip(const Rect& rect, const DrawState& state) override;
   void PopClip() override;
 
+  // The size (object units) `utf8` is drawn at in a box of `box` object units at `scale`
+  // pixels per unit, and the extent of its block there; {0, {0, 0}} for nothing to draw.
+  struct FittedText {
+    float size = 0;
+    Vec2 extent;
+  };
+  FittedText FitText(const std::string& utf8, Vec2 box, const TextStyle& style, float scale = 1);
+
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }
 

@@ -36,6 +36,7 @@ std::string KeyOf(const TextRequest& r) {
   add(static_cast<int>(r.align));
   add(static_cast<int>(r.overflow));
   add(std::lround(r.lineSpacing * 100));
+  add(r.overflow == TextOverflow::ShrinkToFit ? r.minPixelSize : 0);
   key += '|';
   key += r.text;
   return key;
@@ -45,8 +46,9 @@ std::string KeyOf(const TextRequest& r) {
 // also the box height that a fitted size depends on.
 std::string LayoutKey(const TextRequest& r, bool withBox) {
   std::string key = r.fontFile;
-  for (int v : {r.pixelSize, r.outline, r.wrap ? 1 : 0, r.wrap || withBox ? r.boxWidth : 0,
-                withBox ? r.boxHeight : 0, static_cast<int>(std::lround(r.lineSpacing * 100))}) {
+  for (int v :
+       {r.pixelSize, r.outline, r.wrap ? 1 : 0, r.wrap || withBox ? r.boxWidth : 0, withBox ? r.boxHeight : 0,
+        static_cast<int>(std::lround(r.lineSpacing * 100)), withBox ? r.minPixelSize : 0}) {
     key += '|';
     key += std::to_string(v);
   }
@@ -202,7 +204,8 @@ int TextCache::SearchFittingSize(const TextRequest& r) {
            std::ceil(l.height) <= InnerHeight(r);  // whole pixels drawn
   };
   if (fits(r.pixelSize)) return r.pixelSize;
-  int lo = std::max(4, r.pixelSize / 6), hi = r.pixelSize - 1;  // largest fitting size in [lo, hi]
+  int lo = std::max({4, r.pixelSize / 6, r.minPixelSize}),
+      hi = r.pixelSize - 1;  // largest fitting size in [lo, hi]
   if (lo > hi || !fits(lo)) return std::min(lo, r.pixelSize);
   while (lo < hi) {
     int mid = (lo + hi + 1) / 2;

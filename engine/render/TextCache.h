@@ -35,6 +35,7 @@ struct TextRequest {
   HAlign align = HAlign::Center;
   TextOverflow overflow = TextOverflow::Overflow;
   float lineSpacing = 1;
+  int minPixelSize = 0;  // shrinking to fit goes no smaller
 };
 
 struct TextImage {

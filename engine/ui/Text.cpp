@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -9,7 +10,10 @@ namespace engine {
 TextStyle Text::Style() const {
   TextStyle s;
   s.font = font;
-  s.size = fontSize;
+  // Only the wished-for size grows: the floor stays, so a larger text still fits its box.
+  // A text not yet on an object (a style read on its own) draws at its own size.
+  s.size = fontSize * (gameObject() ? engine().textScale : 1.f);
+  s.minSize = minFontSize;
   s.color = DrawColor();
   s.hAlign = hAlign;
   s.vAlign = vAlign;

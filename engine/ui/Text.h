@@ -19,11 +19,12 @@ class Text : public Graphic {
   VAlign vAlign = VAlign::Middle;
   bool wrap = true;
   TextOverflow overflow = TextOverflow::ShrinkToFit;
+  float minFontSize = 0;   // canvas units; shrinking to fit stops here and wraps instead
   float outlineWidth = 0;  // canvas units; 0 = none
   Color outlineColor = Color::Hex(0x2a1a3a);
   float lineSpacing = 1;
 
-  // The style handed to the painter.
+  // The style handed to the painter, its sizes times the engine's text scale.
   TextStyle Style() const;
 
   void Draw(Painter& painter, const DrawState& state) override;

@@ -11,6 +11,7 @@
 #include "game/boot/LoaderBar.h"
 #include "game/boot/MotionOption.h"
 #include "game/boot/SoundEffects.h"
+#include "game/boot/TextSize.h"
 #include "game/kit/SceneKit.h"
 
 namespace game {
@@ -80,9 +81,9 @@ void BootScene::ShowDatabaseError(const std::string& reason, StorageProblem caus
   engine::LogError("cannot start: " + reason);
   engine().application.SetExitStatus(1);
   // No stored language can be read: the device's language is the player's choice.
-  SelectLanguage(engine().localization, LanguageOfDevice(engine().localization, engine().application.systemLanguage));
-  if (engine::Text* message = errorMessage.get())
-    kit::Localize(message, DatabaseErrorTextId(cause));
+  SelectLanguage(engine().localization,
+                 LanguageOfDevice(engine().localization, engine().application.systemLanguage));
+  if (engine::Text* message = errorMessage.get()) kit::Localize(message, DatabaseErrorTextId(cause));
   if (engine::Text* note = errorNote.get()) {
     const std::string& aside = dbManager.DamagedAsidePath();
     note->gameObject()->SetActive(!aside.empty());
@@ -121,6 +122,7 @@ engine::Routine BootScene::UpdateDB() {
   }
   UpdateCollection();
   ApplyStoredEffects(*this);
+  ApplyStoredTextSize(engine(), dbManager);
   co_await engine::WaitForSeconds(0.4f);
   GetLanguage();
   GetAudio();
@@ -143,8 +145,9 @@ engine::Routine BootScene::Localization() {
   co_await engine::WaitUntil([&localization] { return localization.IsReady(); });
   // A language that could not be stored (read-only game data) still follows the device.
   const std::string stored = DBGetLanguage();
-  SelectLanguage(localization,
-                 stored == "-" ? LanguageOfDevice(localization, engine().application.systemLanguage) : stored);
+  SelectLanguage(localization, stored == "-"
+                                   ? LanguageOfDevice(localization, engine().application.systemLanguage)
+                                   : stored);
 }
 
 void BootScene::GetLanguage() {

@@ -20,7 +20,8 @@ struct OptionRow {
 }  // namespace
 
 bool EnsurePlayerOptionsTable(DbManager& db) {
-  return db.Execute("CREATE TABLE IF NOT EXISTS PlayerOptions (Name TEXT PRIMARY KEY NOT NULL, Value INTEGER NOT NULL)");
+  return db.Execute(
+      "CREATE TABLE IF NOT EXISTS PlayerOptions (Name TEXT PRIMARY KEY NOT NULL, Value INTEGER NOT NULL)");
 }
 
 int ReadPlayerOption(DbManager& db, std::string_view name, int fallback) {
@@ -36,10 +37,10 @@ int ReadPlayerOption(DbManager& db, std::string_view name, int fallback) {
 }
 
 bool WritePlayerOption(DbManager& db, std::string_view name, int value) {
-  return EnsurePlayerOptionsTable(db) &&
-         db.Execute("INSERT INTO PlayerOptions (Name, Value) VALUES (?, ?) "
-                    "ON CONFLICT(Name) DO UPDATE SET Value = excluded.Value",
-                    {std::string(name), value});
+  return EnsurePlayerOptionsTable(db) && db.Execute(
+                                             "INSERT INTO PlayerOptions (Name, Value) VALUES (?, ?) "
+                                             "ON CONFLICT(Name) DO UPDATE SET Value = excluded.Value",
+                                             {std::string(name), value});
 }
 
 }  // namespace game

@@ -43,6 +43,7 @@ engine::Text* AddText(engine::GameObject* parent, const std::string& name, const
   engine::GameObject* o = Node(parent, name, position, size);
   auto* t = o->AddComponent<engine::Text>(text);
   t->fontSize = look.size;
+  t->minFontSize = look.minSize;
   t->color = look.color;
   t->outlineWidth = look.outline;
   t->outlineColor = kOutline;

@@ -31,12 +31,16 @@ engine::Image* AddImage(engine::GameObject* parent, const std::string& name, con
 engine::Image* AddShade(engine::GameObject* parent, const std::string& name, engine::Color color,
                         bool blocksPointer);
 
+// The smallest size a text shrinks to before it wraps: still readable on a small phone.
+inline constexpr float kReadableTextSize = 22;
+
 struct TextLook {
   float size = 36;
   engine::Color color = kTextLight;
   float outline = 2.5f;
   engine::HAlign hAlign = engine::HAlign::Center;
   engine::VAlign vAlign = engine::VAlign::Middle;
+  float minSize = kReadableTextSize;
 };
 engine::Text* AddText(engine::GameObject* parent, const std::string& name, const std::string& text,
                       engine::Vec2 position, engine::Vec2 size, TextLook look = {});

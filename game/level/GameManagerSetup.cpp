@@ -6,8 +6,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
-#include "game/database/ItemNames.h"
 #include "game/boot/BootScene.h"
+#include "game/database/ItemNames.h"
 #include "game/kit/PanelFade.h"
 #include "game/level/GameManager.h"
 #include "game/level/Icon.h"
@@ -197,7 +197,13 @@ void GameManager::CreateIcons(std::vector<engine::Ref<engine::GameObject>>& mIco
     icon->id = i;
     icon->startX = cX[i];
     icon->startY = cY[i];
-    if (icon->label) icon->label->text = DisplayName(row, lang);
+    if (icon->label) {
+      icon->label->text = DisplayName(row, lang);
+      // A name under an outer slot stays on the screen, nearer the middle.
+      engine::Transform& t = icon->label->transform();
+      float halfScreen = engine::Canvas::kHeight * engine().screenWidth() / engine().screenHeight() / 2;
+      t.localPosition.x = NameShift(cX[i], t.Size().x, halfScreen);
+    }
     if (row.IsStart == 1 || levelDone) {
       obj->name = row.Label;
       Icon::ShowPicture(icon->icon.get(), row.Label);

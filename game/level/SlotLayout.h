@@ -15,4 +15,8 @@ SlotPositions TableLayout(int itemCount);
 // the last slot at the top. Empty for any other count.
 SlotPositions RingLayout(int itemCount);
 
+// How far the name under a slot at `slotX`, `width` wide, moves toward the middle to stay on
+// a screen reaching `halfWidth` to each side (0 where it fits as it is).
+float NameShift(float slotX, float width, float halfWidth);
+
 }  // namespace game

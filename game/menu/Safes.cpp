@@ -10,6 +10,7 @@
 #include "game/boot/GenericButtons.h"
 #include "game/kit/PanelFade.h"
 #include "game/kit/Sounds.h"
+#include "game/menu/CodeSlots.h"
 #include "game/menu/MenuManager.h"
 
 namespace game {
@@ -17,10 +18,10 @@ namespace {
 
 constexpr int kCodeDigits = 4;
 
-// Out to one side by a quarter, past the start to the other side at three quarters, back.
+// Out to one side, past the start to the other, and twice more ever less, then at rest.
 std::shared_ptr<const engine::KeyCurve> ShakeCurve() {
-  static const auto curve = std::make_shared<const engine::KeyCurve>(
-      std::vector<engine::KeyCurve::Key>{{0, 0}, {0.25f, 1}, {0.75f, -1}, {1, 0}});
+  static const auto curve = std::make_shared<const engine::KeyCurve>(std::vector<engine::KeyCurve::Key>{
+      {0, 0}, {0.125f, 1}, {0.375f, -1}, {0.625f, 0.6f}, {0.875f, -0.3f}, {1, 0}});
   return curve;
 }
 
@@ -85,6 +86,8 @@ void ButtonSafeCode::OnClick() {
 }
 
 void ButtonSafeCode::OnDisable() {
+  // A keypad closed mid-shake opens again at rest.
+  if (view) engine().tweens.Kill(view.get(), true);
   // The judging's routine stops with the keypad; what it was to do is done now.
   const Judging was = std::exchange(judging_, Judging::None);
   if (was == Judging::None) return;
@@ -104,11 +107,29 @@ engine::Routine ButtonSafeCode::RightCode() {
 
 engine::Routine ButtonSafeCode::WrongCode() {
   co_await engine::WaitForSeconds(kRightWait);
-  // The shake says "wrong"; with calm motion the cleared code says it alone.
-  if (view && !engine().motion.reduced) engine().tweens.MoveX(view.get(), 0.1f, 0.1f).SetEase(ShakeCurve());
+  // The shake says "wrong"; with calm motion the marked slots and the sound say it alone.
+  if (view && !engine().motion.reduced) {
+    float rest = view->transform().Position().x;
+    engine().tweens.MoveX(view.get(), rest + kShakeDistance, kShakeTime).SetEase(ShakeCurve());
+  }
+  if (codeText)
+    if (auto* slots = codeText->gameObject()->GetComponent<CodeSlots>()) slots->ShowWrong();
+  engine().audio.PlayOneShot(kSoundWrong);
   co_await engine::WaitForSeconds(kWrongWait - kRightWait);
   judging_ = Judging::None;
   if (codeText) codeText->text.clear();
+}
+
+void ButtonSafeDelete::Start() {
+  if (engine::Button* b = ButtonOf(this, btn)) b->onClick.AddListener(this, [this] { OnClick(); });
+}
+
+void ButtonSafeDelete::OnClick() {
+  if (!codeText) return;
+  std::string& text = codeText->text;
+  if (text.empty() || text.size() >= kCodeDigits) return;
+  text.pop_back();
+  engine().audio.PlayOneShot(kSoundKey);
 }
 
 void ButtonSafeClaim::Start() {

@@ -36,6 +36,9 @@ class ButtonSafeCode : public engine::Behaviour {
  public:
   static constexpr float kRightWait = 0.6f;
   static constexpr float kWrongWait = 0.7f;
+  // The wrong code's shake: long and wide enough to be seen, a few swings dying away.
+  static constexpr float kShakeTime = 0.4f;
+  static constexpr float kShakeDistance = 0.25f;  // world units
   engine::Ref<engine::Text> codeText;  // the digits typed so far, shared by all keys
   engine::Ref<engine::Button> btn;
   engine::Ref<engine::GameObject> view;         // the keypad box, shaken on a wrong code
@@ -51,6 +54,15 @@ class ButtonSafeCode : public engine::Behaviour {
   engine::Routine RightCode();
   engine::Routine WrongCode();
   Judging judging_ = Judging::None;  // on the key whose tap completed the code
+};
+
+// The keypad's delete key: takes back the last digit typed, never one being judged.
+class ButtonSafeDelete : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Text> codeText;
+  engine::Ref<engine::Button> btn;
+  void Start() override;
+  void OnClick();
 };
 
 // The claim button of an opened safe.

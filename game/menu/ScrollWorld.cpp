@@ -13,12 +13,8 @@ void ScrollWorld::OnEnable() { Build(); }
 void ScrollWorld::Build() {
   BootScene* boot = BootScene::Instance();
   if (!boot || boot->world < 0 || !rect || !canvasPage) return;
-  // Children go at once, not at the end of the frame: the new notes take their places now.
-  while (canvasPage->childCount() > 0) {
-    engine::GameObject* note = canvasPage->GetChild(canvasPage->childCount() - 1);
-    note->SetParent(nullptr, false);
-    engine().Destroy(note);
-  }
+  Clear(canvasPage.get());
+  Clear(canvasNumbers.get());
   int count = static_cast<int>(boot->DBGetLevel().size());
   int current = boot->DBGetCurrentLevel();
   // A generator of its own for this build, seeded from the run's (reproducible with --seed).
@@ -31,6 +27,7 @@ void ScrollWorld::Build() {
     engine::Vec3 at = pin->transform().Position();
     if (i > current) {
       button->SetInteractable(false);
+      ShowLockedNumber(name, at.x, at.y, at.z);
     } else {
       button->SetInteractable(true);
       if (engine::Image* image = button->image()) image->sprite = "game/pinezka_blue";
@@ -45,15 +42,19 @@ void ScrollWorld::Build() {
   }
 }
 
-void ScrollWorld::ShowMapPage(const std::string& id, const std::string& image, float x, float y, float z) {
-  if (!canvasPage) return;
-  engine::GameObject* note = canvasPage->AddChild("page" + id);
-  auto* picture = note->AddComponent<engine::Image>("game/" + image);
-  picture->raycastTarget = false;
-  picture->SetNativeSize();
-  note->transform().localScale = {1, 1, 1};
+void ScrollWorld::Clear(engine::GameObject* layer) {
+  if (!layer) return;
+  // Children go at once, not at the end of the frame: the new notes take their places now.
+  while (layer->childCount() > 0) {
+    engine::GameObject* note = layer->GetChild(layer->childCount() - 1);
+    note->SetParent(nullptr, false);
+    engine().Destroy(note);
+  }
+}
 
-  engine::GameObject* number = canvasPage->AddChild("pageText" + id);
+engine::Text* ScrollWorld::AddNumber(const std::string& id, float x, float y, float z, float drop) {
+  engine::GameObject* layer = canvasNumbers ? canvasNumbers.get() : canvasPage.get();
+  engine::GameObject* number = layer->AddChild("pageText" + id);
   number->transform().SetSize({80, 40});
   number->transform().pivot = {0.5f, 1};  // the number hangs below its point
   auto* text = number->AddComponent<engine::Text>(id);
@@ -64,9 +65,27 @@ void ScrollWorld::ShowMapPage(const std::string& id, const std::string& image, f
   text->fontSize = kNumberSize;
   text->hAlign = engine::HAlign::Center;
   text->vAlign = engine::VAlign::Top;
+  number->transform().SetPosition({x, y - drop, z});
+  return text;
+}
+
+void ScrollWorld::ShowLockedNumber(const std::string& id, float x, float y, float z) {
+  engine::Text* text = AddNumber(id, x, y, z, kLockedNumberDrop);
+  text->color = engine::Color::Hex(0xfff4dc);
+  text->outlineWidth = 3;
+  text->outlineColor = engine::Color::Hex(0x2a1a3a);
+}
+
+void ScrollWorld::ShowMapPage(const std::string& id, const std::string& image, float x, float y, float z) {
+  if (!canvasPage) return;
+  engine::GameObject* note = canvasPage->AddChild("page" + id);
+  auto* picture = note->AddComponent<engine::Image>("game/" + image);
+  picture->raycastTarget = false;
+  picture->SetNativeSize();
+  note->transform().localScale = {1, 1, 1};
 
   note->transform().SetPosition({x, y - kNoteDrop, z});
-  number->transform().SetPosition({x, y - kNumberDrop, z});
+  AddNumber(id, x, y, z, kNumberDrop);
 }
 
 void ScrollWorld::Expand(engine::GameObject* h, float time, float scaleMax, float scaleMin) {

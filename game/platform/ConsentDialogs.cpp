@@ -24,13 +24,15 @@ void ConsentDialogs::Build(GameObject* canvas) {
   consent_ = consent.layer;
   GameObject* card = consent.card;
   AddText(card, "consentText", "consentText", {0, 70}, {500, 260}, 30);
-  AddText(card, "consentNote", "consentNote", {0, -100}, {500, 40}, 24, Color::Hex(0x7a5a3a));
+  // Two lines' room: a longer language wraps rather than shrinks out of reading.
+  AddText(card, "consentNote", "consentNote", {0, -104}, {540, 70}, 24, Color::Hex(0x7a5a3a));
   AddButton(card, "btnConsentManage", "ui/btn_blue", "consentManage", {-140, -210}, {276, 120},
             [this] { AnswerConsent(ConsentFormChoice::ManageOptions); });
   AddButton(card, "btnConsentAgree", "ui/btn_green", "consentAgree", {140, -210}, {276, 120},
             [this] { AnswerConsent(ConsentFormChoice::Agree); });
 
-  Dialog privacy = AddDialog(canvas, "privacyOptions", "privacyCard", "privacyTitle");
+  // Its ribbon leaves the corner to the close button.
+  Dialog privacy = AddDialog(canvas, "privacyOptions", "privacyCard", "privacyTitle", 440);
   privacy_ = privacy.layer;
   card = privacy.card;
   AddText(card, "privacyText", "privacyText", {0, 90}, {520, 220}, 30);
@@ -40,7 +42,7 @@ void ConsentDialogs::Build(GameObject* canvas) {
             [this] { AnswerPrivacy(false); });
   AddButton(card, "btnPrivacyAllow", "ui/btn_green", "privacyAllow", {140, -210}, {276, 120},
             [this] { AnswerPrivacy(true); });
-  AddIconButton(card, "btnPrivacyClose", "ui/btn_close", {270, 260}, {128, 132},
+  AddIconButton(card, "btnPrivacyClose", "ui/btn_close", {282, 290}, {96, 99},
                 [this] { AnswerPrivacy(std::nullopt); });
 }
 

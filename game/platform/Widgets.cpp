@@ -55,16 +55,16 @@ Button* AddButton(GameObject* parent, const std::string& name, const std::string
 }
 
 Dialog AddDialog(GameObject* canvas, const std::string& name, const std::string& cardName,
-                 const std::string& titleId) {
+                 const std::string& titleId, float ribbonWidth) {
   GameObject* layer = AddLayer(canvas, name, Color::Hex(0x0c0816, 0.7f));
   GameObject* card = AddImage(layer, cardName, "ui/panel_medium", {0, 0})->gameObject();
-  AddRibbon(card, titleId, {0, 290});
+  AddRibbon(card, titleId, {0, 290}, ribbonWidth);
   return {layer, card};
 }
 
-void AddRibbon(GameObject* parent, const std::string& titleId, Vec2 position) {
-  Image* ribbon = AddImage(parent, "ribbon", "ui/ribbon", position, {560, 120});
-  Text* text = AddText(ribbon->gameObject(), "title", titleId, {0, 6}, {440, 70}, 42, Color::White());
+void AddRibbon(GameObject* parent, const std::string& titleId, Vec2 position, float width) {
+  Image* ribbon = AddImage(parent, "ribbon", "ui/ribbon", position, {width, 120});
+  Text* text = AddText(ribbon->gameObject(), "title", titleId, {0, 6}, {width - 120, 70}, 42, Color::White());
   text->outlineWidth = 3;
   text->wrap = false;
 }

@@ -34,7 +34,8 @@ engine::Button* AddButton(engine::GameObject* parent, const std::string& name, c
 engine::Button* AddIconButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                               engine::Vec2 position, engine::Vec2 size, std::function<void()> onClick);
 // A red ribbon with a title, as dialog header.
-void AddRibbon(engine::GameObject* parent, const std::string& titleId, engine::Vec2 position);
+void AddRibbon(engine::GameObject* parent, const std::string& titleId, engine::Vec2 position,
+               float width = 560);
 
 // A dialog: a dimmed layer `name` (starts hidden) holding a parchment card `cardName` headed by
 // the ribbon `titleId`.
@@ -43,7 +44,7 @@ struct Dialog {
   engine::GameObject* card;
 };
 Dialog AddDialog(engine::GameObject* canvas, const std::string& name, const std::string& cardName,
-                 const std::string& titleId);
+                 const std::string& titleId, float ribbonWidth = 560);
 
 // Shows a layer: activates it and fades it in while its first child settles from 0.9 scale.
 void ShowLayer(engine::GameObject* layer);

@@ -4,11 +4,35 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectLayout.h"
+#include "game/sandbox/BoardArea.h"
 #include "game/sandbox/SandboxIcon.h"
 #include "game/sandbox/SandboxManager.h"
 #include "game/sandbox/SandboxTap.h"
 
 namespace game {
+namespace {
+
+engine::Rect WorldRect(const engine::GameObject& o) {
+  return engine::MapRect(o.transform().LocalToWorld(), o.transform().LocalRect());
+}
+
+// How far the icon's pictures and name reach from its position.
+IconReach ReachOf(const engine::GameObject& icon) {
+  engine::Vec3 at = icon.transform().Position();
+  IconReach reach;
+  for (const engine::Graphic* g : icon.GetComponentsInChildren<engine::Graphic>()) {
+    engine::Rect r = WorldRect(*g->gameObject());
+    reach.left = std::max(reach.left, at.x - r.x);
+    reach.right = std::max(reach.right, r.x + r.w - at.x);
+    reach.below = std::max(reach.below, at.y - r.y);
+    reach.above = std::max(reach.above, r.y + r.h - at.y);
+  }
+  return reach;
+}
+
+}  // namespace
 
 void SandboxMove::TakeFromShelf(const std::string& slotName, engine::Vec2 at) {
   if (icon) return;
@@ -53,10 +77,12 @@ void SandboxMove::Hold() {
   held->transform().SetPosition({mousePos.x, mousePos.y, 0});
 }
 
-void SandboxMove::Settle(engine::GameObject* held) {
+bool SandboxMove::Settle(engine::GameObject* held) {
   if (auto* selected = held->GetComponent<SandboxIcon>()) selected->isSelected = true;
   if (auto* body = held->GetComponent<engine::Rigidbody2D>()) body->simulated = true;
-  if (held->transform().Position().y < SandboxManager::kShelfLine) held->engine().Destroy(held);
+  if (held->transform().Position().y >= SandboxManager::kShelfLine) return false;
+  held->engine().Destroy(held);
+  return true;
 }
 
 void SandboxMove::Release() {
@@ -71,11 +97,28 @@ void SandboxMove::Release() {
     tap->OnBoardTap(tapped);
   } else if (engine::GameObject* held = icon.get()) {
     if (tap && held == tap->selected()) tap->LetGo();
-    Settle(held);
+    if (!Settle(held)) KeepOnBoard(held);
   }
   icon = nullptr;
   pressOnBoard_ = false;
   if (scrollRect) scrollRect->SetEnabled(true);
+}
+
+void SandboxMove::KeepOnBoard(engine::GameObject* held) {
+  engine::Vec2 topLeft = engine().ScreenToWorld({0, 0});
+  engine::Vec2 bottomRight = engine().ScreenToWorld(
+      {static_cast<float>(engine().screenWidth()), static_cast<float>(engine().screenHeight())});
+  float top = topLeft.y;
+  for (const auto& o : boardTop)
+    if (o && o->activeInHierarchy()) top = std::min(top, WorldRect(*o).y);
+  engine::Rect board{topLeft.x, SandboxManager::kShelfLine, bottomRight.x - topLeft.x,
+                     top - SandboxManager::kShelfLine};
+  std::vector<engine::Rect> controls;
+  for (const auto& o : boardControls)
+    if (o && o->activeInHierarchy()) controls.push_back(WorldRect(*o));
+  engine::Vec3 at = held->transform().Position();
+  engine::Vec2 rest = RestingPlace({at.x, at.y}, ReachOf(*held), board, controls);
+  held->transform().SetPosition({rest.x, rest.y, at.z});
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 // Dragging on the sandbox board: a board icon is picked up where the press lies on the
 // board and follows the pointer; a shelf slot lifted out of the shelf puts a new icon under
-// the pointer. Released over the shelf, the held icon leaves the board.
+// the pointer. Released over the shelf, the held icon leaves the board; released anywhere
+// else, it comes to rest wholly on the board, clear of the controls.
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -18,6 +20,10 @@ class SandboxMove : public engine::Behaviour {
   engine::Vec2 mousePos{0, 0};           // pointer in world units, while held
   engine::Ref<engine::GameObject> icon;  // the board icon being dragged
   engine::Ref<engine::ScrollView> scrollRect;
+  // What bounds the board from above (top bar, tool row) and the controls standing on it
+  // (the clear button).
+  std::vector<engine::Ref<engine::GameObject>> boardTop;
+  std::vector<engine::Ref<engine::GameObject>> boardControls;
 
   static SandboxMove* Instance() { return instance_; }
   // A shelf slot named `slotName` was lifted at world point `at`: a new icon follows the
@@ -31,12 +37,14 @@ class SandboxMove : public engine::Behaviour {
   // Follows the pointer: pick up, hold, release.
   void Update() override;
   // Lets `icon` go on the board as a release does: it may craft with what it meets, and
-  // over the shelf it leaves the board.
-  static void Settle(engine::GameObject* icon);
+  // over the shelf it leaves the board (true).
+  static bool Settle(engine::GameObject* icon);
 
  private:
   void Hold();
   void Release();
+  // Moves a released icon to the nearest place wholly on the board and off the controls.
+  void KeepOnBoard(engine::GameObject* held);
   static inline SandboxMove* instance_ = nullptr;
   bool pressOnBoard_ = false;  // the press began on the board, not on a control or the shelf
   engine::Vec3 pickedAt_{0, 0, 0};  // where the held icon stood when it was picked up

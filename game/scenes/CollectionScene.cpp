@@ -143,12 +143,14 @@ ItemCard* BuildItemCard(engine::GameObject* canvas) {
   engine::Image* shade = AddShade(root, "cardShade", engine::Color{0, 0, 0, 0.6f}, true);
   shade->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(card, [card] { card->Close(); });
 
-  engine::GameObject* body = AddParchment(root, "cardBody", {0, 10}, {600, 780})->gameObject();
-  AddImage(body, "cardRibbon", "ui/ribbon", {0, 352}, {560, 120});
+  // Wide enough for three ingredients, a result and their signs with every name readable.
+  engine::GameObject* body = AddParchment(root, "cardBody", {0, 10}, {660, 780})->gameObject();
+  // The ribbon leaves the corner to the close button.
+  AddImage(body, "cardRibbon", "ui/ribbon", {0, 352}, {460, 120});
   AddImage(body, "cardGlow", "game/stroke", {0, 190}, {280, 280});
   engine::Image* picture = AddImage(body, "cardPicture", "game/blank", {0, 190}, {210, 210});
   picture->preserveAspect = true;
-  engine::Text* name = AddText(body, "cardName", "", {0, 358}, {460, 72}, {44});
+  engine::Text* name = AddText(body, "cardName", "", {0, 358}, {370, 72}, {44});
   auto* item = body->AddComponent<ItemCollection>();
   item->SetViews(picture, name);
   card->item = item;
@@ -158,25 +160,28 @@ ItemCard* BuildItemCard(engine::GameObject* canvas) {
   AddImage(body, "cardRule", "ui/progress_fill", {0, -80}, {440, 6})->color.a = 0.35f;
   AddText(body, "cardRecipeTitle", Localized("cardRecipe"), {0, -112}, {440, 48}, OnParchment(28));
 
-  engine::GameObject* recipe = Node(body, "cardRecipe", {0, -222}, {560, 170});
+  engine::GameObject* recipe = Node(body, "cardRecipe", {0, -222}, {620, 170});
+  // A name may reach under the signs beside its picture, never under a neighbour's picture.
+  card->itemWidth = 126;
+  card->signWidth = 38;
   for (size_t i = 0; i < card->ingredients.size(); ++i) {
     engine::GameObject* slot = Node(recipe, "ingredient" + std::to_string(i + 1), {}, {128, 160});
-    card->ingredients[i] = AddItemView(slot, 104, 76, -70, {136, 44}, 21);
+    card->ingredients[i] = AddItemView(slot, 104, 76, -78, {164, 62}, 22);
     for (engine::GameObject* part : slot->children()) part->transform().localPosition.y += 16;
     if (i + 1 < card->ingredients.size())
       card->plusSigns[i] =
-          AddImage(recipe, "plus" + std::to_string(i + 1), "ui/icon_plus", {}, {40, 40})->gameObject();
+          AddImage(recipe, "plus" + std::to_string(i + 1), "ui/icon_plus", {}, {34, 34})->gameObject();
   }
-  card->equalsSign = AddImage(recipe, "equals", "ui/icon_equals", {}, {40, 40})->gameObject();
+  card->equalsSign = AddImage(recipe, "equals", "ui/icon_equals", {}, {34, 34})->gameObject();
   engine::GameObject* made = Node(recipe, "recipeResult", {}, {128, 160});
-  card->result = AddItemView(made, 104, 76, -70, {136, 44}, 21);
+  card->result = AddItemView(made, 104, 76, -78, {164, 62}, 22);
   for (engine::GameObject* part : made->children()) part->transform().localPosition.y += 16;
   card->recipe = recipe;
   card->noRecipe =
       AddText(body, "cardNoRecipe", Localized("cardNoRecipe"), {0, -210}, {500, 100}, OnParchment(28))
           ->gameObject();
 
-  engine::Button* close = AddButton(body, "btnCardClose", "ui/btn_close", {262, 372}, {88, 90});
+  engine::Button* close = AddButton(body, "btnCardClose", "ui/btn_close", {292, 372}, {88, 90});
   close->onClick.AddListener(card, [card] { card->Close(); });
   return card;
 }

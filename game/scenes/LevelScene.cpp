@@ -35,7 +35,11 @@ engine::GameObject* BuildIconTemplate(engine::GameObject* canvas) {
   engine::Image* picture =
       AddImage(t, "icon", "", {0, 0}, {GameManager::kMarkerSize, GameManager::kMarkerSize});
   picture->color.a = 0;  // a slot still to craft shows its marker through the icon
-  AddText(t, "label", "", {0, -66}, {170, 40}, {24});
+  // A long name wraps at the readable size and its first line rises over the picture's
+  // foot, so the name never reaches down into the slot below.
+  engine::Text* label = AddText(t, "label", "", {0, -49}, {176, 66}, {24});
+  label->vAlign = engine::VAlign::Bottom;
+  label->lineSpacing = 0.9f;
   t->SetActive(false);
   return t;
 }
@@ -227,7 +231,8 @@ void BuildExitPanel(engine::GameObject* canvas, LevelView& view, engine::Button*
   view.canvasExit = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
-  AddParchment(p, "parchment", {0, 0}, {580, 460});
+  // Tall enough that the lower button keeps clear of the bottom frame.
+  AddParchment(p, "parchment", {0, -25}, {580, 540});
   AddText(p, "title", Localized("leaveTitle"), {0, 140}, {520, 80}, OnParchment(48));
   AddText(p, "text", Localized("leaveText"), {0, 60}, {500, 70}, OnParchment(30));
   engine::Button* stay = AddWideButton(p, "btnContinue", "green", {0, -50}, 380, Localized("continue"));

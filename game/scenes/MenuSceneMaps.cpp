@@ -80,6 +80,7 @@ void BuildMap(engine::GameObject* parent, MenuView& menu, const World& w, engine
     int level = boot->DBGetSafeUnlockLevel(id);
     if (level >= 1 && level <= count) AddSafePin(rect, id, spots[level - 1], codePanel);
   }
+  builder->canvasNumbers = Stretched(rect, "canvasNumbers");  // over every pin, safes' too
   view->SetActive(false);
 }
 

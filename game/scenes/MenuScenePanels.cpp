@@ -2,6 +2,7 @@
 // reward and the settings.
 #include "engine/Engine.h"
 #include "game/boot/GenericButtons.h"
+#include "game/menu/CodeSlots.h"
 #include "game/menu/DailyReward.h"
 #include "game/menu/MenuButtons.h"
 #include "game/menu/MenuManager.h"
@@ -17,21 +18,42 @@ using namespace kit;
 
 constexpr engine::Color kDisplayGreen = engine::Color::Hex(0x9dffb0);
 
-// The framed four-digit screen of the safes.
+// The framed four-digit screen of the safes: the code text itself is not drawn, each of its
+// digits stands over its own underline.
 engine::Text* AddCodeScreen(engine::GameObject* parent, const std::string& textName, Vec2 position) {
+  static constexpr float kPlaceX[CodeSlots::kPlaces] = {-129, -43, 43, 129};
   engine::GameObject* screen =
       AddImage(parent, "display", "safe/display", position, {420, 110})->gameObject();
-  return AddText(screen, textName, "", {0, 4}, {380, 80}, {64, kDisplayGreen, 0});
+  engine::Text* code = AddText(screen, textName, "", {0, 4}, {380, 80}, {64, kDisplayGreen, 0});
+  code->color.a = 0;
+  auto* slots = code->gameObject()->AddComponent<CodeSlots>();
+  slots->source = code;
+  slots->color = kDisplayGreen;
+  for (int i = 0; i < CodeSlots::kPlaces; ++i)
+    slots->places[i] =
+        AddText(screen, "digit" + std::to_string(i), "", {kPlaceX[i], 6}, {84, 80}, {64, kDisplayGreen, 0});
+  return code;
+}
+
+// The keypad's delete key, in the place a phone's keypad has it.
+void AddDeleteKey(engine::GameObject* keypad, engine::Text* typed, Vec2 position) {
+  engine::Button* key = AddButton(keypad, "btnKeypadDelete", "safe/key", position, {116, 116});
+  AddImage(key->gameObject(), "icon", "ui/icon_delete", {0, 4}, {64, 64});
+  auto* del = key->gameObject()->AddComponent<ButtonSafeDelete>();
+  del->codeText = typed;
 }
 
 void BuildClaimPanel(engine::GameObject* canvas, engine::FadingPanel*& claimPanel) {
   engine::FadingPanel* panel = AddClaimDialog(canvas, "canvasClaim");
   claimPanel = panel;
   engine::GameObject* p = panel->gameObject();
-  engine::Image* rays = AddImage(p, "lightEffect", "ui/light_rays", {0, 120}, {600, 600});
-  rays->color.a = 0.85f;
+  // A panel of its own, so the world cards below never show through the reward.
+  AddParchment(p, "parchment", {0, 40}, {640, 760});
+  engine::Image* ribbon = AddImage(p, "ribbon", "ui/ribbon", {0, 410}, {560, 120});
+  AddLabel(ribbon->gameObject(), "title", "safeOpened", {0, 6}, {480, 70}, {46});
+  engine::Image* rays = AddImage(p, "lightEffect", "ui/light_rays", {0, 120}, {520, 520});
+  rays->color.a = 0.6f;
   p->AddComponent<ClaimLight>()->lightEffect = rays;
-  AddLabel(p, "title", "safeOpened", {0, 390}, {640, 90}, {60, kGold, 4});
   AddImage(p, "safeOpen", "safe/safe_open_big", {0, 120}, {260, 260});
   engine::Image* pill = AddImage(p, "rewardPill", "ui/pill", {0, -90}, {240, 76});
   pill->sliceLeft = pill->sliceRight = 36;
@@ -69,18 +91,19 @@ void BuildKeypad(engine::GameObject* canvas, engine::Button* safeButton) {
 
   static constexpr const char* kKeys[4][3] = {
       {"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"", "0", ""}};
+  auto keyAt = [](int row, int col) { return Vec2{-138.f + col * 138, 90.f - row * 128}; };
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 3; ++col) {
       std::string digit = kKeys[row][col];
       if (digit.empty()) continue;
-      engine::Button* key =
-          AddButton(keypad, digit, "safe/key", {-138.f + col * 138, 90.f - row * 128}, {116, 116}, digit, 52);
+      engine::Button* key = AddButton(keypad, digit, "safe/key", keyAt(row, col), {116, 116}, digit, 52);
       auto* code = key->gameObject()->AddComponent<ButtonSafeCode>();
       code->codeText = typed;
       code->view = keypad;
       code->parentView = panel;
       code->canvasClaim = claimPanel;
     }
+  AddDeleteKey(keypad, typed, keyAt(3, 2));
   AddCloseButton(p, "btnKeypadClose", panel, {280, 430});
   if (safeButton) safeButton->gameObject()->AddComponent<ButtonShowCanvas>()->canvas = panel;
 }
@@ -124,7 +147,8 @@ void BuildSettingsPanel(engine::GameObject* canvas, MenuView& menu, engine::Butt
   menu.canvasSettings = built.canvasSettings;
   menu.sound = built.sound;
   menu.languageMarks = built.languageMarks;
-  if (settingsButton) settingsButton->gameObject()->AddComponent<ButtonShowCanvas>()->canvas = built.canvasSettings;
+  if (settingsButton)
+    settingsButton->gameObject()->AddComponent<ButtonShowCanvas>()->canvas = built.canvasSettings;
 }
 
 }  // namespace game::menu_layout

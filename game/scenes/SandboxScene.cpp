@@ -51,7 +51,10 @@ engine::GameObject* BuildIconTemplate(engine::GameObject* canvas) {
   glow->raycastTarget = false;
   engine::Image* picture = AddImage(t, "img", "", {0, 18}, {100, 100});
   picture->raycastTarget = false;
-  engine::Text* name = AddText(t, "label", "", {0, -48}, {170, 36}, {24});
+  // Room for a long name on two lines at the readable size.
+  engine::Text* name = AddText(t, "label", "", {0, -60}, {170, 60}, {24});
+  name->vAlign = engine::VAlign::Top;
+  name->lineSpacing = 0.9f;
   t->AddComponent<ItemCollection>()->SetViews(picture, name);
   t->SetActive(false);
   return t;
@@ -71,7 +74,10 @@ engine::GameObject* BuildColumnTemplate(engine::GameObject* content) {
     engine::Image* icon = AddImage(column, "icon_" + which, "game/blank", {0, y}, {96, 96});
     icon->raycastTarget = true;
     icon->gameObject()->AddComponent<ShelfSlot>();
-    engine::Text* title = AddText(column, "title_" + which, "", {0, y - 66}, {146, 32}, {22});
+    // A long name takes a second line over the picture's foot, keeping off the row below.
+    engine::Text* title = AddText(column, "title_" + which, "", {0, y - 50}, {kColumnWidth, 64}, {22});
+    title->vAlign = engine::VAlign::Bottom;
+    title->lineSpacing = 0.9f;
     return std::tuple{icon, title, plate};
   };
   auto [iconTop, titleTop, plateTop] = slot("top", kTopRowY - kViewMid);
@@ -249,7 +255,8 @@ void BuildExitPanel(engine::GameObject* canvas, SandboxView& view, engine::Butto
   view.canvasExit = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", kDim, true);
-  AddParchment(p, "parchment", {0, 0}, {580, 520});
+  // Tall enough that the lower button keeps clear of the bottom frame.
+  AddParchment(p, "parchment", {0, -25}, {580, 620});
   AddText(p, "title", Localized("sandboxLeaveTitle"), {0, 180}, {520, 80}, OnParchment(44));
   AddText(p, "text", Localized("sandboxLeaveText"), {0, 100}, {500, 70}, OnParchment(28));
   // The balance the player leaves with.
@@ -291,7 +298,7 @@ RecipeRow BuildRecipeRow(engine::GameObject* panel, const std::string& prefix, f
         ->raycastTarget = false;
     row.items[k] = AddImage(panel, prefix + "Item" + n, "game/blank", {x, y}, {size, size});
     row.items[k]->raycastTarget = false;
-    row.texts[k] = AddText(panel, prefix + "Txt" + n, "", {x, y - captionBelow}, {190, 36}, OnParchment(26));
+    row.texts[k] = AddText(panel, prefix + "Txt" + n, "", {x, y - captionBelow}, {200, 56}, OnParchment(26));
     if (k < 2)
       AddImage(panel, k == 0 ? "plus" : "equals", k == 0 ? "ui/icon_plus" : "ui/icon_equals", {x + 110, y},
                {46, 46})
@@ -314,6 +321,9 @@ void BuildSandboxScene(engine::Engine& engine) {
   engine::Text* coins = nullptr;
   engine::Button* exit = BuildTopBar(canvas, view, coins);
   BuildToolRow(canvas, view);
+  // A released icon rests below the tool row.
+  for (const char* name : {"btnHint", "btnBook", "progressFrame", "btnWatchAd"})
+    move.boardTop.emplace_back(canvas->Find(name));
 
   engine::FadingPanel* board = AddPanel(canvas, "board", true);
   board->blocksRaycasts = false;
@@ -323,6 +333,7 @@ void BuildSandboxScene(engine::Engine& engine) {
   BuildShelf(canvas, view, move);
   engine::Button* clear = AddButton(canvas, "btnClear", "sandbox/btn_clear", {285, kShelfTop + 62}, {96, 99});
   clear->gameObject()->AddComponent<ButtonClear>()->board = board;
+  move.boardControls.emplace_back(clear->gameObject());
 
   BuildResultPanel(canvas, view);
   BuildTipPanel(canvas, view);

@@ -3,11 +3,11 @@
 #include <cctype>
 
 #include "engine/Engine.h"
-
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/boot/SoundEffects.h"
 #include "game/kit/SceneKit.h"
+#include "game/menu/ButtonLargerText.h"
 #include "game/menu/SettingsButtons.h"
 
 namespace game {
@@ -19,7 +19,8 @@ using namespace kit;
 constexpr engine::Color kShade{0, 0, 0, 0.55f};
 constexpr float kButtonWidth = 460;
 constexpr float kLanguageStep = 240;
-constexpr float kLanguageRow = 440;  // from the first language button's centre to the last one's
+constexpr float kLanguageRow = 440;
+constexpr float kRibbonWidth = 440;  // from the first language button's centre to the last one's
 
 // A dimmed layer, a parchment body and a ribbon with the panel's title.
 engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& name, const std::string& title,
@@ -29,8 +30,9 @@ engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& na
   AddShade(root, name + "Shade", kShade, true);
   AddParchment(root, name + "Body", {0, bodyY}, bodySize);
   float top = bodyY + bodySize.y / 2;
-  AddImage(root, name + "Ribbon", "ui/ribbon", {0, top - 10}, {560, 120});
-  AddText(root, name + "Title", Localized(title), {0, top - 4}, {440, 72}, {44});
+  // A ribbon short enough to leave the corner to a close button.
+  AddImage(root, name + "Ribbon", "ui/ribbon", {0, top - 10}, {kRibbonWidth, 120});
+  AddText(root, name + "Title", Localized(title), {0, top - 4}, {kRibbonWidth - 90, 72}, {44});
   root->AddComponent<BackKeyClosesPanel>();
   return panel;
 }
@@ -49,7 +51,8 @@ ButtonLang* AddLanguageButton(engine::GameObject* root, const engine::Locale& lo
   std::string code = locale.code;
   for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   engine::Button* button = AddButton(root, "btnLang" + code, "ui/flag_" + locale.code, {x, 280}, {150, 110});
-  engine::Image* tick = AddImage(button->gameObject(), "selected" + code, "ui/icon_check", {62, -42}, {64, 64});
+  engine::Image* tick =
+      AddImage(button->gameObject(), "selected" + code, "ui/icon_check", {62, -42}, {64, 64});
   tick->color = engine::Color::Hex(0x2e9e3f);  // a green tick reads on the parchment
   mark = {locale.code, tick};
   AddText(root, "lang" + code, locale.name, {x, 196}, {220, 52}, OnParchment(32));
@@ -75,7 +78,7 @@ void BuildConsentPanel(engine::GameObject* parent, SettingsPanel& parts) {
   On<RODOPrivacy>(AddWideButton(root, "btnRODOPrivacy", "blue", {0, -254}, kButtonWidth,
                                 Localized("settingsPrivacyPolicy")));
   // A browser has no back key: the close button, or a tap beside the panel, closes it.
-  On<ButtonHideCanvas>(AddButton(root, "btnRODOClose", "ui/btn_close", {260, 344}, {88, 90}))->canvas =
+  On<ButtonHideCanvas>(AddButton(root, "btnRODOClose", "ui/btn_close", {268, 344}, {88, 90}))->canvas =
       parts.panelRODO;
   if (engine::GameObject* shade = root->FindDeep("panelRODOShade")) {
     auto* beside = shade->AddComponent<engine::Button>();
@@ -104,13 +107,21 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
         AddLanguageButton(root, locales[i], LanguageButtonX(i, locales.size()), parts.languageMarks[i]));
   for (ButtonLang* control : languageButtons) control->marks = parts.languageMarks;
 
-  // Music and effects side by side, each with its caption below.
-  parts.sound = AddButton(root, "sound", "ui/btn_music_on", {-130, 96}, {112, 116});
+  // Three switches side by side, each with its caption below: music, effects, larger text. A
+  // caption may take two lines, clear of the button below.
+  const float switchX[3] = {-200, 0, 200};
+  const char* captions[3][2] = {{"soundCaption", "settingsMusic"},
+                                {"effectsCaption", "settingsEffects"},
+                                {"largerTextCaption", "settingsLargerText"}};
+  parts.sound = AddButton(root, "sound", "ui/btn_music_on", {switchX[0], 104}, {112, 116});
   On<ButtonSound>(parts.sound);
-  AddText(root, "soundCaption", Localized("settingsMusic"), {-130, 18}, {240, 44}, OnParchment(30));
-  parts.btnEffects = AddButton(root, "btnEffects", "ui/btn_effects", {130, 96}, {112, 116});
+  parts.btnEffects = AddButton(root, "btnEffects", "ui/btn_effects", {switchX[1], 104}, {112, 116});
   On<ButtonEffects>(parts.btnEffects);
-  AddText(root, "effectsCaption", Localized("settingsEffects"), {130, 18}, {240, 44}, OnParchment(30));
+  On<ButtonLargerText>(
+      AddButton(root, "btnLargerText", "ui/btn_round_purple", {switchX[2], 104}, {112, 116}, "Aa", 46));
+  for (int i = 0; i < 3; ++i)
+    AddText(root, captions[i][0], Localized(captions[i][1]), {switchX[i], 22}, {190, 60}, OnParchment(28))
+        ->lineSpacing = 0.9f;
 
   On<ButtonPrivacy>(
       AddWideButton(root, "btnPrivacy", "blue", {0, -70}, kButtonWidth, Localized("settingsPrivacyPolicy")));
@@ -131,7 +142,7 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
           {36, kTextDark, 0, engine::HAlign::Left});
   ShowReduceMotion(reduceMotion, parent->engine().motion.reduced);
 
-  engine::Button* close = AddButton(root, "btnSettingsClose", "ui/btn_close", {270, 474}, {88, 90});
+  engine::Button* close = AddButton(root, "btnSettingsClose", "ui/btn_close", {272, 474}, {88, 90});
   On<ButtonHideCanvas>(close)->canvas = parts.canvasSettings;
 
   if (BootScene* boot = BootScene::Instance()) {

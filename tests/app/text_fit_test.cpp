@@ -189,5 +189,34 @@ TEST_F(TextFitTest, TextInItsPreferredHeightIsNotShrunk) {
   }
 }
 
+// A floor stops the shrinking: a long name takes a second line at the floor's size instead of
+// turning small, and one that cannot fit even so stays at the floor rather than below it.
+TEST_F(TextFitTest, ShrinkingStopsAtTheFloorAndWrapsInstead) {
+  struct Case {
+    Vec2 box;
+    float floor;
+    float atLeast, atMost;
+  };
+  const std::string name = "Ciasto na placuszki";
+  const Case cases[] = {
+      {{160, 66}, 22, 22, 24},  // two lines at 22 or more
+      {{160, 30}, 0, 4, 21},    // no floor: one short line shrinks it
+      {{160, 30}, 22, 22, 22},  // with one: held at the floor
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.box.y) + " high, floor " + std::to_string(c.floor));
+    TextStyle style;
+    style.size = 24;
+    style.minSize = c.floor;
+    auto fit = painter->FitText(name, c.box, style);
+    EXPECT_GE(fit.size, c.atLeast);
+    EXPECT_LE(fit.size, c.atMost);
+    if (c.box.y > 60) {
+      EXPECT_LE(fit.extent.y, c.box.y);
+      EXPECT_LE(fit.extent.x, c.box.x);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine::render

@@ -1,7 +1,10 @@
 // A collected entry opens its card: picture, name and description in the stored language and
 // the recipe that makes it. A blank entry opens nothing; beside the card or back closes it.
+#include "app/ScreenGeometry.h"
 #include "game/collection/ItemCard.h"
+#include "game/kit/SceneKit.h"
 #include "tests/collection/CollectionFixture.h"
+#include "tests/support/NameFit.h"
 
 namespace collection_test {
 namespace {
@@ -36,6 +39,30 @@ TEST_F(ItemCardTest, ShowsTheDescriptionAndRecipeInTheStoredLanguage) {
   EXPECT_TRUE(Shown("plus2")) << "three ingredients, two plus signs";
 }
 
+// Three ingredients, their signs and the result stand inside the card, and every name the
+// content has fits under its picture at the readable size.
+TEST_F(ItemCardTest, AThreeIngredientRecipeFitsTheCardWithEveryNameReadable) {
+  game_test::NameFitter fitter(*eng);
+  ASSERT_TRUE(fitter.ok());
+  OpenCollection("pl", {"apple", "pie", "fire", "anchor"});
+  Tap("letterS");
+  Tap("pie");
+  ASSERT_TRUE(CardShown());
+  Seconds(0.5f);
+  engine::Rect card = app::ScreenRectOf(*eng->FindActive("cardBody"));
+  for (const char* part :
+       {"ingredient1", "plus1", "ingredient2", "plus2", "ingredient3", "equals", "recipeResult"}) {
+    engine::GameObject* o = eng->FindActive(part);
+    ASSERT_NE(o, nullptr) << part;
+    engine::Rect r = app::ScreenRectOf(*o);
+    EXPECT_GE(r.x, card.x) << part << " leaves the card";
+    EXPECT_LE(r.x + r.w, card.x + card.w) << part << " leaves the card";
+  }
+  engine::GameObject* name = eng->FindActive("ingredient1")->FindDeep("name");
+  fitter.ExpectEveryNameFits(*name->GetComponent<engine::Text>(), game::kit::kReadableTextSize,
+                             "recipe name");
+}
+
 TEST_F(ItemCardTest, EnglishCardOfATwoIngredientRecipe) {
   OpenCollection("en", {"apple"});
   Tap("apple");
@@ -68,7 +95,7 @@ TEST_F(ItemCardTest, ATapBesideTheCardOrTheBackKeyClosesOnlyTheCard) {
   OpenCollection("en", {"apple"});
   Tap("apple");
   ASSERT_TRUE(CardShown());
-  Seconds(0.2f);  // faded in: a card still faint takes no tap
+  Seconds(0.2f);         // faded in: a card still faint takes no tap
   TapScreen({360, 30});  // above the card, on the dimmed layer
   Seconds(0.2f);
   EXPECT_FALSE(CardShown());

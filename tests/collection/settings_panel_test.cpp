@@ -1,7 +1,10 @@
 // The settings and consent panels on a scene of their own: language, music, privacy and
 // consent, each stored at once.
 #include "engine/ui/LocalizedText.h"
+#include "game/boot/TextSize.h"
+#include "game/database/PlayerOptions.h"
 #include "game/kit/PanelFade.h"
+#include "game/menu/ButtonLargerText.h"
 #include "game/menu/PrivacyPage.h"
 #include "game/menu/SettingsButtons.h"
 #include "tests/collection/CollectionFixture.h"
@@ -63,6 +66,31 @@ TEST_F(SettingsPanelTest, TheSoundButtonTogglesFromTheStoredValueNotItsLook) {
   EXPECT_TRUE(boot().DBGetSound());
   EXPECT_FLOAT_EQ(SoundOpacity(), 1);
   EXPECT_TRUE(eng->audio.IsMusicPlaying());
+}
+
+TEST_F(SettingsPanelTest, LargerTextSizesEveryTextAtOnceAndIsKeptForTheNextStart) {
+  OpenSettings();
+  auto* caption = eng->FindActive("soundCaption")->GetComponent<engine::Text>();
+  auto look = [&] { return eng->FindActive("btnLargerText")->GetComponent<engine::Image>()->color.a; };
+  const float base = caption->Style().size;
+  EXPECT_FLOAT_EQ(look(), game::ButtonLargerText::kOffOpacity);
+
+  Tap("btnLargerText");
+  EXPECT_FLOAT_EQ(caption->Style().size, base * game::kLargerTextScale);
+  EXPECT_EQ(game::ReadPlayerOption(boot().dbManager, game::kOptionLargerText, 0), 1);
+  EXPECT_FLOAT_EQ(look(), 1);
+  Tap("btnLargerText");
+  EXPECT_FLOAT_EQ(caption->Style().size, base);
+  EXPECT_EQ(game::ReadPlayerOption(boot().dbManager, game::kOptionLargerText, 1), 0);
+  EXPECT_FLOAT_EQ(look(), game::ButtonLargerText::kOffOpacity);
+
+  Tap("btnLargerText");
+  ASSERT_EQ(game::ReadPlayerOption(boot().dbManager, game::kOptionLargerText, 0), 1);
+  Restart();
+  OpenSettings();
+  EXPECT_EQ(game::ReadPlayerOption(boot().dbManager, game::kOptionLargerText, 0), 1);
+  EXPECT_FLOAT_EQ(eng->textScale, game::kLargerTextScale) << "the next start keeps it";
+  EXPECT_FLOAT_EQ(look(), 1);
 }
 
 TEST_F(SettingsPanelTest, TheStoredMusicOffShowsDimmedAtStart) {

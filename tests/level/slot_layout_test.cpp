@@ -47,7 +47,7 @@ TEST(SlotLayout, ElevenToSixteenItemsUseTheFixedTables) {
   };
   const Probe probes[] = {
       {11, 0, 0, 346},      {11, 10, -180, 336}, {12, 0, -2, -347}, {12, 6, -1, 338},
-      {13, 12, -180, -337}, {14, 7, -1, 338},    {15, 8, -69, 348}, {16, 15, -150, -327},
+      {13, 12, -180, -337}, {14, 7, -4, 348},    {15, 8, -71, 348}, {16, 15, -134, -346},
   };
   for (int n = 11; n <= 16; ++n) {
     game::SlotPositions p = game::TableLayout(n);

@@ -61,7 +61,7 @@ TEST_F(MenuTest, NotesCarryTheLevelNumberBelowThePin) {
   OpenMenu([](game::BootScene& b) { Done(b, 0, {1}); });
   Tap("world0");
   engine::GameObject* page = eng->FindActive("canvasPage");
-  engine::GameObject* number = page->Find("pageText2");
+  engine::GameObject* number = eng->FindActive("canvasNumbers")->Find("pageText2");
   ASSERT_NE(number, nullptr);
   auto* text = number->GetComponent<engine::Text>();
   EXPECT_EQ(text->text, "2");
@@ -78,7 +78,9 @@ TEST_F(MenuTest, AMapBuiltAgainReplacesItsNotes) {
   Tap("world0");
   Tap("btnBack");
   Tap("world0");
-  EXPECT_EQ(eng->FindActive("canvasPage")->childCount(), 2 * (3 + 1)) << "a picture and a number per note";
+  EXPECT_EQ(eng->FindActive("canvasPage")->childCount(), 3 + 1) << "a picture per note";
+  EXPECT_EQ(eng->FindActive("canvasNumbers")->childCount(), boot().DBGetLevelCount(0) + 1)
+      << "a number per pin, the current level's note and its yellow one each with their own";
 }
 
 TEST_F(MenuTest, EveryLevelHasItsPinOnTheRoadInOrder) {

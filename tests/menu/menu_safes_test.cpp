@@ -133,32 +133,83 @@ TEST_F(Safes, ARightCodeIsPaidWithTheOpeningAndLeavingTheKeypadWhileItIsJudgedLo
 }
 
 TEST_F(Safes, AWrongOrOpenedCodeShakesTheKeypadAndClears) {
-  OpenMenu([](game::BootScene& b) { b.DBSetCodeDone(1); });
+  OpenMenu([](game::BootScene& b) {
+    b.DBSetCodeDone(1);
+    b.DBSetSound(1);
+  });
   OpenKeypad();
   engine::GameObject* keypad = eng->FindActive("keypad");
   float rest = keypad->transform().Position().x;
   Type(Code(1));  // already open: counts as wrong
   EXPECT_FALSE(IsOpen(2));
   Seconds(0.55f);
+  EXPECT_EQ(Count(eng->audio.PlayedSounds(), "sounds/wrong"), 0) << "not before the judging ends";
   float most = rest, least = rest;
-  for (int i = 0; i < 9; ++i) {  // the 0.1 s shake after 0.6 s
+  for (int i = 0; i < 9; ++i) {  // the 0.1 s after 0.6 s: the shake has begun, the digits still show
     EXPECT_EQ(Typed().size(), 4u);
     Frames(1);
     most = std::max(most, keypad->transform().Position().x);
     least = std::min(least, keypad->transform().Position().x);
   }
-  EXPECT_GT(most, rest + 0.05f);
-  EXPECT_LT(least, rest - 0.05f);
   Frames(2);
   EXPECT_EQ(Typed(), "") << "cleared 0.7 s after the fourth digit";
+  for (int i = 0; i < 18; ++i) {  // the rest of the shake
+    Frames(1);
+    most = std::max(most, keypad->transform().Position().x);
+    least = std::min(least, keypad->transform().Position().x);
+  }
+  // Wide enough to be seen: a fifth of a key or more to each side.
+  EXPECT_GT(most, rest + 0.2f);
+  EXPECT_LT(least, rest - 0.2f);
   EXPECT_NEAR(keypad->transform().Position().x, rest, 1e-3);
+  EXPECT_EQ(Count(eng->audio.PlayedSounds(), "sounds/wrong"), 1) << "with the wrong sound";
   EXPECT_TRUE(Shown("canvasKeypad"));
   EXPECT_FALSE(Shown("canvasClaim"));
   EXPECT_EQ(boot().DBGetSafeCount(), 5);
   // A leading zero makes a number below every code.
   TypeDigits("0" + std::to_string(Code(3)).substr(1));
-  Seconds(0.8f);
+  Seconds(1.1f);
   EXPECT_FALSE(IsOpen(3));
+}
+
+// What the player sees of the code: each digit over its own underline, in red while judged wrong.
+TEST_F(Safes, TypedDigitsStandOnTheirPlacesAndTheDeleteKeyTakesTheLastBack) {
+  OpenMenu();
+  OpenKeypad();
+  auto shown = [&] {
+    std::string out;
+    for (int i = 0; i < 4; ++i) {
+      const std::string& digit =
+          eng->FindActive("digit" + std::to_string(i))->GetComponent<engine::Text>()->text;
+      out += digit.empty() ? "_" : digit;
+    }
+    return out;
+  };
+  TypeDigits("12");
+  EXPECT_EQ(shown(), "12__");
+  Tap("btnKeypadDelete");
+  EXPECT_EQ(Typed(), "1");
+  EXPECT_EQ(shown(), "1___");
+  Tap("btnKeypadDelete");
+  Tap("btnKeypadDelete");  // nothing left to take back
+  EXPECT_EQ(Typed(), "");
+  // The places line up under the code display's four underlines, left to right.
+  float last = -1e9f;
+  for (int i = 0; i < 4; ++i) {
+    float x = eng->FindActive("digit" + std::to_string(i))->transform().Position().x;
+    EXPECT_GT(x, last);
+    last = x;
+  }
+  int wrongCode = 1000;
+  while (boot().DBCheckCode(wrongCode) != 0) ++wrongCode;
+  std::string wrong = std::to_string(wrongCode);
+  TypeDigits(wrong);
+  Tap("btnKeypadDelete");  // the code is being judged: it stays whole
+  EXPECT_EQ(Typed(), wrong);
+  Seconds(0.62f);
+  auto* first = eng->FindActive("digit0")->GetComponent<engine::Text>();
+  EXPECT_EQ(first->text, wrong.substr(0, 1));
+  EXPECT_GT(first->color.r, first->color.g) << "a wrong code shows in red";
 }
 
 TEST_F(Safes, TwoSafesWithOneCodeOpenOneAtATime) {

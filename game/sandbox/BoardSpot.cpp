@@ -16,7 +16,7 @@ float NearestDistance(engine::Vec2 p, const std::vector<engine::Vec2>& taken) {
 }
 }  // namespace
 
-engine::Vec2 FreeBoardSpot(const BoardArea& area, const std::vector<engine::Vec2>& taken) {
+engine::Vec2 FreeBoardSpot(const SpotArea& area, const std::vector<engine::Vec2>& taken) {
   engine::Vec2 middle{(area.left + area.right) / 2, (area.bottom + area.top) / 2};
   std::vector<engine::Vec2> spots;
   int columns = std::max(0, static_cast<int>(std::floor((area.right - area.left) / kStep)));

@@ -7,7 +7,7 @@
 namespace game {
 
 // The part of the board icons may stand on (world units).
-struct BoardArea {
+struct SpotArea {
   float left = -2, right = 2, bottom = -1, top = 3;
 };
 
@@ -16,6 +16,6 @@ inline constexpr float kBoardIconClearance = 1.4f;
 
 // The spot nearest the area's middle at least kBoardIconClearance from every point of
 // `taken`; when the board is that full, the spot farthest from its nearest neighbour.
-engine::Vec2 FreeBoardSpot(const BoardArea& area, const std::vector<engine::Vec2>& taken);
+engine::Vec2 FreeBoardSpot(const SpotArea& area, const std::vector<engine::Vec2>& taken);
 
 }  // namespace game

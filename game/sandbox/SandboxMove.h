@@ -39,12 +39,12 @@ class SandboxMove : public engine::Behaviour {
   // Lets `icon` go on the board as a release does: it may craft with what it meets, and
   // over the shelf it leaves the board (true).
   static bool Settle(engine::GameObject* icon);
+  // Moves a released icon to the nearest place wholly on the board and off the controls.
+  void KeepOnBoard(engine::GameObject* held);
 
  private:
   void Hold();
   void Release();
-  // Moves a released icon to the nearest place wholly on the board and off the controls.
-  void KeepOnBoard(engine::GameObject* held);
   static inline SandboxMove* instance_ = nullptr;
   bool pressOnBoard_ = false;  // the press began on the board, not on a control or the shelf
   engine::Vec3 pickedAt_{0, 0, 0};  // where the held icon stood when it was picked up

@@ -79,14 +79,16 @@ void SandboxTap::OnShelfTap(const std::string& slotName, engine::Vec2 slotWorld)
     auto it = std::find_if(landing_.begin(), landing_.end(),
                            [&](engine::Vec2 p) { return p.x == spot.x && p.y == spot.y; });
     if (it != landing_.end()) landing_.erase(it);
-    if (handle) SandboxMove::Settle(handle.get());
+    if (!handle || SandboxMove::Settle(handle.get())) return;
+    // A crowded board may leave only a spot by a control standing on it.
+    if (SandboxMove* move = SandboxMove::Instance()) move->KeepOnBoard(handle.get());
   });
 }
 
 engine::Vec2 SandboxTap::FreeSpot() const {
   const engine::Engine& e = engine();
   float halfWidth = e.ScreenToWorld({static_cast<float>(e.screenWidth()), 0}).x;
-  BoardArea area{-halfWidth + kSide, halfWidth - kSide, SandboxManager::kShelfLine + kAboveShelf,
+  SpotArea area{-halfWidth + kSide, halfWidth - kSide, SandboxManager::kShelfLine + kAboveShelf,
                  kToolRowBottom - kBelowToolRow};
   std::vector<engine::Vec2> taken = landing_;
   if (SandboxManager* manager = SandboxManager::Instance(); manager && manager->board)

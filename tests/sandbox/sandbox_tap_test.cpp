@@ -75,7 +75,7 @@ TEST_F(SandboxTapTap, TappingTheSelectedIconOrTheEmptyBoardOrDraggingItLetsItGo)
 }
 
 TEST(BoardSpot, TheMiddleFirstThenTheNearestClearSpotThenTheRoomiest) {
-  game::BoardArea area{-2, 2, -1, 3};
+  game::SpotArea area{-2, 2, -1, 3};
   EXPECT_NEAR(game::FreeBoardSpot(area, {}).x, 0, 1e-5);
   EXPECT_NEAR(game::FreeBoardSpot(area, {}).y, 1, 1e-5);
   engine::Vec2 next = game::FreeBoardSpot(area, {{0, 1}});

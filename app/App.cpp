@@ -160,7 +160,10 @@ int Run::Start() {
     engine_->application.systemLanguage = DeviceLanguage();  // headless runs stay reproducible
   engine_->application.systemReducedMotion =
       options_.systemReducedMotion || (!options_.headless && DeviceAsksForLessMotion());
-  if (options_.date) engine_->clock.SetToday(options_.date);
+  if (options_.date)
+    engine_->clock.Set(*options_.date);
+  else if (options_.headless)
+    engine_->clock.SetNow(engine_->clock.Now());  // from the start on, the clock follows game time
   if (!OpenScreen()) return 1;
   painter_ = std::make_unique<engine::render::SdlPainter>(screen_->renderer(), engine_->resources);
   // A headless run stays silent; the engine still records what it would have played.

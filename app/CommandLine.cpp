@@ -55,8 +55,8 @@ const std::map<std::string, Setter>& ValueFlags() {
        }},
       {"--date",
        [](AppOptions& o, const std::string& v) -> std::string {
-         o.date = engine::ParseDate(v);
-         return o.date ? "" : "--date wants a date as YYYY-MM-DD, for example 2024-03-01";
+         o.date = engine::ParseClockSetting(v);
+         return o.date ? "" : "--date wants a date as YYYY-MM-DD, or with a time as YYYY-MM-DDTHH:MM[:SS], for example 2024-03-01T09:30";
        }},
       {"--seed",
        [](AppOptions& o, const std::string& v) -> std::string {
@@ -144,7 +144,7 @@ std::string UsageText() {
   --headless                 draw offscreen, no window; every frame is 1/60 s
   --data-dir DIR             private storage: working database, screenshots
   --content DIR              the built content folder (default: next to the executable)
-  --date YYYY-MM-DD          what the game takes as today
+  --date YYYY-MM-DD[THH:MM[:SS]]  what the game takes as today and as the clock
   --seed N                   seed of every random draw (N >= 1)
   --system-language CODE     the device language the game sees (en, pl, ...)
   --system-reduced-motion    the device asks for reduced motion (the game's

@@ -15,7 +15,7 @@ struct AppOptions {
   bool headless = false;
   std::string dataDir;     // empty: the platform's private storage
   std::string contentDir;  // empty: the content folder next to the executable
-  std::optional<engine::LocalDate> date;
+  std::optional<engine::ClockSetting> date;
   uint64_t seed = 0;           // 0: seeded from the clock
   std::string systemLanguage;  // empty: the engine's default
   bool systemReducedMotion = false;  // the device asks for reduced motion

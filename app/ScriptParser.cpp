@@ -155,10 +155,13 @@ ParsedLine ParseScriptLine(std::string_view line) {
     return Ok(c);
   }
   if (verb == "date") {
-    if (w.size() != 2 || !engine::ParseDate(w[1]))
-      return Fail("date wants a date as YYYY-MM-DD, for example 2024-03-01");
+    std::string setting;
+    if (w.size() == 2) setting = std::string(w[1]);
+    if (w.size() == 3) setting = std::string(w[1]) + "T" + std::string(w[2]);
+    if (!engine::ParseClockSetting(setting))
+      return Fail("date wants a date as YYYY-MM-DD, and maybe a time as HH:MM[:SS], for example 2024-03-01 09:30");
     c.op = ScriptOp::Date;
-    c.argument = std::string(w[1]);
+    c.argument = setting;
     return Ok(c);
   }
   return Fail("unknown command \"" + std::string(verb) + "\"");

@@ -208,7 +208,7 @@ std::string ScriptRunner::Run(const ScriptCommand& c, std::ostream& out) {
       if (hooks_.databasePath.empty()) return "no working database";
       return RunReadOnlyQuery(hooks_.databasePath, c.argument, out);
     case ScriptOp::Date:
-      engine_.clock.SetToday(engine::ParseDate(c.argument));
+      if (auto setting = engine::ParseClockSetting(c.argument)) engine_.clock.Set(*setting);
       return "";
     case ScriptOp::Quit:
       finished_ = true;

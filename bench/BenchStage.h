@@ -30,8 +30,9 @@ struct Stage {
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
-  // One frame drawn and settled, as a screen shows it.
+  // One frame drawn and settled, as the game's loop draws it.
   void Draw() {
+    painter->textures().BeginFrame();
     screen->BeginFrame();
     engine->Render(*painter);
     screen->EndFrame();

@@ -1,6 +1,8 @@
 // One frame of the real level scene with its largest item set (up to 16 slots) while icons
 // glide between their slots and the anvil and the anvil pulses, with and without drawing
-// on the 720x1280 offscreen software renderer.
+// on the 720x1280 offscreen software renderer. That level asks for a rating when it starts;
+// the frame is measured once the player has said "not now", and also under the dimmed
+// dialog.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -52,8 +54,17 @@ std::pair<int, int> LargestLevel(const std::string& content) {
   return best;
 }
 
+void Tap(engine::Engine& engine, const char* button) {
+  engine::GameObject* target = engine.FindActive(button);
+  if (!target) return;
+  engine::Vec2 at = engine.WorldToScreen().Apply(target->transform().Position().xy());
+  engine.input.PointerDown(at);
+  engine.Step();
+  engine.input.PointerUp(at);
+}
+
 struct LevelScene : bench::Stage {
-  explicit LevelScene(bool render) : Stage(render, 3) {
+  LevelScene(bool render, bool answerRating) : Stage(render, 3) {
     dataDir = std::filesystem::temp_directory_path() / ("ta_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     game::GameConfig config;
@@ -63,14 +74,13 @@ struct LevelScene : bench::Stage {
     game::InstallGame(*engine, config);
     for (int i = 0; i < 400 && !game::GameManager::Instance(); ++i) {
       engine->Step();
-      if (engine::GameObject* agree = engine->FindActive("btnConsentAgree")) {
-        engine::Vec2 at = engine->WorldToScreen().Apply(agree->transform().Position().xy());
-        engine->input.PointerDown(at);
-        engine->Step();
-        engine->input.PointerUp(at);
-      }
+      Tap(*engine, "btnConsentAgree");
     }
     engine->StepSeconds(3);  // every icon has faded in
+    if (answerRating) {
+      Tap(*engine, "btnReviewLater");
+      engine->StepSeconds(1);
+    }
     game::GameManager* gm = game::GameManager::Instance();
     slots = gm ? gm->iconsCount : 0;
     // Icons glide to the anvil and back without end; one lies on it, so it pulses.
@@ -100,20 +110,26 @@ struct LevelScene : bench::Stage {
 };
 
 void BM_LevelFrameUpdate(benchmark::State& state) {
-  LevelScene scene(false);
+  LevelScene scene(false, true);
   for (auto _ : state) scene.engine->Step(1.f / 60);
   state.counters["slots"] = scene.slots;
 }
 BENCHMARK(BM_LevelFrameUpdate)->Unit(benchmark::kMicrosecond);
 
-void BM_LevelFrameUpdateAndRender(benchmark::State& state) {
-  LevelScene scene(true);
+void UpdateAndRender(benchmark::State& state, bool answerRating) {
+  LevelScene scene(true, answerRating);
   for (auto _ : state) {
     scene.engine->Step(1.f / 60);
     scene.Draw();
   }
   state.counters["slots"] = scene.slots;
+  state.counters["dimmed"] = scene.engine->FindActive("reviewDialog") != nullptr;
 }
+
+void BM_LevelFrameUpdateAndRender(benchmark::State& state) { UpdateAndRender(state, true); }
 BENCHMARK(BM_LevelFrameUpdateAndRender)->Unit(benchmark::kMillisecond);
+
+void BM_LevelFrameUnderDialogUpdateAndRender(benchmark::State& state) { UpdateAndRender(state, false); }
+BENCHMARK(BM_LevelFrameUnderDialogUpdateAndRender)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -301,6 +301,7 @@ void Engine::Step(float dt) {
   time.deltaTime = dt;
   time.time += dt;
   ++time.frameCount;
+  clock.Advance(dt);
   input.BeginFrame();
   localization.MarkReady();
   events.Process();

@@ -1,5 +1,6 @@
 #include "engine/core/Dates.h"
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 
@@ -102,6 +103,55 @@ LocalDate Clock::Today() const {
   std::tm local{};
   localtime_r(&now, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+int64_t EpochSeconds(const LocalDate& date, int secondsIntoDay) {
+  return static_cast<int64_t>(date.DayNumber()) * 86400 + secondsIntoDay;
+}
+
+std::optional<int> ParseTimeOfDay(std::string_view text) {
+  if (text.size() != 5 && text.size() != 8) return std::nullopt;
+  int parts[3] = {0, 0, 0};
+  for (size_t i = 0, part = 0; i < text.size(); i += 3, ++part) {
+    if (i + 2 > text.size() || !std::isdigit(static_cast<unsigned char>(text[i])) ||
+        !std::isdigit(static_cast<unsigned char>(text[i + 1])))
+      return std::nullopt;
+    if (i + 2 < text.size() && text[i + 2] != ':') return std::nullopt;
+    parts[part] = (text[i] - '0') * 10 + (text[i + 1] - '0');
+  }
+  if (parts[0] > 23 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
+  return parts[0] * 3600 + parts[1] * 60 + parts[2];
+}
+
+std::optional<ClockSetting> ParseClockSetting(std::string_view text) {
+  std::string_view datePart = text.substr(0, text.find('T'));
+  std::optional<LocalDate> date = ParseDate(datePart);
+  if (!date) return std::nullopt;
+  ClockSetting setting{*date, 0};
+  if (datePart.size() == text.size()) return setting;
+  std::optional<int> seconds = ParseTimeOfDay(text.substr(datePart.size() + 1));
+  if (!seconds) return std::nullopt;
+  setting.secondsIntoDay = *seconds;
+  return setting;
+}
+
+void Clock::Set(const ClockSetting& setting) {
+  SetToday(setting.date);
+  SetNow(EpochSeconds(setting.date, setting.secondsIntoDay));
+}
+
+int64_t Clock::Now() const {
+  if (injectedNow_) return *injectedNow_ + static_cast<int64_t>(sinceInjected_);
+  return static_cast<int64_t>(std::time(nullptr));
+}
+
+void Clock::SetNow(std::optional<int64_t> seconds) {
+  injectedNow_ = seconds;
+  sinceInjected_ = 0;
+}
+
+void Clock::Advance(double dt) {
+  if (injectedNow_) sinceInjected_ += dt;
 }
 
 }  // namespace engine

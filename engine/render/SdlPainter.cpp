@@ -6,6 +6,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SoftBlit.h"
 #include "engine/ui/RectLayout.h"
 
 namespace engine::render {
@@ -79,7 +80,7 @@ bool SdlPainter::CanBlit() const {
 }
 
 void SdlPainter::BeforeSdl() {
-  if (backdrop_) backdrop_->Settle();
+  if (backdrop_) backdrop_->SettleForSdl();
 }
 
 void SdlPainter::PushClip(const Rect& rect, const DrawState& state) {
@@ -134,6 +135,15 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
       if (clips_.active()) op.clip = clip_;
       backdrop_->Blit(op);
     };
+    // A size the cache keeps no copy of (a frame of an animation) is stretched for this draw
+    // alone, which costs far less than SDL's scaled blend.
+    auto blitOnce = [&](const SDL_Rect* part, int width, int height, int x, int y) {
+      SDL_Surface* once = textures_.StretchedCopy(*source.file, width, height, part);
+      if (!once) return false;
+      blit(std::string(), once, nullptr, {0, 0, width, height}, x, y);
+      SDL_FreeSurface(once);  // the backdrop holds it while it needs it
+      return true;
+    };
     if (upright && whole && source.file) {
       int sw = static_cast<int>(std::lround(w)), sh = static_cast<int>(std::lround(h));
       if (sw != source.width || sh != source.height) {
@@ -145,6 +155,9 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
                static_cast<int>(std::lround(dst.y)));
           return;
         }
+        if (direct && blitOnce(nullptr, sw, sh, static_cast<int>(std::lround(dst.x)),
+                               static_cast<int>(std::lround(dst.y))))
+          return;
         if (SDL_Texture* copy = direct ? nullptr : textures_.ScaledCopy(*source.file, sw, sh)) {
           BeforeSdl();
           Modulate(copy, c, blend);
@@ -175,6 +188,7 @@ void SdlPainter::DrawPiece(const Source& source, const Piece& p, const Affine& m
              copy.surface, std::move(copy.runs), {0, 0, iw, ih}, ix, iy);
         return;
       }
+      if (blitOnce(&src, iw, ih, ix, iy)) return;
     }
     BeforeSdl();
     Modulate(texture, c, blend);
@@ -267,17 +281,23 @@ void SdlPainter::FillRect(const Rect& rect, Color color, const DrawState& state)
   if (clips_.active() && !clips_.Shows(MapRect(state.toScreen, rect))) return;
   const Affine& m = state.toScreen;
   SDL_Color c = ToSdl(color);
-  BeforeSdl();
   Vec2 u = m.ApplyVector({1, 0}), v = m.ApplyVector({0, 1});
   if (std::fabs(u.y) < 1e-4f && std::fabs(v.x) < 1e-4f) {
     Vec2 a = m.Apply({rect.x, rect.y}), b = m.Apply({rect.x + rect.w, rect.y + rect.h});
     SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    if (CanBlit()) {
+      // Dimmed layers cover the whole screen: SDL's own blended fill would cost several blends.
+      backdrop_->Fill(FillArea(r), c, clips_.active() ? std::optional<SDL_Rect>(clip_) : std::nullopt);
+      return;
+    }
+    BeforeSdl();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
     return;
   }
   Vec2 corners[4] = {m.Apply({rect.x, rect.y}), m.Apply({rect.x + rect.w, rect.y}),
                      m.Apply({rect.x + rect.w, rect.y + rect.h}), m.Apply({rect.x, rect.y + rect.h})};
+  BeforeSdl();
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, c, {0, 0}};
   static const int indices[6] = {0, 1, 2, 0, 2, 3};

@@ -222,6 +222,22 @@ TextureCache::Pixels TextureCache::ScaledSurface(const std::string& file, int wi
   return {s->surface, s->runs};
 }
 
+SDL_Surface* TextureCache::StretchedCopy(const std::string& file, int width, int height,
+                                         const SDL_Rect* part) {
+  auto it = entries_.find(file);
+  if (!scaledCopies_ || width <= 0 || height <= 0 || it == entries_.end() || !it->second.surface)
+    return nullptr;
+  return Stretch(it->second.surface, part, spares_.Lend(width, height));
+}
+
+SDL_Surface* TextureCache::Stretch(SDL_Surface* from, const SDL_Rect* part, SDL_Surface* to) {
+  if (to && SDL_SoftStretchLinear(from, part, to, nullptr) != 0) {
+    SDL_FreeSurface(to);
+    return nullptr;
+  }
+  return to;
+}
+
 TextureCache::Scaled* TextureCache::FindScaled(const std::string& file, int width, int height,
                                                const SDL_Rect* part) {
   if (!scaledCopies_ || width <= 0 || height <= 0) return nullptr;
@@ -234,17 +250,20 @@ TextureCache::Scaled* TextureCache::FindScaled(const std::string& file, int widt
     scaled_.splice(scaled_.begin(), scaled_, found->second);
     return &*found->second;
   }
-  // A size seen once may be a frame of an animation; only a repeated one gets a copy.
+  // A size seen once may be a frame of an animation; only one asked for again in the same
+  // frame or the next gets a copy. A size an animation comes back to a while later would
+  // only push out copies that are drawn every frame.
   if (sizeRequests_.size() > 8192) sizeRequests_.clear();
-  if (++sizeRequests_[key] < 2) return nullptr;
+  auto [asked, first] = sizeRequests_.try_emplace(key, frame_);
+  uint64_t last = asked->second;
+  asked->second = frame_;
+  if (first || last + 1 < frame_) return nullptr;
   auto it = entries_.find(file);
   if (it == entries_.end() || !it->second.surface) return nullptr;
-  SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* resized =
+      Stretch(it->second.surface, part,
+              SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!resized) return nullptr;
-  if (SDL_SoftStretchLinear(it->second.surface, part, resized, nullptr) != 0) {
-    SDL_FreeSurface(resized);
-    return nullptr;
-  }
   size_t bytes = static_cast<size_t>(width) * height * 4;
   scaled_.push_front({key, resized, nullptr, nullptr, bytes});
   scaledIndex_[key] = scaled_.begin();

@@ -3,11 +3,12 @@
 // renderer. A file that cannot be decoded is logged once and stays empty.
 //
 // On a software renderer, scaling a picture while drawing it costs several times a plain
-// copy, so with `scaledCopies` on, a picture drawn again and again at one size gets a copy
-// scaled to that size once (least recently used copies are dropped past a budget); so does
-// a part of a picture stretched again and again to one size (a nine-slice middle). The
-// decoded pixels are kept too then, so the painter can blit them onto a memory surface itself;
-// on SDL's software renderer they are the texture's own pixels, not a second copy.
+// copy, so with `scaledCopies` on, a picture drawn again and again at one size (asked for in
+// one frame and the next, as an animation's sizes seldom are) gets a copy scaled to that size
+// once (least recently used copies are dropped past a budget); so does a part of a picture
+// stretched again and again to one size (a nine-slice middle). The decoded pixels are kept
+// too then, so the painter can blit them onto a memory surface itself; on SDL's software
+// renderer they are the texture's own pixels, not a second copy.
 //
 // Decoded pictures have a budget as well: when a new picture would pass it, pictures the
 // current frame has not drawn go, least recently drawn first (they are decoded again when
@@ -23,6 +24,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/AlphaRuns.h"
+#include "engine/render/SpareSurfaces.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -62,6 +64,11 @@ class TextureCache {
     std::shared_ptr<const AlphaRuns> runs;
   };
   Pixels ScaledSurface(const std::string& file, int width, int height, const SDL_Rect* part = nullptr);
+  // A copy scaled as ScaledSurface's, kept nowhere: the caller frees it, and it must not be
+  // drawn after Clear. For a size ScaledSurface declines (a frame of an animation), so drawing
+  // it costs a stretch and a blit, not SDL's much slower scaled blend. Null without
+  // scaledCopies.
+  SDL_Surface* StretchedCopy(const std::string& file, int width, int height, const SDL_Rect* part = nullptr);
   size_t ScaledCount() const { return scaled_.size(); }
   // A new frame begins (the last one is on screen): its pictures may be dropped from now on.
   void BeginFrame();
@@ -80,6 +87,8 @@ class TextureCache {
   };
   Scaled* FindScaled(const std::string& file, int width, int height, const SDL_Rect* part = nullptr);
   void DropScaled(std::list<Scaled>::iterator it);
+  // `to` with `part` of `from` stretched onto it; null (and `to` freed) on failure.
+  static SDL_Surface* Stretch(SDL_Surface* from, const SDL_Rect* part, SDL_Surface* to);
   // True on the software renderer, whose textures can lend their pixels to the painter.
   bool SharesTexturePixels() const;
   // A texture holding `surface`'s pixels; `surface` becomes a view of them (or stays).
@@ -96,7 +105,8 @@ class TextureCache {
   std::unordered_map<std::string, Entry> entries_;
   std::list<Scaled> scaled_;  // most recently used first
   std::unordered_map<std::string, std::list<Scaled>::iterator> scaledIndex_;
-  std::unordered_map<std::string, int> sizeRequests_;
+  std::unordered_map<std::string, uint64_t> sizeRequests_;  // the frame that last asked
+  SpareSurfaces spares_;                                    // for StretchedCopy
 };
 
 }  // namespace engine::render

@@ -3,6 +3,7 @@
 // moves and mana, hints and the level controls.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadingPanel.h"
@@ -19,6 +21,7 @@
 #include "game/boot/RewardReceiver.h"
 #include "game/boot/SceneController.h"
 #include "game/database/model/StartIcons.h"
+#include "game/level/ManaRefill.h"
 #include "game/parts/CoinCounter.h"
 #include "game/parts/LoaderOverlay.h"
 #include "game/parts/RewardedOffer.h"
@@ -49,10 +52,14 @@ struct LevelRules {
   // reward counts up after that (4.5 s after the drop).
   static constexpr float kFinishAfterLastResult = 2.f;
   static constexpr float kRewardAfterFinish = 1.9f;
+  // From "Next level" to the next level's scene, unless a tap hurries it.
+  static constexpr float kLeaveWait = 1.5f;
   static constexpr size_t kMaxSlots = 16;
   // Clip 0 craft, 1 pick up, 2 level finished, 3 icons return.
   static inline const std::array<std::string, 4> audioClipArray{"sounds/craft", "sounds/pickup",
                                                                 "sounds/levelfinished", "sounds/return"};
+  // How far the anvil swings each way when a try is wrong (canvas units).
+  static constexpr float kAnvilShake = 24;
 };
 
 // What the level scene's builder wires: the objects and components the controller drives.
@@ -79,6 +86,9 @@ struct LevelView {
       canvasBottomButtons, canvasTopBar, canvasRate;
   engine::Ref<engine::GameObject> canvasTutorialPopup, canvasButtons, hintCanvas;
   engine::Ref<engine::Text> textCounter, textIconsCounter, textLevel, textTutorial, debugError;
+  // The mana a wrong try cost, shown briefly by the bar; the wait for the next try that
+  // comes back with time, under the bar and on the out-of-mana panel.
+  engine::Ref<engine::Text> textManaCost, textNextTry, textManaNextTry;
   engine::Ref<engine::Button> buttonHint, buttonSkip, nextLevel, nextRewardedAd, buttonNext, btnBuyMana;
   // Pictures of the recipe popups: crItem[0..2] in result2Canvas, crItem[3..6] in result3Canvas.
   std::array<engine::Ref<engine::Image>, 7> crItem;
@@ -220,6 +230,14 @@ class GameManager : public SceneController<GameManager>,
   void OnBuyMana();
   // The refill itself, paid or not.
   void RefillMana();
+  // A wrong try is felt: the anvil shakes, the wrong sound plays, the cost shows by the bar.
+  void OnWrongTry();
+
+  // ---- mana over time ----
+  // Takes up the stored clock of a level that ran out: tries may have come back meanwhile.
+  void ResumeManaClock();
+  // One frame of the clock: tries coming back, the countdowns.
+  void UpdateManaClock();
 
   // ---- hints ----
   void ShowNewHint();
@@ -259,11 +277,18 @@ class GameManager : public SceneController<GameManager>,
   void ScheduleTutorialEnd(const std::string& made);
   bool PointerOverUI() const;
   void ShowNextLevelControl();
+  void ShowDoubleRewardOffer();
+  // A tap while the finish plays or the next level loads skips the waits, not the steps.
+  void UpdateFinishTap();
+  bool hurry_ = false;    // a tap asked to skip the waits of the finish or of leaving
+  bool leaving_ = false;  // "Next level" was pressed
   void SetButtonEnabled(engine::Button* button, bool enabled, float disabledOpacity);
   // Stores the level as finished, with its reward and its items collected; once per level.
   void StoreLevelFinished();
   // The panel the world table gives the last level of this world.
   engine::FadingPanel* FinalPanelOfWorld() const;
+  // The slot's other copy shows no name while `returning` flies home onto it.
+  void HideSlotLabelWhileReturning(const Icon& returning, float time);
   // Only the topmost of the icons lying on the anvil shows its name.
   void UpdateAnvilLabels();
   // Stores a grant; the coin counter counts the display up to it.
@@ -271,6 +296,15 @@ class GameManager : public SceneController<GameManager>,
   // The balance as the coin display shows it (the paid buttons test this one).
   int DisplayedCoins() const { return coinCounter ? coinCounter->coins : 0; }
   bool backKeyDown_ = false;  // routed to the level this frame
+  // Counts a wrong try on the clock that gives tries back (started by the first one).
+  void SpendManaOnClock();
+  // Moves the level to the clock's state: the slider, the panel, what is stored.
+  void ApplyManaClock(const ManaClock& clock);
+  void ShowManaCountdown();
+  std::optional<ManaClock> manaClock_;  // running while tries are spent
+  bool manaStoredOut_ = false;          // the level is stored as run out (its clock with it)
+  std::string shownCountdown_;
+  engine::Tween anvilShake_;
   // Tap-tap: the icon waiting for a tap on the anvil, and where the pressed icon stood.
   TapSelection selection_;
   engine::Vec3 pressedAt_{0, 0, 0};

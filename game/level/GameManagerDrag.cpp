@@ -30,7 +30,9 @@ void GameManager::Update() {
   UpdateAnvil();
   UpdateAnvilLabels();
   UpdateMana();
+  UpdateManaClock();
   UpdateBackKey();
+  UpdateFinishTap();
 }
 
 void GameManager::UpdateAnvilLabels() {
@@ -150,6 +152,7 @@ void GameManager::CheckConnection(const std::vector<engine::Ref<engine::Collider
     return;
   }
   UpdateMoves();
+  OnWrongTry();
   MoveIconToStart(list, 0.3f, true);
 }
 
@@ -175,6 +178,21 @@ void GameManager::MoveIconToStart(engine::Collider2D* c, float time, bool playSo
   float glide = engine().motion.Glide(time);
   engine().tweens.LocalMoveX(c->gameObject(), icon->startX, glide).SetEase(engine::Ease::OutBack);
   engine().tweens.LocalMoveY(c->gameObject(), icon->startY, glide).SetEase(engine::Ease::OutBack);
+  HideSlotLabelWhileReturning(*icon, glide);
+}
+
+void GameManager::HideSlotLabelWhileReturning(const Icon& returning, float time) {
+  // The other copy of the slot waits there with the same name: two names a little apart
+  // would read as one garbled word until the returning icon lands on it.
+  const size_t i = static_cast<size_t>(returning.id);
+  if (i >= icons.size() || i >= iconsSecond.size()) return;
+  engine::GameObject* other = icons[i].get() == returning.gameObject() ? iconsSecond[i].get() : icons[i].get();
+  Icon* partner = other ? other->GetComponent<Icon>() : nullptr;
+  if (!partner || !partner->label) return;
+  engine::GameObject* name = partner->label->gameObject();
+  engine().tweens.Kill(name);
+  name->opacity = 0;
+  engine().tweens.Fade(name, 1, 0).SetDelay(time);
 }
 
 void GameManager::MoveIconToStart(const std::vector<engine::Ref<engine::Collider2D>>& list, float time,

@@ -44,6 +44,8 @@ void GameManager::UpdateMana() {
 void GameManager::ShowMana() {
   ShowPanel(manaCanvas.get());
   BootScene::Instance()->DBSetMana(0, level);
+  manaStoredOut_ = true;
+  if (manaClock_) WriteManaClock(*BootScene::Instance(), level, *manaClock_);
 }
 
 void GameManager::OnBuyMana() {
@@ -62,6 +64,9 @@ void GameManager::RefillMana() {
   UpdateMana();
   ClosePanelNow(manaCanvas.get());
   BootScene::Instance()->DBSetMana(1, level);
+  manaClock_.reset();
+  if (manaStoredOut_) ClearManaClock(*BootScene::Instance(), level);
+  manaStoredOut_ = false;
 }
 
 }  // namespace game

@@ -115,11 +115,16 @@ void GameManager::ShowNextLevelButton() {
     if (nextLevelShadow) nextLevelShadow->gameObject()->SetActive(false);
     return;
   }
-  if (nextRewardedAd) {
-    nextRewardedAd->gameObject()->SetActive(true);
-    Expand(nextRewardedAd->gameObject(), 0.7f, 1.28f, 1.16f);
-  }
-  Invoke(&GameManager::ShowNextLevelControl, 1.f);
+  // The way on comes first; the offer to double the reward follows it.
+  ShowNextLevelControl();
+  Invoke(&GameManager::ShowDoubleRewardOffer, 1.f);
+}
+
+void GameManager::ShowDoubleRewardOffer() {
+  if (nextLevelShadow) nextLevelShadow->gameObject()->SetActive(true);
+  if (!nextRewardedAd) return;
+  nextRewardedAd->gameObject()->SetActive(true);
+  Expand(nextRewardedAd->gameObject(), 0.7f, 1.28f, 1.16f);
 }
 
 engine::FadingPanel* GameManager::FinalPanelOfWorld() const {
@@ -153,10 +158,14 @@ void GameManager::ShowNextLevelControl() {
 }
 
 engine::Routine GameManager::ShowSmallCoins() {
-  co_await engine::WaitForSeconds(kRewardAfterFinish);
+  const double due = engine().time.time + kRewardAfterFinish;
+  engine::WaitUntil wait([this, due] { return hurry_ || engine().time.time >= due - 1e-6; });
+  co_await wait;
   int shown = AddCoins(BootScene::Instance()->DBGetCoins(), -unshownReward_);
   int reward = std::exchange(unshownReward_, 0);
-  if (coinCounter) coinCounter->CountUp(shown, AddCoins(shown, reward));
+  if (!coinCounter) co_return;
+  coinCounter->CountUp(shown, AddCoins(shown, reward));
+  if (hurry_) coinCounter->Show(coinCounter->newCoins);
 }
 
 void GameManager::GrantCoins(int amount) {
@@ -199,6 +208,7 @@ void GameManager::ShowRewarded(bool isDoubleReward, bool isManaReward) {
 
 void GameManager::OnRewardedEarned() {
   if (isDoubleRewarded) {
+    CancelInvoke(&GameManager::ShowDoubleRewardOffer);  // paid already: not offered again
     if (nextLevelShadow) nextLevelShadow->gameObject()->SetActive(false);
     if (nextRewardedAd) nextRewardedAd->gameObject()->SetActive(false);
     GrantCoins(COINS_DOUBLE);
@@ -215,9 +225,17 @@ void GameManager::OnRewardedEarned() {
 }
 
 void GameManager::LoadNextLevel() {
+  if (leaving_) return;
+  leaving_ = true;
+  hurry_ = false;
   BootScene* boot = BootScene::Instance();
   boot->DBSetCollected(iconsNameList);
   engine().tweens.KillSceneTweens();
+  // The loader's "Loading..." must not be read over "Next level" and the offer.
+  for (engine::GameObject* control : {nextLevel ? nextLevel->gameObject() : nullptr,
+                                      nextRewardedAd ? nextRewardedAd->gameObject() : nullptr,
+                                      nextLevelShadow ? nextLevelShadow->gameObject() : nullptr})
+    if (control) control->SetActive(false);
   boot->LogLevelEnd(level, WORLD);
   if (level < MAX_LEVEL) {
     ShowLoader(1.45f);
@@ -239,7 +257,9 @@ void GameManager::HideLoader() {
 }
 
 engine::Routine GameManager::LoadScene() {
-  co_await engine::WaitForSeconds(1.5f);
+  const double due = engine().time.time + kLeaveWait;
+  engine::WaitUntil wait([this, due] { return hurry_ || engine().time.time >= due - 1e-6; });
+  co_await wait;
   engine().scenes.LoadSceneAsync(kSceneLevel);
 }
 

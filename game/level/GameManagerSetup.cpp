@@ -48,6 +48,7 @@ void GameManager::Awake() {
     isLevelDone = true;
   }
   UpdateMoves();
+  ResumeManaClock();
   UpdateCoins();
   ShowTutorial();
   offset = engine().screenHeight() / engine::Canvas::kHeight;

@@ -5,25 +5,19 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/tween/KeyCurve.h"
+#include "engine/ui/Canvas.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/kit/PanelFade.h"
 #include "game/kit/Sounds.h"
 #include "game/menu/CodeSlots.h"
 #include "game/menu/MenuManager.h"
+#include "game/parts/Shake.h"
 
 namespace game {
 namespace {
 
 constexpr int kCodeDigits = 4;
-
-// Out to one side, past the start to the other, and twice more ever less, then at rest.
-std::shared_ptr<const engine::KeyCurve> ShakeCurve() {
-  static const auto curve = std::make_shared<const engine::KeyCurve>(std::vector<engine::KeyCurve::Key>{
-      {0, 0}, {0.125f, 1}, {0.375f, -1}, {0.625f, 0.6f}, {0.875f, -0.3f}, {1, 0}});
-  return curve;
-}
 
 }  // namespace
 
@@ -107,11 +101,7 @@ engine::Routine ButtonSafeCode::RightCode() {
 
 engine::Routine ButtonSafeCode::WrongCode() {
   co_await engine::WaitForSeconds(kRightWait);
-  // The shake says "wrong"; with calm motion the marked slots and the sound say it alone.
-  if (view && !engine().motion.reduced) {
-    float rest = view->transform().Position().x;
-    engine().tweens.MoveX(view.get(), rest + kShakeDistance, kShakeTime).SetEase(ShakeCurve());
-  }
+  ShakeSideways(view.get(), view.get(), kShakeDistance * engine::Canvas::kUnitsPerWorldUnit, kShakeTime);
   if (codeText)
     if (auto* slots = codeText->gameObject()->GetComponent<CodeSlots>()) slots->ShowWrong();
   engine().audio.PlayOneShot(kSoundWrong);

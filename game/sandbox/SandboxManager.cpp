@@ -156,6 +156,7 @@ void SandboxManager::Update() {
   // The coin count-up runs in the coin counter, one coin per frame.
   if (slider && slider->value() < sliderValue) slider->SetValue(slider->value() + 0.005f);
   UpdateBackKey();
+  FeelMissedPairAfterContacts();
 }
 
 void SandboxManager::UpdateBackKey() {

@@ -145,6 +145,9 @@ class SandboxManager : public SceneController<SandboxManager>,
   void ShowAnimationDiscovery();
   void ShowFinal();
 
+  // The player let go of `icon` on the board: a miss it makes now is felt.
+  void OnIconDropped(engine::GameObject* icon);
+
   // Plays a one-shot sound when the player has sound on.
   void PlaySound(const std::string& clip);
 
@@ -157,6 +160,17 @@ class SandboxManager : public SceneController<SandboxManager>,
   // A pair without a recipe: remembered, and marked when it was tried before.
   void OnMissedPair(engine::GameObject* object1, engine::GameObject* object2);
   void ShowTriedMark(engine::Vec2 world);
+  // The sound, nudge and shake of a missed pair, once this frame's contacts are all in: a
+  // drop that misses one icon and crafts with another only crafts.
+  void FeelMissedPairAfterContacts();
+  void FeelMissedPair(engine::GameObject* object1, engine::GameObject* object2);
+  // Where `moved` goes beside `stays` (world point): clear of its name, on the board, where
+  // it is roomiest.
+  engine::Vec2 NudgeSpot(engine::GameObject* moved, engine::GameObject* stays) const;
+  engine::Ref<engine::GameObject> feelA_, feelB_;
+  // The icon the player dropped last and when; a new icon landing on another is no try.
+  engine::Ref<engine::GameObject> dropped_;
+  double droppedAt_ = -1;
   static void SetButtonEnabled(engine::Button* button, bool enabled);
   void UpdateBackKey();
   bool backKeyDown_ = false;

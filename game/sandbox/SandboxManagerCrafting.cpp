@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "game/boot/BootScene.h"
 #include "game/kit/PanelFade.h"
 #include "game/sandbox/SandboxManager.h"
@@ -113,10 +114,18 @@ void SandboxManager::OnMissedPair(engine::GameObject* object1, engine::GameObjec
   missA_ = object1;
   missB_ = object2;
   missFrame_ = frame;
+  // Only the player's own drop is answered; the selected window is 0.1 s.
+  const bool byDrop = dropped_ && (dropped_ == object1 || dropped_ == object2) &&
+                      engine().time.time - droppedAt_ < 0.2;
+  if (byDrop) {
+    feelA_ = object1;
+    feelB_ = object2;
+  }
   BootScene* boot = BootScene::Instance();
   if (IsPairTried(*boot, object1->name, object2->name)) {
+    // Between the two, which are nudged apart.
     engine::Vec3 at = object1->transform().Position();
-    ShowTriedMark({at.x, at.y});
+    ShowTriedMark({(at.x + object2->transform().Position().x) / 2, at.y});
     return;
   }
   StoreTriedPair(*boot, object1->name, object2->name);
@@ -130,7 +139,10 @@ void SandboxManager::ShowTriedMark(engine::Vec2 world) {
   mark->SetActive(true);
   mark->SetAsLastSibling();
   // Above the icon, where the finger does not hide it.
-  mark->transform().SetPosition({world.x, world.y + 0.75f, 0});
+  // On the screen whole, however near its side the pair lies.
+  const float half = mark->transform().Size().x / 2 / engine::Canvas::kUnitsPerWorldUnit;
+  const float side = -engine().ScreenToWorld({0, 0}).x - half;
+  mark->transform().SetPosition({std::clamp(world.x, -side, side), world.y + 0.75f, 0});
   triedMark->SetOpacity(0);
   mark->transform().localScale = {0.8f, 0.8f, 1};
   tweens.Fade(mark, 1, 0.15f);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectLayout.h"
@@ -61,6 +62,8 @@ void SandboxMove::Update() {
           under->gameObject()->name.find("scroll_") == std::string::npos) {
         icon = under->gameObject();
         pickedAt_ = icon->transform().Position();
+        // The finger wins over a nudge or shake still under way.
+        engine().tweens.Kill(icon.get());
         if (SandboxManager* manager = SandboxManager::Instance()) manager->PlaySound("sounds/pickup");
       }
     }
@@ -79,6 +82,7 @@ void SandboxMove::Hold() {
 
 bool SandboxMove::Settle(engine::GameObject* held) {
   if (auto* selected = held->GetComponent<SandboxIcon>()) selected->isSelected = true;
+  if (SandboxManager* manager = SandboxManager::Instance()) manager->OnIconDropped(held);
   if (auto* body = held->GetComponent<engine::Rigidbody2D>()) body->simulated = true;
   if (held->transform().Position().y >= SandboxManager::kShelfLine) return false;
   held->engine().Destroy(held);

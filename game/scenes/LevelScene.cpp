@@ -25,6 +25,7 @@ using engine::Vec2;
 using namespace kit;
 
 constexpr float kAnvilY = GameManager::kAnvilY;
+constexpr engine::Color kManaCostRed = engine::Color::Hex(0xff5a4a);
 
 engine::GameObject* BuildIconTemplate(engine::GameObject* canvas) {
   engine::GameObject* t = Node(canvas, "iconPrefab", {}, {120, 150});
@@ -81,6 +82,13 @@ engine::Text* BuildTopBar(engine::GameObject* canvas, LevelView& view) {
   view.slider = slider;
   view.sliderImage = fill;
   AddImage(top, "manaIcon", "game/mana_icon", {-212, 516}, {64, 64});
+  // What a wrong try cost, rising to the bar's end from under it.
+  engine::Text* cost = AddText(top, "textManaCost", "\u2212" "1", {212, 462}, {90, 56}, {44, kManaCostRed, 3});
+  cost->gameObject()->SetActive(false);
+  view.textManaCost = cost;
+  engine::Text* nextTry = AddText(top, "textNextTry", "", {24, 474}, {420, 34}, {24});
+  nextTry->gameObject()->SetActive(false);
+  view.textNextTry = nextTry;
   return textCoins;
 }
 
@@ -160,11 +168,20 @@ void BuildFinishLayer(engine::GameObject* canvas, LevelView& view) {
   engine::GameObject* b = blocker->gameObject();
   AddShade(b, "shade", {0.05f, 0.02f, 0.1f, 0.6f}, true);
   AddText(b, "title", Localized("levelDone"), {0, 330}, {640, 90}, {60, kGold, 3.5f});
-  engine::Image* rays = AddImage(b, "nextLevelShadow", "ui/light_rays", {0, -180}, {420, 420});
-  rays->color.a = 0.8f;
-  view.nextLevelShadow = rays;
+  // "Next level" is the big way on and comes first; the ad offer sits smaller below it,
+  // in a holder that keeps its pulse smaller than "Next level" at its largest.
+  engine::Button* next = AddWideButton(b, "nextLevel", "green", {0, -140}, 460, Localized("next"));
+  next->gameObject()->AddComponent<ButtonNextLevel>();
+  next->gameObject()->SetActive(false);
+  view.nextLevel = next;
 
-  engine::Button* ad = AddWideButton(b, "nextRewardedAd", "purple", {0, -180}, 360,
+  engine::GameObject* offer = Node(b, "nextOffer", {0, -292});
+  offer->transform().localScale = {0.68f, 0.68f, 1};
+  engine::Image* rays = AddImage(offer, "nextLevelShadow", "ui/light_rays", {}, {420, 420});
+  rays->color.a = 0.45f;
+  rays->gameObject()->SetActive(false);  // comes with the offer
+  view.nextLevelShadow = rays;
+  engine::Button* ad = AddWideButton(offer, "nextRewardedAd", "purple", {}, 360,
                                      "+" + std::to_string(GameManager::COINS_DOUBLE));
   AddImage(ad->gameObject(), "adIcon", "ui/icon_ad", {-120, 4}, {64, 64});
   AddImage(ad->gameObject(), "coinIcon", "game/coin", {110, 4}, {52, 55});
@@ -173,11 +190,6 @@ void BuildFinishLayer(engine::GameObject* canvas, LevelView& view) {
   FollowAdAvailability(ad);
   ad->gameObject()->SetActive(false);
   view.nextRewardedAd = ad;
-
-  engine::Button* next = AddWideButton(b, "nextLevel", "green", {0, -370}, 400, Localized("next"));
-  next->gameObject()->AddComponent<ButtonNextLevel>();
-  next->gameObject()->SetActive(false);
-  view.nextLevel = next;
 }
 
 engine::FadingPanel* BuildWorldFinalPanel(engine::GameObject* canvas, const std::string& name) {
@@ -200,10 +212,13 @@ void BuildManaPanel(engine::GameObject* canvas, LevelView& view) {
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
   AddParchment(p, "parchment", {0, -20}, {600, 860});
-  AddText(p, "title", Localized("outOfMana"), {0, 345}, {540, 80}, OnParchment(52));
-  AddImage(p, "potion", "game/mana_empty", {0, 225}, {120, 130});
-  AddText(p, "text", Localized("outOfManaText"), {0, 100}, {500, 110}, OnParchment(30));
-  engine::Button* buy = AddWideButton(p, "btnBuyMana", "green", {0, -25}, 420, Localized("refill"));
+  AddText(p, "title", Localized("outOfMana"), {0, 355}, {540, 80}, OnParchment(52));
+  AddImage(p, "potion", "game/mana_empty", {0, 245}, {120, 130});
+  AddText(p, "text", Localized("outOfManaText"), {0, 135}, {500, 110}, OnParchment(30));
+  engine::Text* nextTry = AddText(p, "textManaNextTry", "", {0, 42}, {500, 50}, OnParchment(32));
+  nextTry->gameObject()->SetActive(false);
+  view.textManaNextTry = nextTry;
+  engine::Button* buy = AddWideButton(p, "btnBuyMana", "green", {0, -55}, 420, Localized("refill"));
   engine::GameObject* caption = buy->gameObject()->Find("caption");
   caption->transform().localPosition.x = -50;
   AddImage(buy->gameObject(), "coin", "game/coin", {95, 4}, {44, 46});
@@ -211,7 +226,7 @@ void BuildManaPanel(engine::GameObject* canvas, LevelView& view) {
           {38, kGold});
   buy->gameObject()->AddComponent<ButtonBuyMana>();
   view.btnBuyMana = buy;
-  engine::Button* ad = AddWideButton(p, "btnManaAd", "purple", {0, -160}, 420, Localized("watchAd"));
+  engine::Button* ad = AddWideButton(p, "btnManaAd", "purple", {0, -180}, 420, Localized("watchAd"));
   AddImage(ad->gameObject(), "adIcon", "ui/icon_ad", {-165, 4}, {56, 56});
   // The caption keeps to the right of the icon ("Obejrzyj reklamę" is long).
   engine::GameObject* adCaption = ad->gameObject()->Find("caption");
@@ -219,10 +234,10 @@ void BuildManaPanel(engine::GameObject* canvas, LevelView& view) {
   adCaption->transform().SetSize({300, adCaption->transform().Size().y});
   adCaption->GetComponent<engine::Text>()->wrap = false;  // one line, shrunk to fit
   ad->gameObject()->AddComponent<ButtonWatchAd>()->isMana = true;
-  engine::Text* noAd = AddText(p, "noAdNote", Localized("noAdNow"), {0, -250}, {520, 44}, OnParchment(26));
+  engine::Text* noAd = AddText(p, "noAdNote", Localized("noAdNow"), {0, -258}, {520, 44}, OnParchment(26));
   FollowAdAvailability(ad, noAd->gameObject());
   // Without coins or an advertisement the player still has a way out.
-  engine::Button* menu = AddWideButton(p, "btnManaMenu", "red", {0, -345}, 320, Localized("toMenu"));
+  engine::Button* menu = AddWideButton(p, "btnManaMenu", "red", {0, -364}, 320, Localized("toMenu"));
   menu->gameObject()->AddComponent<ButtonLoadScene>()->scene = kSceneMenu;
 }
 

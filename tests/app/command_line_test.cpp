@@ -37,7 +37,9 @@ TEST(CommandLine, EveryFlagReachesItsField) {
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_EQ(o.contentDir, "/tmp/c");
-  EXPECT_EQ(o.date, (engine::LocalDate{2024, 2, 29}));
+  ASSERT_TRUE(o.date);
+  EXPECT_EQ(o.date->date, (engine::LocalDate{2024, 2, 29}));
+  EXPECT_EQ(o.date->secondsIntoDay, 0) << "a date alone sets the clock to its midnight";
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.systemLanguage, "pl");
   EXPECT_EQ(o.ads, "nofill");

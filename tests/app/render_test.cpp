@@ -347,6 +347,26 @@ TEST_F(RenderTest, RepeatedSizeIsDrawnFromAScaledCopyThatLooksTheSame) {
   ExpectColour(At(300, 640), {128, 0, 0}, "faded copy");
 }
 
+// An animation's sizes come and go: none of them takes a copy (which would only push out
+// the copies drawn every frame), yet each frame shows the picture at its size; a size held
+// from one frame to the next gets its copy.
+TEST_F(RenderTest, SizesOfAnAnimationAreDrawnAtTheirSizeWithoutCopies) {
+  Image* image = AddImage("test/halves", {200, 40});
+  const int widths[] = {200, 208, 216, 200, 208, 216};
+  for (int w : widths) {
+    image->gameObject()->transform().SetSize({static_cast<float>(w), 40});
+    painter->textures().BeginFrame();
+    Draw();
+    EXPECT_EQ(painter->textures().ScaledCount(), 0u) << w;
+    ExpectColour(At(360 - w / 2 + 3, 640), {255, 0, 0}, "left");
+    ExpectColour(At(360 + w / 2 - 3, 640), {0, 0, 255}, "right");
+    EXPECT_FALSE(Lit(360 + w / 2 + 2, 640)) << w;
+  }
+  painter->textures().BeginFrame();
+  Draw();
+  EXPECT_EQ(painter->textures().ScaledCount(), 1u);
+}
+
 TEST_F(RenderTest, MissingPictureDrawsNothingAndIsLoggedOnce) {
   std::vector<std::string> lines;
   SetLogSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });

@@ -134,6 +134,39 @@ TEST(SoftBlitTest, RunsSeparateClearSolidAndMixedPixels) {
   EXPECT_TRUE(AlphaRuns(solid.get()).AllSolid());
 }
 
+// Partly transparent noise, so the alpha channel's blend shows too.
+uint32_t SeeThroughNoise(int x, int y) { return (Noise(x, y) & 0x00ffffffu) | ((x * 31 + y * 17) % 256) << 24; }
+
+// Dimmed layers are drawn by SoftFill instead of SDL's renderer: every pixel the same as
+// SDL's, whatever the colour and wherever the rectangle's fractions fall.
+TEST(SoftFillTest, GivesExactlySdlsBlendedFill) {
+  const SDL_Color colours[] = {{0, 0, 0, 178}, {255, 255, 255, 1}, {200, 120, 40, 254},
+                               {13, 250, 97, 128}, {90, 60, 30, 255}, {255, 0, 0, 0}};
+  const SDL_FRect rects[] = {{0, 0, 64, 48}, {2.5f, 3.5f, 20.4f, 9.6f}, {-7.5f, -0.5f, 30.7f, 12.2f},
+                             {50.9f, 40.1f, 30, 30}, {10.2f, 11.7f, 0.3f, 0.2f}};
+  for (auto background : {Noise, SeeThroughNoise})
+    for (const SDL_Color& c : colours)
+      for (const SDL_FRect& r : rects) {
+        SurfacePtr mine = MakeSurface(64, 48, background), sdls = MakeSurface(64, 48, background);
+        SDL_Rect clip{4, 3, 55, 40};
+        SDL_SetClipRect(mine.get(), &clip);
+        SoftFill(mine.get(), FillArea(r), c);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdls.get());
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &r);
+        SDL_RenderFlush(renderer);
+        for (int y = 0; y < 48; ++y)
+          for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(At(mine.get(), x, y), At(sdls.get(), x, y))
+                << "at " << x << "," << y << " colour " << int(c.r) << "," << int(c.a) << " rect at " << r.x << ","
+                << r.y;
+        SDL_DestroyRenderer(renderer);
+      }
+}
+
 // Frames drawn through a Backdrop, which keeps their common start, look exactly like the
 // same blits drawn straight onto a cleared surface.
 class BackdropTest : public ::testing::Test {
@@ -144,6 +177,8 @@ class BackdropTest : public ::testing::Test {
         overlayRuns(std::make_shared<AlphaRuns>(overlay.get())),
         target(MakeSurface(64, 48, Noise)),
         expected(MakeSurface(64, 48, Noise)),
+        icon(MakeSurface(6, 5, Speckled)),
+        iconRuns(std::make_shared<AlphaRuns>(icon.get())),
         backdrop(target.get()) {}
 
   BlitOp Base() const {
@@ -153,13 +188,31 @@ class BackdropTest : public ::testing::Test {
     return {"overlay", overlay.get(), {0, 0, 70, 30}, -3, 10, {255, 255, 255, alpha}, true, overlayRuns};
   }
 
-  // Draws one frame both ways and compares.
-  void Frame(const std::vector<BlitOp>& ops, const std::string& what) {
+  // Draws one frame both ways and compares. With `sdlAfter`, something else draws on the
+  // surface after that many draws (as SDL does between the painter's own).
+  void Frame(const std::vector<BlitOp>& ops, const std::string& what, size_t sdlAfter = SIZE_MAX) {
     backdrop.BeginFrame();
+    SDL_SetClipRect(expected.get(), nullptr);
     SDL_FillRect(expected.get(), nullptr, 0xff000000u);
-    for (const BlitOp& op : ops) {
-      backdrop.Blit(op);
-      SoftBlit(op.src, op.from, expected.get(), op.x, op.y, op.mod, op.blend, op.runs.get());
+    for (size_t i = 0; i < ops.size(); ++i) {
+      if (i == sdlAfter) {
+        backdrop.SettleForSdl();
+        SDL_Rect spot{54, 1, 8, 6};  // where nothing of the frame changes
+        for (SDL_Surface* s : {target.get(), expected.get()}) {
+          SDL_SetClipRect(s, nullptr);
+          SDL_FillRect(s, &spot, 0xff30c050u);
+        }
+      }
+      const BlitOp& op = ops[i];
+      SDL_Rect whole{0, 0, 64, 48};
+      SDL_SetClipRect(expected.get(), op.clip ? &*op.clip : &whole);
+      if (op.src) {
+        backdrop.Blit(op);
+        SoftBlit(op.src, op.from, expected.get(), op.x, op.y, op.mod, op.blend, op.runs.get());
+      } else {
+        backdrop.Fill(op.from, op.mod, op.clip);
+        SoftFill(expected.get(), op.from, op.mod);
+      }
     }
     backdrop.Settle();
     for (int y = 0; y < 48; ++y)
@@ -169,7 +222,13 @@ class BackdropTest : public ::testing::Test {
 
   SurfacePtr base, overlay;
   std::shared_ptr<const AlphaRuns> overlayRuns;
-  SurfacePtr target, expected;
+  BlitOp Icon(int x, int y) const {
+    return {"icon", icon.get(), {0, 0, 6, 5}, x, y, {255, 255, 255, 255}, true, iconRuns};
+  }
+  static BlitOp Dim(const SDL_Rect& rect, Uint8 alpha) { return {"", nullptr, rect, 0, 0, {0, 0, 0, alpha}}; }
+
+  SurfacePtr target, expected, icon;
+  std::shared_ptr<const AlphaRuns> iconRuns;
   Backdrop backdrop;
 };
 
@@ -190,6 +249,26 @@ TEST_F(BackdropTest, KeptStartLooksTheSameAndChangesAreNoticed) {
     second.y = i < 6 ? 0 : i;
     Frame({Base(), Overlay(), second}, "second overlay, frame " + std::to_string(i));
   }
+}
+
+// Frames that change a little are drawn again only where they changed; whatever changes
+// and however, each looks exactly as drawn from scratch.
+TEST_F(BackdropTest, ChangedPartsAloneAreDrawnAgainAndLookTheSame) {
+  for (int i = 0; i < 90; ++i) {
+    std::vector<BlitOp> ops = {Base(), Overlay()};
+    for (int k = 0; k < 3 + i / 10 % 3; ++k) ops.push_back(Icon(4 + 13 * k, 3 + 9 * k));
+    ops[3].x += i % 7;                               // one icon moves
+    if (i % 4 == 0) ops[4].mod.a = 128;              // one fades now and then
+    if (ops.size() > 5) ops[5].clip = SDL_Rect{30, 20, 12, 9};  // one shows through a mask
+    if (i % 5 < 2) ops.push_back(Dim({2, 3, 40, 30}, 150));      // a dimmed layer comes and goes
+    if (i % 9 == 0) std::swap(ops[2], ops[3]);       // two swap places
+    if (i % 13 == 0) ops.erase(ops.begin());         // the covering picture is missing
+    if (i % 17 == 0) ops.insert(ops.begin() + 2, Icon(50, 40));  // one more in the middle
+    Frame(ops, "frame " + std::to_string(i), i % 11 == 0 ? 3 : SIZE_MAX);
+  }
+  Frame({}, "nothing drawn");
+  Frame({Icon(1, 1)}, "one icon alone");
+  Frame({Icon(1, 1)}, "the same again");
 }
 
 }  // namespace

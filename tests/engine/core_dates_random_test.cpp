@@ -34,6 +34,24 @@ TEST(CoreDates, InjectedTodayWins) {
   EXPECT_EQ(clock.Today(), (LocalDate{2030, 1, 2}));
 }
 
+TEST(CoreDates, AnInjectedClockRunsOnWithGameTime) {
+  engine::Clock clock;
+  auto setting = engine::ParseClockSetting("2026-03-10T09:30:15");
+  ASSERT_TRUE(setting);
+  clock.Set(*setting);
+  const int64_t start = engine::EpochSeconds({2026, 3, 10}, 9 * 3600 + 30 * 60 + 15);
+  EXPECT_EQ(clock.Now(), start);
+  EXPECT_EQ(clock.Today(), (LocalDate{2026, 3, 10}));
+  for (int i = 0; i < 150; ++i) clock.Advance(1.0 / 60);  // 2.5 s of frames
+  EXPECT_EQ(clock.Now(), start + 2);
+  clock.Set(*engine::ParseClockSetting("2026-03-10"));
+  EXPECT_EQ(clock.Now(), engine::EpochSeconds({2026, 3, 10})) << "a date alone is its midnight";
+  EXPECT_EQ(engine::EpochSeconds({1970, 1, 2}), 86400);
+  for (const char* bad : {"2026-03-10T", "2026-03-10T9:30", "2026-03-10T24:00", "2026-03-10T09:60", "2026-03-10 09:30",
+                          "2026-03-10T09:30:1", "2026-03-10T09-30"})
+    EXPECT_FALSE(engine::ParseClockSetting(bad)) << bad;
+}
+
 TEST(CoreRandom, SameSeedSameDrawsAndRangesStayInBounds) {
   engine::Random a(42), b(42), c(43), d(7);
   std::set<int> seen;

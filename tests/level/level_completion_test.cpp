@@ -32,10 +32,10 @@ TEST_F(Completion, LastItemFinishesTheLevelAndPaysFiveCoinsCountedUp) {
   EXPECT_EQ(Count(eng->audio.PlayedSounds(), "sounds/levelfinished"), 0);
   Frames(1);  // 2.6 s: the finish the player sees
   EXPECT_EQ(Count(eng->audio.PlayedSounds(), "sounds/levelfinished"), 1);
-  EXPECT_TRUE(Active(g.nextRewardedAd.get())) << "a first finish offers the doubled reward";
-  EXPECT_FALSE(Active(g.nextLevel.get()));
+  EXPECT_TRUE(Active(g.nextLevel.get())) << "the way on comes first";
+  EXPECT_FALSE(Active(g.nextRewardedAd.get()));
   Seconds(1);
-  EXPECT_TRUE(Active(g.nextLevel.get()));
+  EXPECT_TRUE(Active(g.nextRewardedAd.get())) << "then a first finish offers the doubled reward";
 
   Frames(53);  // 4.5 s minus one frame
   EXPECT_FALSE(g.coinCounter->playCoinsAnim);

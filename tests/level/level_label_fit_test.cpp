@@ -89,9 +89,10 @@ TEST_F(LabelFit, TheLevelsLongestNamesTouchNoOtherNameNorPicture) {
         EXPECT_LE(shown[i].x + shown[i].w, 360.f) << level << " " << column << ": a name leaves the screen";
         for (size_t j = 0; j < shown.size(); ++j) {
           if (j == i) continue;
-          if (j > i)
+          if (j > i) {
             EXPECT_FALSE(Overlap(shown[i], shown[j]))
                 << level << " " << column << ": names of slots " << i << " and " << j << " touch";
+          }
           float nx = std::clamp(p.x[j], shown[i].x, shown[i].x + shown[i].w);
           float ny = std::clamp(p.y[j], shown[i].y, shown[i].y + shown[i].h);
           EXPECT_GE(std::hypot(nx - p.x[j], ny - p.y[j]), pictureRadius)

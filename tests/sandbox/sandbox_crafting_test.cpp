@@ -131,7 +131,9 @@ TEST_F(Crafting, APairWithoutARecipeChangesNothing) {
   Seconds(1);
   EXPECT_EQ(OnBoard("fire").size(), 1u);
   EXPECT_EQ(OnBoard("air").size(), 1u);
-  EXPECT_NEAR(air->transform().Position().x, fire->transform().Position().x, 0.01f) << "left where dropped";
+  EXPECT_NEAR(std::abs(air->transform().Position().x - fire->transform().Position().x), 1.45f, 0.01f)
+      << "left where dropped, only nudged apart";
+  EXPECT_NEAR(air->transform().Position().y, fire->transform().Position().y, 0.01f);
   EXPECT_FALSE(sm().canvasResult->gameObject()->activeSelf());
   EXPECT_FALSE(sm().isConnecting);
   EXPECT_EQ(sm().connected, connected);

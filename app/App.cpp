@@ -15,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameTimes.h"
+#include "app/SafeEdges.h"
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -56,6 +57,8 @@ class Run {
 
  private:
   bool OpenScreen();
+  // Tells the engine the screen's current shape and safe edges (the window may have turned).
+  void FollowScreen();
   void Render();
   bool PollEvents();
   void Pace(Uint64 frameStart);
@@ -165,6 +168,7 @@ int Run::Start() {
   else if (options_.headless)
     engine_->clock.SetNow(engine_->clock.Now());  // from the start on, the clock follows game time
   if (!OpenScreen()) return 1;
+  FollowScreen();
   painter_ = std::make_unique<engine::render::SdlPainter>(screen_->renderer(), engine_->resources);
   // A headless run stays silent; the engine still records what it would have played.
   if (!options_.headless) engine_->audio.SetBackend(std::make_unique<engine::render::SdlAudioBackend>());
@@ -206,6 +210,13 @@ bool Run::OpenScreen() {
   return true;
 }
 
+void Run::FollowScreen() {
+  if (window_) window_->FollowWindowShape();
+  int w = screen_->width(), h = screen_->height();
+  engine_->SetScreenSize(w, h);
+  engine_->SetSafeInsets(SafeInsetsInPixels(options_.safeArea, w, h));
+}
+
 void Run::Render() {
   // Pictures the last frame did not draw may go now that it is on screen.
   painter_->textures().BeginFrame();
@@ -240,6 +251,7 @@ bool Run::StepScriptFrame() {
   }
   Uint64 start = SDL_GetPerformanceCounter();
   bool keepGoing = PollEvents();
+  FollowScreen();
   engine_->Step(kHeadlessFrame);
   Render();
   Pace(start);
@@ -290,6 +302,7 @@ int Run::RunHeadless() {
 bool Run::RunOneFrame() {
   Uint64 start = SDL_GetPerformanceCounter();
   if (!PollEvents() || engine_->application.QuitRequested()) return false;
+  FollowScreen();
   float dt = static_cast<float>(static_cast<double>(start - lastFrame_) / SDL_GetPerformanceFrequency());
   lastFrame_ = start;
   engine_->Step(std::clamp(dt, 0.001f, 0.1f));
@@ -361,6 +374,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tinker_anvil_page_point(float x, flo
   static std::string answer;
   answer = app::pageRun ? app::pageRun->PagePoint(x, y) : "null";
   return answer.c_str();
+}
+
+// The page's env(safe-area-inset-*) as fractions of the canvas's CSS width (right, left) and
+// height (top, bottom); platform/web/index.html sends them at the start and on every resize.
+extern "C" EMSCRIPTEN_KEEPALIVE void tinker_anvil_set_safe_area(float top, float right, float bottom, float left) {
+  app::SetPlatformSafeFractions({top, right, bottom, left});
 }
 
 // When the first frame was drawn (the page's clock, milliseconds from navigation) and what

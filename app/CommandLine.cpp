@@ -22,6 +22,21 @@ std::string SetSize(AppOptions& o, const std::string& v) {
   return "";
 }
 
+std::string SetSafeArea(AppOptions& o, const std::string& v) {
+  float edge[4] = {};
+  size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    size_t comma = i < 3 ? v.find(',', start) : v.size();
+    auto n = comma == std::string::npos ? std::nullopt : ParseFloat(std::string_view(v).substr(start, comma - start));
+    if (!n || !(*n >= 0 && *n <= 1000) || (i == 3 && comma != v.size()))
+      return "--safe-area wants TOP,RIGHT,BOTTOM,LEFT in canvas units (0..1000), for example 48,0,34,0";
+    edge[i] = *n;
+    start = comma + 1;
+  }
+  o.safeArea = engine::Insets{edge[0], edge[1], edge[2], edge[3]};
+  return "";
+}
+
 std::string SetLevel(AppOptions& o, const std::string& v) {
   size_t colon = v.find(':');
   auto world = colon == std::string::npos ? std::nullopt : ParseInt(std::string_view(v).substr(0, colon));
@@ -83,6 +98,7 @@ const std::map<std::string, Setter>& ValueFlags() {
          return "";
        }},
       {"--size", SetSize},
+      {"--safe-area", SetSafeArea},
       {"--script",
        [](AppOptions& o, const std::string& v) {
          o.script = v;
@@ -151,7 +167,10 @@ std::string UsageText() {
                              option starts on until the player sets it)
   --ads fill|nofill|error    how the rewarded-ad service answers
   --platform android|desktop platform profile; on desktop Escape quits
-  --size WxH                 logical screen size (default 720x1280)
+  --size WxH                 the phone's screen in pixels (default 720x1280); the
+                             game lays itself out for that shape
+  --safe-area T,R,B,L        unsafe screen edges (notch, rounded corners) in canvas
+                             units, 720 across a portrait screen
   --script FILE              play automation steps from FILE (- reads standard input)
   --output-dir DIR           where a script's shot and dump files go
                              (default: <data-dir>/screenshots)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/CanvasMetrics.h"
 #include "engine/core/Dates.h"
 
 namespace app {
@@ -22,6 +23,7 @@ struct AppOptions {
   std::string ads = "fill";    // fill, nofill or error
   engine::Platform platform = engine::Platform::Android;
   int width = 720, height = 1280;
+  std::optional<engine::Insets> safeArea;  // unsafe edges in canvas units, for tests
   std::string script;                        // a file, "-" for standard input, empty for none
   std::string outputDir;                     // where a script's relative shot/dump files go
   std::optional<std::pair<int, int>> level;  // world, level

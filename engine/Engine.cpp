@@ -328,8 +328,20 @@ void Engine::SetScreenSize(int width, int height) {
   screenHeight_ = height;
 }
 
+Rect Engine::SafeCanvasRect() const {
+  Vec2 size = CanvasSize();
+  Insets in = safeInsets_ * (1 / PixelsPerCanvasUnit());
+  float left = -size.x / 2 + std::max(in.left, 0.f), right = size.x / 2 - std::max(in.right, 0.f);
+  float bottom = -size.y / 2 + std::max(in.bottom, 0.f), top = size.y / 2 - std::max(in.top, 0.f);
+  // A screen wider than the canvas keeps the layout in the middle of its safe part.
+  float spare = std::max(0.f, right - left - kCanvasWidth);
+  left += spare / 2;
+  right -= spare / 2;
+  return {left, bottom, std::max(0.f, right - left), std::max(0.f, top - bottom)};
+}
+
 Affine Engine::WorldToScreen() const {
-  float pixelsPerUnit = screenHeight_ / 10.f;
+  float pixelsPerUnit = PixelsPerCanvasUnit() * kCanvasUnitsPerWorldUnit;
   return Affine::Translate({screenWidth_ / 2.f, screenHeight_ / 2.f}) *
          Affine::Scale({pixelsPerUnit, -pixelsPerUnit});
 }

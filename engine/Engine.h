@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Audio.h"
+#include "engine/core/CanvasMetrics.h"
 #include "engine/core/Dates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
@@ -70,10 +71,19 @@ class Engine final : public ObjectHost {
   // Draws the active tree through `painter` (last child on top).
   void Render(Painter& painter);
 
-  // --- screen and camera: orthographic, half-height 5 world units ---
+  // --- screen and camera: orthographic, 128 canvas units per world unit (CanvasMetrics.h) ---
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   void SetScreenSize(int width, int height);
+  float PixelsPerCanvasUnit() const { return CanvasPixelsPerUnit(screenWidth_, screenHeight_); }
+  // The whole screen in canvas units.
+  Vec2 CanvasSize() const { return CanvasSizeFor(screenWidth_, screenHeight_); }
+  // The screen's unsafe edges (notch, rounded corners, system bars), in screen pixels.
+  void SetSafeInsets(Insets pixels) { safeInsets_ = pixels; }
+  const Insets& safeInsets() const { return safeInsets_; }
+  // Where controls and texts may go: the screen without its unsafe edges, at most the
+  // canvas width across, in canvas units about the screen's centre (y up).
+  Rect SafeCanvasRect() const;
   Affine WorldToScreen() const;
   Vec2 ScreenToWorld(Vec2 screen) const { return WorldToScreen().Inverse().Apply(screen); }
 
@@ -128,6 +138,7 @@ class Engine final : public ObjectHost {
   GameObject* CloneTree(GameObject* original, GameObject* parent);
 
   int screenWidth_, screenHeight_;
+  Insets safeInsets_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Behaviour*> behaviours_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <unordered_map>
 
@@ -152,6 +153,30 @@ std::unique_ptr<WindowScreen> WindowScreen::Create(const std::string& title, int
   }
   SDL_SetTextureScaleMode(screen->canvas_, SDL_ScaleModeLinear);
   return screen;
+}
+
+bool WindowScreen::FollowWindowShape() {
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
+  // A window just opened at the logical size scaled down to fit the display keeps it until the
+  // window changes shape; a pixel either way is rounding.
+  bool sameShape = std::abs(static_cast<double>(ow) * height_ - static_cast<double>(oh) * width_) <=
+                   std::max(ow, oh);
+  if ((ow == width_ && oh == height_) || (sameShape && !resized_)) return false;
+  resized_ = true;
+  int w = std::max(16, ow), h = std::max(16, oh);
+  SDL_Texture* canvas =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!canvas) {
+    LogError(std::string("cannot resize the canvas texture: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+  SDL_DestroyTexture(canvas_);
+  canvas_ = canvas;
+  width_ = w;
+  height_ = h;
+  return true;
 }
 
 WindowScreen::~WindowScreen() {

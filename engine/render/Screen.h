@@ -57,7 +57,8 @@ class OffscreenScreen : public Screen {
   SDL_Surface* surface_ = nullptr;
 };
 
-// A resizable portrait window showing the logical canvas scaled to fit, letterboxed.
+// A resizable window showing the logical canvas scaled to fit. The canvas takes the window's
+// shape as it changes, so nothing is letterboxed.
 class WindowScreen : public Screen {
  public:
   // The window starts as large as fits on the display (never larger than the logical size).
@@ -73,6 +74,10 @@ class WindowScreen : public Screen {
   Vec2 NormalizedToLogical(float nx, float ny) const;
   // Where a logical pixel shows in the window, in window points (the inverse of WindowToLogical).
   Vec2 LogicalToWindow(Vec2 logical) const;
+  // Gives the logical canvas the window's size in pixels when that has changed (a phone
+  // turned, a browser window resized): the game draws at the screen's full sharpness in its
+  // shape. True when the logical size changed.
+  bool FollowWindowShape();
 
  private:
   struct Box {
@@ -81,6 +86,7 @@ class WindowScreen : public Screen {
   Box Letterbox() const;  // where the canvas sits in output pixels
   SDL_Window* window_ = nullptr;
   SDL_Texture* canvas_ = nullptr;
+  bool resized_ = false;  // the window has left the size it was opened at
 };
 
 }  // namespace engine::render

@@ -13,9 +13,8 @@ void Canvas::Fit() {
   fittedWidth_ = e.screenWidth();
   fittedHeight_ = e.screenHeight();
   Transform& t = go->transform();
-  float aspect = fittedHeight_ > 0 ? static_cast<float>(fittedWidth_) / fittedHeight_ : 0.5625f;
   t.anchorMin = t.anchorMax = t.pivot = {0.5f, 0.5f};
-  t.sizeDelta = {kHeight * aspect, kHeight};
+  t.sizeDelta = CanvasSizeFor(fittedWidth_, fittedHeight_);
   t.localScale = {1 / kUnitsPerWorldUnit, 1 / kUnitsPerWorldUnit, 1};
   t.localPosition = {0, 0, t.localPosition.z};
   t.localRotation = 0;

@@ -1,10 +1,12 @@
 #pragma once
-// The root of a UI layer: scaled so that 1280 canvas units span the screen height, centred,
-// and drawn above roots with a lower sorting order (an ad overlay above every scene).
+// The root of a UI layer: covers the whole screen, 720 canvas units across a portrait screen
+// (CanvasMetrics.h), centred, and drawn above roots with a lower sorting order (an ad
+// overlay above every scene).
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CanvasMetrics.h"
 
 namespace engine {
 
@@ -13,8 +15,7 @@ class GameObject;
 
 class Canvas : public Behaviour {
  public:
-  static constexpr float kUnitsPerWorldUnit = 128;
-  static constexpr float kHeight = 1280;
+  static constexpr float kUnitsPerWorldUnit = kCanvasUnitsPerWorldUnit;
 
   // Roots with a higher order are drawn later (on top) and take the pointer first.
   int sortingOrder = 0;

@@ -116,7 +116,7 @@ void EventSystem::Move(Vec2 screen) {
   }
   if (dragDecided_ || !pressed_) return;
   float moved = (screen - event_.pressScreen).Length();
-  float pixelsPerUnit = engine_.screenHeight() / Canvas::kHeight;
+  float pixelsPerUnit = engine_.PixelsPerCanvasUnit();
   if (moved <= (event_.useDragThreshold ? dragThreshold * pixelsPerUnit : 0)) return;
   StartDrag();
 }

@@ -22,7 +22,7 @@ class EventSystem {
  public:
   explicit EventSystem(Engine& engine) : engine_(engine) {}
 
-  // How far (canvas units, 1280 = screen height) the pointer moves before a press becomes
+  // How far (canvas units, 720 = a portrait screen's width) the pointer moves before a press becomes
   // a drag.
   float dragThreshold = 12;
 

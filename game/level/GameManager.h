@@ -72,11 +72,15 @@ struct LevelView {
   static constexpr engine::Color kSliderColor{0.2509804f, 0.7647059f, 0.95686275f, 1};
   // The recipe popup and the triple banner sit in the band between the lowest slots and the
   // bottom bar, clear of the top bar and of every slot; the popup rises into it from below.
+  // Their layer moves and shrinks with the ring on a short screen.
   static constexpr float kPopupShownY = -418;
   static constexpr float kPopupHiddenY = -900;
   static constexpr float kPopupScale = 0.55f;
   static constexpr float kBannerY = -428;
   static constexpr float kBannerRiseTo = -418;
+  // The tutorial's speech panel: heights above the bottom of the safe screen.
+  static constexpr float kTutorialShownY = 106;
+  static constexpr float kTutorialHiddenY = -310;
 
   engine::Ref<engine::GameObject> iconPrefab;
   engine::Ref<engine::GameObject> poof;  // plays "cloud"
@@ -134,6 +138,8 @@ struct LevelState {
   std::vector<std::string> connectionsList;
   engine::Vec2 mousePos{0, 0};
   float offset = 0;
+  // The anvil and its ring shrink on screens too short for them (1 from 9:16 up).
+  float fieldScale = 1;
   int tutorialStage = 0;
   std::array<std::string, 3> tutorialIcon;
   std::array<float, 3> tutorialHandX{0, 0, 0}, tutorialHandY{0, 0, 0};

@@ -61,6 +61,8 @@ void GameManager::UpdateAnvilLabels() {
 }
 
 engine::Vec2 GameManager::AnvilCentre() const {
+  // The icons' container sits on the anvil wherever the screen's shape has put it.
+  if (iconsTransform) return iconsTransform->transform().Position().xy();
   int w = engine().screenWidth(), h = engine().screenHeight();
   // Screen y runs downwards here: the anvil sits `offset` x kAnvilY pixels above the centre.
   float upFromBottom = static_cast<float>(h / 2) + offset * kAnvilY;
@@ -69,7 +71,7 @@ engine::Vec2 GameManager::AnvilCentre() const {
 
 std::vector<engine::Ref<engine::Collider2D>> GameManager::AnvilQuery() const {
   std::vector<engine::Ref<engine::Collider2D>> found;
-  for (engine::Collider2D* c : engine().physics.OverlapCircleAll(AnvilCentre(), kAnvilQueryRadius))
+  for (engine::Collider2D* c : engine().physics.OverlapCircleAll(AnvilCentre(), kAnvilQueryRadius * fieldScale))
     found.emplace_back(c);
   return found;
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Canvas.h"
+#include "game/database/ItemNames.h"
 #include "game/boot/BootScene.h"
 #include "game/database/ItemNames.h"
 #include "game/kit/PanelFade.h"
@@ -51,7 +51,8 @@ void GameManager::Awake() {
   ResumeManaClock();
   UpdateCoins();
   ShowTutorial();
-  offset = engine().screenHeight() / engine::Canvas::kHeight;
+  // Pixels per canvas unit: the anvil's offset follows the canvas, which follows the width.
+  offset = engine().PixelsPerCanvasUnit();
   if (level == 6 && ShouldAskForRating(*boot)) ShowPanel(canvasRate.get(), 0.2f);
   if (level == 30 && ShouldAskForRating(*boot)) boot->GetRate();
   boot->RequestRewarded(false);
@@ -202,7 +203,8 @@ void GameManager::CreateIcons(std::vector<engine::Ref<engine::GameObject>>& mIco
       icon->label->text = DisplayName(row, lang);
       // A name under an outer slot stays on the screen, nearer the middle.
       engine::Transform& t = icon->label->transform();
-      float halfScreen = engine::Canvas::kHeight * engine().screenWidth() / engine().screenHeight() / 2;
+      // Half the screen's width in the icons' container, which shrinks on a short screen.
+      float halfScreen = engine().CanvasSize().x / 2 / fieldScale;
       t.localPosition.x = NameShift(cX[i], t.Size().x, halfScreen);
     }
     if (row.IsStart == 1 || levelDone) {

@@ -33,7 +33,7 @@ void GameManager::ShowTutorial() {
       isTutorial = true;
       if (canvasTutorialBlocker) engine().tweens.Fade(canvasTutorialBlocker.get(), 1, 0.3f);
       if (engine::GameObject* popup = canvasTutorialPopup.get())
-        BringPopupIn(popup, popup->transform().localPosition.y, -534, 1.f, engine::Ease::InOutBounce);
+        BringPopupIn(popup, popup->transform().localPosition.y, kTutorialShownY, 1.f, engine::Ease::InOutBounce);
     }
   }
   isTutorialLevel = isTutorial;
@@ -158,7 +158,7 @@ void GameManager::TutorialLastStage() {
     if (engine().motion.reduced)
       engine().tweens.Fade(canvasTutorialPopup.get(), 0, 0.5f).SetDelay(5.f);
     else
-      engine().tweens.LocalMoveY(canvasTutorialPopup.get(), -950, 0.5f).SetDelay(5.f);
+      engine().tweens.LocalMoveY(canvasTutorialPopup.get(), kTutorialHiddenY, 0.5f).SetDelay(5.f);
   }
   if (canvasTutorialShadow) {
     engine::Ref<engine::FadingPanel> layer = canvasTutorial;

@@ -31,8 +31,11 @@ struct SandboxRules {
   static constexpr int COINS_AD = 50;
   // A book entry buys its hint only from this stored balance up.
   static constexpr int COINS_BOOK = 100;
-  // Below this world y an icon released over the shelf leaves the board.
+  // Below this world y an icon released over the shelf leaves the board (on the reference
+  // screen: the shelf follows the screen's bottom edge).
   static constexpr float kShelfLine = -1.9f;
+  // The result, tip and hint panels drop from above the top of the safe screen to under it.
+  static constexpr float kPanelAboveY = 260, kPanelShownY = -100, kPanelGoneY = 460;
   // How long the result and the tip panels stay in before they drop out.
   static constexpr float kPanelShownFor = 4.f;
 };

@@ -34,7 +34,7 @@ void SandboxManager::ShowHint(const std::string& res) {
   if (canvasHint) {
     engine::GameObject* p = canvasHint->gameObject();
     p->SetActive(true);
-    BringPopupIn(p, 900, 540, 1.f, engine::Ease::InOutBounce);
+    BringPopupIn(p, kPanelAboveY, kPanelShownY, 1.f, engine::Ease::InOutBounce);
   }
   if (chTxt3) chTxt3->text = DisplayName(rec->Result);
   if (chTxt2) chTxt2->text = DisplayName(second);

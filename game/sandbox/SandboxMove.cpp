@@ -84,7 +84,9 @@ bool SandboxMove::Settle(engine::GameObject* held) {
   if (auto* selected = held->GetComponent<SandboxIcon>()) selected->isSelected = true;
   if (SandboxManager* manager = SandboxManager::Instance()) manager->OnIconDropped(held);
   if (auto* body = held->GetComponent<engine::Rigidbody2D>()) body->simulated = true;
-  if (held->transform().Position().y >= SandboxManager::kShelfLine) return false;
+  SandboxMove* move = Instance();
+  float shelfLine = move ? move->ShelfLine() : SandboxManager::kShelfLine;
+  if (held->transform().Position().y >= shelfLine) return false;
   held->engine().Destroy(held);
   return true;
 }
@@ -108,6 +110,10 @@ void SandboxMove::Release() {
   if (scrollRect) scrollRect->SetEnabled(true);
 }
 
+float SandboxMove::ShelfLine() const {
+  return shelfLine ? shelfLine->transform().Position().y : SandboxManager::kShelfLine;
+}
+
 void SandboxMove::KeepOnBoard(engine::GameObject* held) {
   engine::Vec2 topLeft = engine().ScreenToWorld({0, 0});
   engine::Vec2 bottomRight = engine().ScreenToWorld(
@@ -115,8 +121,7 @@ void SandboxMove::KeepOnBoard(engine::GameObject* held) {
   float top = topLeft.y;
   for (const auto& o : boardTop)
     if (o && o->activeInHierarchy()) top = std::min(top, WorldRect(*o).y);
-  engine::Rect board{topLeft.x, SandboxManager::kShelfLine, bottomRight.x - topLeft.x,
-                     top - SandboxManager::kShelfLine};
+  engine::Rect board{topLeft.x, ShelfLine(), bottomRight.x - topLeft.x, top - ShelfLine()};
   std::vector<engine::Rect> controls;
   for (const auto& o : boardControls)
     if (o && o->activeInHierarchy()) controls.push_back(WorldRect(*o));

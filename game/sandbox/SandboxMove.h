@@ -20,6 +20,8 @@ class SandboxMove : public engine::Behaviour {
   engine::Vec2 mousePos{0, 0};           // pointer in world units, while held
   engine::Ref<engine::GameObject> icon;  // the board icon being dragged
   engine::Ref<engine::ScrollView> scrollRect;
+  // Marks the shelf's top edge, wherever the screen's shape puts it (none: kShelfLine).
+  engine::Ref<engine::GameObject> shelfLine;
   // What bounds the board from above (top bar, tool row) and the controls standing on it
   // (the clear button).
   std::vector<engine::Ref<engine::GameObject>> boardTop;
@@ -41,6 +43,8 @@ class SandboxMove : public engine::Behaviour {
   static bool Settle(engine::GameObject* icon);
   // Moves a released icon to the nearest place wholly on the board and off the controls.
   void KeepOnBoard(engine::GameObject* held);
+  // World y of the shelf's top edge: below it a released icon leaves the board.
+  float ShelfLine() const;
 
  private:
   void Hold();

@@ -88,7 +88,9 @@ void SandboxTap::OnShelfTap(const std::string& slotName, engine::Vec2 slotWorld)
 engine::Vec2 SandboxTap::FreeSpot() const {
   const engine::Engine& e = engine();
   float halfWidth = e.ScreenToWorld({static_cast<float>(e.screenWidth()), 0}).x;
-  SpotArea area{-halfWidth + kSide, halfWidth - kSide, SandboxManager::kShelfLine + kAboveShelf,
+  SandboxMove* move = SandboxMove::Instance();
+  float shelfLine = move ? move->ShelfLine() : SandboxManager::kShelfLine;
+  SpotArea area{-halfWidth + kSide, halfWidth - kSide, shelfLine + kAboveShelf,
                  kToolRowBottom - kBelowToolRow};
   std::vector<engine::Vec2> taken = landing_;
   if (SandboxManager* manager = SandboxManager::Instance(); manager && manager->board)

@@ -4,7 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/MiddleFit.h"
 #include "game/kit/SceneKit.h"
+#include "game/kit/ScreenEdges.h"
 #include "game/parts/LoaderLayout.h"
 #include "game/platform/Widgets.h"
 
@@ -13,13 +15,14 @@ namespace game {
 void BuildBootScene(engine::Engine& engine, const BootSettings& settings) {
   using namespace kit;
   engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
-  AddImage(canvas, "background", "boot/background", {}, {1080, 1920});
+  AddBackground(canvas, "background", "boot/background");
   AddImage(canvas, "title", "boot/title", {0, 190}, {560, 460});
   AddText(canvas, "titleText", Localized("title"), {0, -110}, {700, 120}, {92, kGold, 5});
   AddText(canvas, "tagline", Localized("tagline"), {0, -200}, {640, 60}, {38, kTextLight, 3});
   engine::GameObject* loaderBar = BuildLoaderBar(canvas, -430);
 
   engine::GameObject* errorPanel = Stretched(canvas, "errorPanel");
+  FitDialog(errorPanel);
   AddShade(errorPanel, "shade", {0.05f, 0.02f, 0.1f, 0.8f}, true);
   // Dressed as the game's other dialogs: a parchment card under a red ribbon.
   engine::GameObject* card =

@@ -17,7 +17,9 @@
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionReads.h"
 #include "game/collection/ItemCard.h"
+#include "game/kit/MiddleFit.h"
 #include "game/kit/SceneKit.h"
+#include "game/kit/ScreenEdges.h"
 #include "game/parts/ItemCollection.h"
 #include "game/scenes/SettingsPanel.h"
 
@@ -83,7 +85,8 @@ void BuildLetterButtons(engine::GameObject* canvas, engine::Text* heading, Colle
   }
   const std::vector<std::string> letters = LettersOf(CollectionNames(boot, boot.DBGetLanguage()));
   if (std::find(letters.begin(), letters.end(), startKey) == letters.end()) startKey = kFirstLetter;
-  engine::GameObject* board = Node(canvas, "letters");
+  // Hangs from the top of the safe screen, as the bar above it.
+  engine::GameObject* board = PinTop(Node(canvas, "letters"));
   const int count = static_cast<int>(letters.size());
   for (int i = 0; i < count; ++i) {
     int row = i / kLetterColumns, column = i % kLetterColumns;
@@ -102,8 +105,9 @@ void BuildLetterButtons(engine::GameObject* canvas, engine::Text* heading, Colle
 
 // The grid: a scroll view whose content the recycling list fills with rows of cells.
 CollectionGrid* BuildGrid(engine::GameObject* canvas) {
-  AddParchment(canvas, "gridBack", {0, kGridY}, {kGridView.x + 44, kGridView.y + 44});
-  engine::GameObject* view = Node(canvas, "scrollView", {0, kGridY}, kGridView);
+  // The grid takes whatever height the screen has below the letters.
+  StretchTall(AddParchment(canvas, "gridBack", {0, kGridY}, {kGridView.x + 44, kGridView.y + 44})->gameObject());
+  engine::GameObject* view = StretchTall(Node(canvas, "scrollView", {0, kGridY}, kGridView));
   view->AddComponent<engine::Mask>();  // rows half out of view are cut at the window's edge
   auto* scroll = view->AddComponent<engine::ScrollView>();
   scroll->horizontal = false;
@@ -139,6 +143,7 @@ CollectionGrid* BuildGrid(engine::GameObject* canvas) {
 ItemCard* BuildItemCard(engine::GameObject* canvas) {
   engine::FadingPanel* panel = AddPanel(canvas, "itemCard");
   engine::GameObject* root = panel->gameObject();
+  FitDialog(root);
   auto* card = root->AddComponent<ItemCard>();
   engine::Image* shade = AddShade(root, "cardShade", engine::Color{0, 0, 0, 0.6f}, true);
   shade->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(card, [card] { card->Close(); });
@@ -191,23 +196,27 @@ ItemCard* BuildItemCard(engine::GameObject* canvas) {
 void BuildCollectionScene(engine::Engine& engine) {
   BootScene* boot = BootScene::Instance();
   engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
-  AddImage(canvas, "background", "menu/background", {}, {1080, 1920});
+  AddBackground(canvas, "background", "menu/background");
   auto* manager = Node(canvas, "CollectionManager")->AddComponent<CollectionManager>();
 
-  engine::Text* count = BuildTopBar(canvas);
-  engine::Button* gear = BuildSettingsButton(canvas);
-  CollectionGrid* grid = BuildGrid(canvas);
-  engine::Image* ribbon = AddImage(canvas, "headingRibbon", "ui/ribbon", {0, 124}, {360, 96});
+  // Bar, letters and grid keep to the safe screen; the card and the settings cover it all.
+  engine::GameObject* safe = AddSafeLayer(canvas, "safeArea");
+  engine::Text* count = BuildTopBar(safe);
+  engine::Button* gear = BuildSettingsButton(safe);
+  PinTo(gear->gameObject(), {1, 1});
+  PinTo(safe->Find("btnCollectionBack"), {0, 1});
+  CollectionGrid* grid = BuildGrid(safe);
+  engine::Image* ribbon = AddImage(safe, "headingRibbon", "ui/ribbon", {0, 124}, {360, 96});
   engine::Text* heading = AddText(ribbon->gameObject(), "letterHeading", "", {0, 6}, {200, 80}, {60});
-  manager->emptyText = AddText(canvas, "emptyText", Localized("collectionEmpty"), {0, kGridY + 180},
+  manager->emptyText = AddText(safe, "emptyText", Localized("collectionEmpty"), {0, kGridY + 180},
                                {520, 140}, OnParchment(32));
   manager->emptyText->gameObject()->SetActive(false);
 
   if (boot) {
     CollectionProgress progress = ReadCollectionProgress(*boot);
     count->text = std::to_string(progress.collected) + "/" + std::to_string(progress.total);
-    BuildLetterButtons(canvas, heading, grid, *boot, kFirstLetter);
-    engine::Ref<engine::GameObject> canvasRef(canvas);
+    BuildLetterButtons(safe, heading, grid, *boot, kFirstLetter);
+    engine::Ref<engine::GameObject> canvasRef(safe);
     engine::Ref<engine::Text> headingRef(heading);
     engine::Ref<CollectionGrid> gridRef(grid);
     manager->rebuildLetters = [canvasRef, headingRef, gridRef](const std::string& chosen) {
@@ -215,6 +224,8 @@ void BuildCollectionScene(engine::Engine& engine) {
       if (canvasRef && live) BuildLetterButtons(canvasRef.get(), headingRef.get(), gridRef.get(), *live, chosen);
     };
   }
+  // Everything above the grid hangs from the top edge (the grid stretched already).
+  PinChildren(safe, {0.5f, 1});
   manager->card = BuildItemCard(canvas);
   BuildSettings(canvas, gear);
 }

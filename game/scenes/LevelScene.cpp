@@ -9,6 +9,8 @@
 #include "game/boot/GenericButtons.h"
 #include "game/boot/LoaderBar.h"
 #include "game/kit/SceneKit.h"
+#include "game/kit/MiddleFit.h"
+#include "game/kit/ScreenEdges.h"
 #include "game/level/GameManager.h"
 #include "game/level/Icon.h"
 #include "game/level/LevelButtons.h"
@@ -25,6 +27,9 @@ using engine::Vec2;
 using namespace kit;
 
 constexpr float kAnvilY = GameManager::kAnvilY;
+// What the bars take from the top and bottom of the safe screen: the ring keeps clear of them.
+constexpr float kTopBarHeight = 151;
+constexpr float kBottomBarHeight = 172;
 constexpr engine::Color kManaCostRed = engine::Color::Hex(0xff5a4a);
 
 engine::GameObject* BuildIconTemplate(engine::GameObject* canvas) {
@@ -89,6 +94,8 @@ engine::Text* BuildTopBar(engine::GameObject* canvas, LevelView& view) {
   engine::Text* nextTry = AddText(top, "textNextTry", "", {24, 474}, {420, 34}, {24});
   nextTry->gameObject()->SetActive(false);
   view.textNextTry = nextTry;
+  PinChildren(FollowSafeArea(top), {0.5f, 1});
+  ReachEdge(top->Find("topbarBack"), true);
   return textCoins;
 }
 
@@ -131,12 +138,14 @@ engine::Button* BuildBottomBar(engine::GameObject* canvas, LevelView& view) {
   engine::Button* pause = AddButton(bottom, "btnExit", "ui/btn_back", {250, -530}, {120, 124});
   // The exit panel it opens is wired when that panel is built.
   pause->gameObject()->AddComponent<ButtonShowCanvas>()->btn = pause;
+  PinChildren(FollowSafeArea(bottom), {0.5f, 0});
+  ReachEdge(bottom->Find("bottombarBack"), false);
   return pause;
 }
 
-engine::FadingPanel* BuildPopup(engine::GameObject* canvas, LevelView& view, const std::string& name,
+engine::FadingPanel* BuildPopup(engine::GameObject* layer, LevelView& view, const std::string& name,
                                 int ingredients) {
-  engine::GameObject* popup = Node(canvas, name, {0, GameManager::kPopupHiddenY}, {620, 190});
+  engine::GameObject* popup = Node(layer, name, {0, GameManager::kPopupHiddenY}, {620, 190});
   popup->transform().localScale = {GameManager::kPopupScale, GameManager::kPopupScale, 1};
   auto* panel = popup->AddComponent<engine::FadingPanel>();
   panel->blocksRaycasts = false;
@@ -164,6 +173,7 @@ engine::FadingPanel* BuildPopup(engine::GameObject* canvas, LevelView& view, con
 
 void BuildFinishLayer(engine::GameObject* canvas, LevelView& view) {
   engine::FadingPanel* blocker = AddPanel(canvas, "canvasBlocker");
+  FitDialog(blocker->gameObject());
   view.canvasBlocker = blocker;
   engine::GameObject* b = blocker->gameObject();
   AddShade(b, "shade", {0.05f, 0.02f, 0.1f, 0.6f}, true);
@@ -194,6 +204,7 @@ void BuildFinishLayer(engine::GameObject* canvas, LevelView& view) {
 
 engine::FadingPanel* BuildWorldFinalPanel(engine::GameObject* canvas, const std::string& name) {
   engine::FadingPanel* panel = AddPanel(canvas, name);
+  FitDialog(panel->gameObject());
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.75f}, true);
   AddImage(p, "rays", "ui/light_rays", {0, 170}, {560, 560})->color.a = 0.7f;
@@ -208,6 +219,7 @@ engine::FadingPanel* BuildWorldFinalPanel(engine::GameObject* canvas, const std:
 
 void BuildManaPanel(engine::GameObject* canvas, LevelView& view) {
   engine::FadingPanel* panel = AddPanel(canvas, "manaCanvas");
+  FitDialog(panel->gameObject());
   view.manaCanvas = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
@@ -243,6 +255,7 @@ void BuildManaPanel(engine::GameObject* canvas, LevelView& view) {
 
 void BuildExitPanel(engine::GameObject* canvas, LevelView& view, engine::Button* opener) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasExit");
+  FitDialog(panel->gameObject());
   view.canvasExit = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
@@ -266,15 +279,15 @@ engine::GameObject* BuildCloud(engine::GameObject* parent) {
   return cloud->gameObject();
 }
 
-void BuildTutorialLayer(engine::GameObject* canvas, LevelView& view) {
-  engine::GameObject* layer = Stretched(canvas, "canvasTutorial");
+void BuildTutorialLayer(engine::GameObject* canvas, LevelView& view, MiddleFit& field) {
+  engine::GameObject* layer = AddSafeLayer(canvas, "canvasTutorial");
   view.canvasTutorial = layer->AddComponent<engine::FadingPanel>();
   layer->SetActive(false);
 
   // Dims the bottom of the screen behind the speech panel; icons stay bright and free.
   engine::FadingPanel* shadow = AddPanel(layer, "canvasTutorialShadow", true);
   shadow->blocksRaycasts = false;
-  engine::GameObject* dim = Node(shadow->gameObject(), "dim", {0, -560}, {1200, 400});
+  engine::GameObject* dim = PinBottom(Node(shadow->gameObject(), "dim", {0, -560}, {1200, 400}));
   dim->AddComponent<engine::Image>()->color = {0.05f, 0.02f, 0.1f, 0.45f};
   dim->GetComponent<engine::Image>()->raycastTarget = false;
   view.canvasTutorialShadow = shadow;
@@ -282,14 +295,15 @@ void BuildTutorialLayer(engine::GameObject* canvas, LevelView& view) {
   // Keeps the bottom bar's controls out of reach while the tutorial runs.
   engine::FadingPanel* blocker = AddPanel(layer, "canvasTutorialBlocker", true);
   blocker->gameObject()->opacity = 0;
-  engine::GameObject* strip = Node(blocker->gameObject(), "strip", {0, -560}, {1200, 240});
+  engine::GameObject* strip = PinBottom(Node(blocker->gameObject(), "strip", {0, -560}, {1200, 240}));
   strip->AddComponent<engine::Image>()->color = {0.05f, 0.02f, 0.1f, 0.35f};
   view.canvasTutorialBlocker = blocker;
 
   engine::GameObject* greeting = Stretched(layer, "tutorialGreeting");
   AddShade(greeting, "shade", {0.05f, 0.02f, 0.1f, 0.35f}, true);
 
-  engine::GameObject* popup = Node(layer, "canvasTutorialPopup", {0, -950}, {640, 312});
+  engine::GameObject* popup =
+      AnchorTo(Node(layer, "canvasTutorialPopup", {0, GameManager::kTutorialHiddenY}, {640, 312}), {0.5f, 0});
   AddImage(popup, "bubble", "game/speech_bubble", {0, 20}, {640, 312});
   // The panel rests with its lower edge below the screen: the text fills the visible body
   // between its rim and the OK button, a margin from both, and shrinks to fit it there.
@@ -304,6 +318,7 @@ void BuildTutorialLayer(engine::GameObject* canvas, LevelView& view) {
 
   // The hand's parent puts the anvil centre at (65, -45) of hand space.
   engine::GameObject* handSpace = Node(layer, "handSpace", {-65, kAnvilY + 45});
+  field.Follow(handSpace);
   engine::Image* hand = AddImage(handSpace, "hand", "game/hand", {}, {150, 224});
   hand->gameObject()->transform().pivot = {0.373f, 0.964f};
   hand->gameObject()->opacity = 0;
@@ -313,6 +328,7 @@ void BuildTutorialLayer(engine::GameObject* canvas, LevelView& view) {
 
 void BuildRatingPanel(engine::GameObject* canvas, LevelView& view) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasRate");
+  FitDialog(panel->gameObject());
   view.canvasRate = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", {0.05f, 0.02f, 0.1f, 0.7f}, true);
@@ -354,24 +370,37 @@ void BuildLevelScene(engine::Engine& engine) {
   engine::GameObject* canvas = engine::CreateCanvas(engine, "Canvas");
   engine::GameObject* controller = canvas->AddChild("GameManager");
   // The builder wires the view; the controller's logic state starts from the database.
-  LevelView& view = *controller->AddComponent<GameManager>();
+  GameManager* manager = controller->AddComponent<GameManager>();
+  LevelView& view = *manager;
 
-  view.background = AddImage(canvas, "background", "game/bg00", {}, {1080, 1920});
-  view.sliderMask = AddImage(canvas, "sliderMask", "game/mask00", {}, {1080, 1920});
+  view.background = AddBackground(canvas, "background", "game/bg00");
+  view.sliderMask = AddBackground(canvas, "sliderMask", "game/mask00");
+  // The anvil and its ring between the bars; what lies on the anvil is sought at its scale.
+  auto* field = controller->AddComponent<MiddleFit>();
+  field->bars = {kTopBarHeight, kBottomBarHeight};
+  engine::Ref<GameManager> managerRef(manager);
+  field->onScale = [managerRef](float scale) {
+    if (GameManager* m = managerRef.get()) m->fieldScale = scale;
+  };
   view.anvil = AddImage(canvas, "anvil", "game/anvil", {0, kAnvilY}, {380, 300});
+  field->FollowBySize(view.anvil->gameObject());
   view.iconPrefab = BuildIconTemplate(canvas);
   view.iconsTransform = Node(canvas, "iconsTransform", {0, kAnvilY});
   view.hintCanvas = Node(canvas, "hintCanvas", {0, kAnvilY});
   view.poof = BuildCloud(canvas);
+  for (engine::GameObject* o : {view.iconsTransform.get(), view.hintCanvas.get(), view.poof.get()}) field->Follow(o);
 
   engine::Text* textCoins = BuildTopBar(canvas, view);
   engine::Button* btnExit = BuildBottomBar(canvas, view);
 
-  view.result2Canvas = BuildPopup(canvas, view, "result2Canvas", 2);
-  view.result3Canvas = BuildPopup(canvas, view, "result3Canvas", 3);
+  // The messages keep to the band between the ring's lowest slots and the bottom bar.
+  engine::GameObject* messages = Node(canvas, "messages");
+  field->Follow(messages);
+  view.result2Canvas = BuildPopup(messages, view, "result2Canvas", 2);
+  view.result3Canvas = BuildPopup(messages, view, "result3Canvas", 3);
   // Drawn over a popup it may meet in the same band: the newer message.
   engine::Image* banner =
-      AddImage(canvas, "tripleHint", "game/banner", {0, GameManager::kBannerY}, {466, 96});
+      AddImage(messages, "tripleHint", "game/banner", {0, GameManager::kBannerY}, {466, 96});
   auto* tripleHint = banner->gameObject()->AddComponent<engine::FadingPanel>();
   tripleHint->blocksRaycasts = false;
   AddText(banner->gameObject(), "text", Localized("thirdItem"), {26, 3}, {340, 66}, {28});
@@ -379,14 +408,16 @@ void BuildLevelScene(engine::Engine& engine) {
   banner->gameObject()->SetActive(false);
   view.tripleHint = tripleHint;
 
-  BuildTutorialLayer(canvas, view);
+  BuildTutorialLayer(canvas, view, *field);
   BuildFinishLayer(canvas, view);
   view.canvasFinalSimply = BuildWorldFinalPanel(canvas, "canvasFinalSimply");
   view.canvasFinal = BuildWorldFinalPanel(canvas, "canvasFinal");
   BuildManaPanel(canvas, view);
   BuildRatingPanel(canvas, view);
   BuildExitPanel(canvas, view, btnExit);
-  view.coinCounter = AddCoinCounter(controller, textCoins, BuildCoinEffect(canvas, {-250, 500}));
+  // Rises from the balance, at the top of the safe screen: 140 below its edge.
+  engine::GameObject* coinEffect = BuildCoinEffect(view.canvasTopBar->gameObject(), {-250, -140});
+  view.coinCounter = AddCoinCounter(controller, textCoins, AnchorTo(coinEffect, {0.5f, 1}));
 
   view.loaderCanvas = BuildLoader(canvas);
   view.rewardedOffer = AddRewardedOffer(controller, view.loaderCanvas.get());

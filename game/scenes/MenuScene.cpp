@@ -14,6 +14,8 @@
 #include "game/parts/AdLayout.h"
 #include "game/parts/CoinLayout.h"
 #include "game/parts/LoaderLayout.h"
+#include "game/kit/MiddleFit.h"
+#include "game/kit/ScreenEdges.h"
 #include "game/scenes/MenuSceneParts.h"
 
 namespace game {
@@ -31,6 +33,7 @@ namespace {
 engine::FadingPanel* AddDimmedPanel(engine::GameObject* parent, const std::string& name) {
   engine::FadingPanel* panel = AddPanel(parent, name);
   AddShade(panel->gameObject(), "shade", {0.05f, 0.02f, 0.1f, 0.72f}, true);
+  FitDialog(panel->gameObject());
   return panel;
 }
 }  // namespace
@@ -122,6 +125,9 @@ engine::Button* AddRowButton(engine::GameObject* parent, const std::string& name
   return button;
 }
 
+// What the title takes above the cards and the row of round buttons below them.
+constexpr kit::Bars kSelectionBars{226, 234};
+
 // Over the locked sandbox card, for a moment after a tap: what opens it.
 engine::FadingPanel* BuildSandboxLockedNote(engine::GameObject* parent, float y) {
   engine::FadingPanel* note = AddPanel(parent, "sandboxLocked");
@@ -137,8 +143,11 @@ engine::FadingPanel* BuildSandboxLockedNote(engine::GameObject* parent, float y)
 void BuildWorldSelection(engine::GameObject* canvas, MenuView& menu) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasMenu", true);
   menu.canvasMenu = panel;
-  engine::GameObject* p = panel->gameObject();
-  AddLabel(p, "title", "title", {0, 452}, {640, 76}, {60, kGold, 4});
+  engine::GameObject* p = FollowSafeArea(panel->gameObject());
+  PinTop(AddLabel(p, "title", "title", {0, 452}, {640, 76}, {60, kGold, 4})->gameObject());
+  // The cards share the room between the title and the row; a short screen shrinks them.
+  auto* cards = p->AddComponent<MiddleFit>();
+  cards->bars = kSelectionBars;
 
   const std::vector<World> worlds = BootScene::Instance() ? BootScene::Instance()->Worlds() : std::vector<World>{};
   const int sandboxIndex = static_cast<int>(worlds.size());
@@ -150,6 +159,7 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuView& menu) {
     engine::Button* card = AddCard(p, menu, "world" + std::to_string(w), world.card, world.name, w,
                                    column.Y(w), column.scale);
     card->gameObject()->AddComponent<ButtonWorld>()->world = w;
+    cards->Follow(card->gameObject());
   }
 
   engine::FadingPanel* sandboxGroup = AddPanel(p, "canvasSandbox", true);
@@ -162,7 +172,10 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuView& menu) {
   engine::Image* lock = AddImage(p, "unlockSandbox", "ui/icon_lock",
                                  {196 * shrink, column.Y(sandboxIndex) + 32 * shrink}, Vec2{80, 80} * shrink);
   menu.unlockSandbox = lock;
+  cards->Follow(sandbox->gameObject());
+  cards->Follow(lock->gameObject());
   openSandbox->lockedNote = BuildSandboxLockedNote(p, column.Y(sandboxIndex));
+  for (engine::GameObject* pill : openSandbox->lockedNote->gameObject()->children()) cards->Follow(pill);
 
   engine::Button* safe = AddRowButton(p, "btnSafe", "safe/icon_safe01", -210, "safe", {124, 124});
   menu.btnSafe = safe;
@@ -176,22 +189,30 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuView& menu) {
   FollowAdAvailability(ad);
   AddLabel(p, "btnWatchAdCaption", "watchAd", {210, kCaptionY}, {200, 40}, {28});
   ad->gameObject()->AddComponent<ButtonMenuWatchAd>();
+  for (const char* name : {"btnSafe", "btnSafeCaption", "btnCollection", "btnCollectionCaption", "btnWatchAd",
+                           "btnWatchAdCaption"})
+    PinBottom(p->Find(name));
 }
 
 engine::Text* BuildTopBar(engine::GameObject* canvas, MenuView& menu) {
-  engine::GameObject* top = Node(canvas, "topBar", {}, {720, 1280});
+  engine::GameObject* top = AddSafeLayer(canvas, "topBar");
   engine::Image* band = AddImage(top, "topbarBack", "game/topbar", {0, 568}, {1080, 144});
   band->raycastTarget = true;  // the map under the bar takes no taps there
 
   engine::Text* textCoins = BuildCoinPill(top, {0, 588}, {{220, 70}, {140, 60}, 38});
   menu.textCoins = textCoins;
 
-  engine::Button* back = AddButton(top, "btnBack", "ui/btn_back", {-282, 586}, {108, 111});
+  // Both corner buttons end just under the top edge, inside the safe screen.
+  engine::Button* back = AddButton(top, "btnBack", "ui/btn_back", {-282, 584}, {108, 111});
   back->gameObject()->AddComponent<ButtonMenuBack>();
   back->gameObject()->SetActive(false);
   menu.btnBack = back;
-  engine::Button* settings = AddButton(top, "btnSettings", "ui/btn_settings", {282, 586}, {108, 111});
+  engine::Button* settings = AddButton(top, "btnSettings", "ui/btn_settings", {282, 584}, {108, 111});
   menu.btnSettings = settings;
+  PinTo(back->gameObject(), {0, 1});
+  PinTo(settings->gameObject(), {1, 1});
+  PinChildren(top, {0.5f, 1});
+  ReachEdge(band->gameObject(), true);
   return textCoins;
 }
 
@@ -205,17 +226,19 @@ void BuildMenuScene(engine::Engine& engine) {
   MenuView& menu = *controller->AddComponent<MenuManager>();
   menu.barScale = engine::Canvas::kUnitsPerWorldUnit;
 
-  kit::AddImage(canvas, "background", "menu/background", {}, {1080, 1920});
+  kit::AddBackground(canvas, "background", "menu/background");
   // The maps lie under the world selection and the top bar; they are built last, once the
   // code panel their safe pins open exists.
-  engine::GameObject* maps = kit::Stretched(canvas, "maps");
+  engine::GameObject* maps = kit::AddSafeLayer(canvas, "maps");
   BuildWorldSelection(canvas, menu);
   engine::Text* textCoins = BuildTopBar(canvas, menu);
   engine::FadingPanel* codePanel = BuildSafeCodePanel(canvas);
   BuildKeypad(canvas, menu.btnSafe.get());
   BuildRewardPanel(canvas, menu);
   BuildSettingsPanel(canvas, menu, menu.btnSettings.get());
-  menu.coinCounter = AddCoinCounter(controller, textCoins, BuildCoinEffect(canvas, {-60, 520}));
+  // Rises from the balance, 120 below the top of the safe screen.
+  engine::GameObject* coinEffect = BuildCoinEffect(canvas->Find("topBar"), {-60, -120});
+  menu.coinCounter = AddCoinCounter(controller, textCoins, kit::AnchorTo(coinEffect, {0.5f, 1}));
 
   LoaderOverlay* loader = BuildLoader(canvas);
   menu.canvasLoader = loader;

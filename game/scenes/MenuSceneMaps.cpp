@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/ScrollView.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/ScreenEdges.h"
 #include "game/menu/MapRoad.h"
 #include "game/menu/MenuButtons.h"
 #include "game/menu/MenuManager.h"
@@ -61,6 +62,7 @@ void BuildMap(engine::GameObject* parent, MenuView& menu, const World& w, engine
   window->transform().sizeDelta = {0, -kTopBarCover};
   window->transform().localPosition = {0, -kTopBarCover / 2, 0};
   scroll->SetViewport(window);
+  ReachEdge(window, false);  // the map runs on under the unsafe bottom edge
   engine::Image* map = AddImage(window, "rect", w.map, {}, kMapSize);
   map->raycastTarget = true;  // a drag anywhere on the map scrolls it
   engine::GameObject* rect = map->gameObject();

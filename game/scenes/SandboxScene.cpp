@@ -9,7 +9,9 @@
 #include "engine/ui/Slider.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
+#include "game/kit/MiddleFit.h"
 #include "game/kit/SceneKit.h"
+#include "game/kit/ScreenEdges.h"
 #include "game/parts/AdAvailability.h"
 #include "game/parts/AdLayout.h"
 #include "game/parts/CoinLayout.h"
@@ -234,6 +236,7 @@ void BuildTriedMark(engine::GameObject* board, SandboxView& view) {
 
 engine::FadingPanel* BuildFinalPanel(engine::GameObject* canvas, SandboxView& view) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasFinal");
+  FitDialog(panel->gameObject());
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", kDim, true);
   AddImage(p, "rays", "ui/light_rays", {0, 190}, {560, 560})->color.a = 0.7f;
@@ -252,6 +255,7 @@ engine::FadingPanel* BuildFinalPanel(engine::GameObject* canvas, SandboxView& vi
 void BuildExitPanel(engine::GameObject* canvas, SandboxView& view, engine::Button* opener,
                     engine::Text*& coins) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasExit");
+  FitDialog(panel->gameObject());
   view.canvasExit = panel;
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", kDim, true);
@@ -278,7 +282,7 @@ void BuildExitPanel(engine::GameObject* canvas, SandboxView& view, engine::Butto
 namespace sandbox_scene {
 engine::FadingPanel* BuildDropPanel(engine::GameObject* canvas, const std::string& name, Vec2 size,
                                     float below) {
-  engine::GameObject* p = Node(canvas, name, {0, 900}, {size.x, 0});
+  engine::GameObject* p = AnchorTo(Node(canvas, name, {0, SandboxManager::kPanelAboveY}, {size.x, 0}), {0.5f, 1});
   auto* panel = p->AddComponent<engine::FadingPanel>();
   panel->blocksRaycasts = false;
   p->opacity = 0;
@@ -316,28 +320,39 @@ void BuildSandboxScene(engine::Engine& engine) {
   SandboxMove& move = *controller->AddComponent<SandboxMove>();
   controller->AddComponent<SandboxTap>();
 
-  AddImage(canvas, "background", "sandbox/background", {}, {1080, 1920})->raycastTarget = false;
+  AddBackground(canvas, "background", "sandbox/background")->raycastTarget = false;
   view.itemPrefab = BuildIconTemplate(canvas);
+  // The bar and the tools hang from the top of the safe screen, the shelf stands on its
+  // bottom; the board between them is as tall as the screen allows.
+  engine::GameObject* top = AddSafeLayer(canvas, "safeTop");
   engine::Text* coins = nullptr;
-  engine::Button* exit = BuildTopBar(canvas, view, coins);
-  BuildToolRow(canvas, view);
+  engine::Button* exit = BuildTopBar(top, view, coins);
+  BuildToolRow(top, view);
+  PinTo(exit->gameObject(), {1, 1});
+  PinTo(view.btnHint->gameObject(), {0, 1});
+  PinChildren(top, {0.5f, 1});
   // A released icon rests below the tool row.
   for (const char* name : {"btnHint", "btnBook", "progressFrame", "btnWatchAd"})
-    move.boardTop.emplace_back(canvas->Find(name));
+    move.boardTop.emplace_back(top->Find(name));
 
   engine::FadingPanel* board = AddPanel(canvas, "board", true);
   board->blocksRaycasts = false;
   view.board = board;
   engine::GameObject* boardLayer = Node(canvas, "boardMarks");
   BuildTriedMark(boardLayer, view);
-  BuildShelf(canvas, view, move);
-  engine::Button* clear = AddButton(canvas, "btnClear", "sandbox/btn_clear", {285, kShelfTop + 62}, {96, 99});
+  engine::GameObject* shelf = AddSafeLayer(canvas, "safeShelf");
+  BuildShelf(shelf, view, move);
+  engine::Button* clear = AddButton(shelf, "btnClear", "sandbox/btn_clear", {285, kShelfTop + 62}, {96, 99});
   clear->gameObject()->AddComponent<ButtonClear>()->board = board;
   move.boardControls.emplace_back(clear->gameObject());
+  move.shelfLine = Node(shelf, "shelfLine", {0, kShelfTop});
+  PinChildren(shelf, {0.5f, 0});
+  ReachEdge(shelf->Find("shelfBack"), false);
 
-  BuildResultPanel(canvas, view);
-  BuildTipPanel(canvas, view);
-  sandbox_scene::BuildHintPanel(canvas, view);
+  engine::GameObject* drops = AddSafeLayer(canvas, "safeDrops");
+  BuildResultPanel(drops, view);
+  BuildTipPanel(drops, view);
+  sandbox_scene::BuildHintPanel(drops, view);
   sandbox_scene::BuildBookPanel(canvas, view, view.btnBook.get());
   sandbox_scene::BuildPigPanel(canvas, view);
   BuildFinalPanel(canvas, view);
@@ -345,7 +360,9 @@ void BuildSandboxScene(engine::Engine& engine) {
   engine::Text* coinsWhite = nullptr;
   BuildExitPanel(canvas, view, exit, coinsWhite);
 
-  CoinCounter* counter = AddCoinCounter(controller, coins, BuildCoinEffect(canvas, {-215, 500}));
+  // Rises from the balance, 140 below the top of the safe screen.
+  engine::GameObject* coinEffect = AnchorTo(BuildCoinEffect(top, {-215, -140}), {0.5f, 1});
+  CoinCounter* counter = AddCoinCounter(controller, coins, coinEffect);
   counter->texts.emplace_back(coinsWhite);
   view.coinCounter = counter;
   LoaderOverlay* loader = BuildLoader(canvas);

@@ -6,6 +6,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "game/boot/GenericButtons.h"
+#include "game/kit/MiddleFit.h"
 #include "game/kit/SceneKit.h"
 #include "game/parts/AdAvailability.h"
 #include "game/parts/AdLayout.h"
@@ -82,6 +83,7 @@ void BuildHintPanel(engine::GameObject* canvas, SandboxView& view) {
 
 void BuildBookPanel(engine::GameObject* canvas, SandboxView& view, engine::Button* opener) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasBook");
+  FitDialog(panel->gameObject());
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", kDim, true);
   AddParchment(p, "parchment", {0, 0}, {660, 1000});
@@ -134,6 +136,7 @@ void BuildBookPanel(engine::GameObject* canvas, SandboxView& view, engine::Butto
 
 void BuildPigPanel(engine::GameObject* canvas, SandboxView& view) {
   engine::FadingPanel* panel = AddPanel(canvas, "canvasClaim");
+  FitDialog(panel->gameObject());
   engine::GameObject* p = panel->gameObject();
   AddShade(p, "shade", kPigDim, true);
   AddImage(p, "rays", "ui/light_rays", {0, -40}, {760, 760})->color.a = 0.55f;

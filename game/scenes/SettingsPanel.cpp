@@ -6,6 +6,7 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/boot/SoundEffects.h"
+#include "game/kit/MiddleFit.h"
 #include "game/kit/SceneKit.h"
 #include "game/menu/ButtonLargerText.h"
 #include "game/menu/SettingsButtons.h"
@@ -27,6 +28,7 @@ engine::FadingPanel* AddDialog(engine::GameObject* parent, const std::string& na
                                Vec2 bodySize, float bodyY) {
   engine::FadingPanel* panel = AddPanel(parent, name);
   engine::GameObject* root = panel->gameObject();
+  FitDialog(root);
   AddShade(root, name + "Shade", kShade, true);
   AddParchment(root, name + "Body", {0, bodyY}, bodySize);
   float top = bodyY + bodySize.y / 2;

@@ -117,7 +117,7 @@ export class Game {
     }, seconds);
   }
 
-  // Game screen pixels (the letterboxed canvas the dump speaks of) to the page's CSS pixels.
+  // Game screen pixels (the canvas the dump speaks of) to the page's CSS pixels.
   async toPage([x, y]) {
     const [left, top] = await this.browser.evaluate(
       '(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top]; })()');

@@ -4,7 +4,8 @@
 // SITE_A and SITE_B are two builds made by site.mjs, B with a higher content version; the test
 // serves them itself (serve.mjs). A fresh profile loads A, agrees to the ad consent, opens the
 // first world's map and plays its first level with drags from item to anvil (positions from
-// the game's own dump). Chromium must find the page installable. With the network off a
+// the game's own dump). On the way, at the phone's 360x800 CSS px, the game must fill the page
+// with no bars, and the page's safe-area insets must reach it. Chromium must find the page installable. With the network off a
 // reload must start the game from its offline copy with the level done and the coins kept, and
 // open level 2; then B is served, and a reload must run B with the progress carried into B's
 // content; a reload asking for reduced motion must start the game calm. The test holds the browser's frames and steps the game itself, so every wait is on
@@ -109,6 +110,48 @@ async function waitSound(state, when) {
   }
 }
 
+// --- the page's shape ----------------------------------------------------------------
+
+const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 1);
+const covers = (outer, inner) => outer[0] <= inner[0] + 0.5 && outer[1] <= inner[1] + 0.5
+  && outer[0] + outer[2] >= inner[0] + inner[2] - 0.5 && outer[1] + outer[3] >= inner[1] + inner[3] - 0.5;
+
+// The game draws the whole page in the page's shape: the canvas covers the viewport, the
+// game's screen (its root canvas in the dump) maps onto all of it and the background covers
+// that screen, so no bars show at the sides or above and below.
+async function expectNoBars() {
+  const [vw, vh] = await browser.evaluate('[innerWidth, innerHeight]');
+  const box = await browser.evaluate('(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()');
+  if (!near(box, [0, 0, vw, vh])) throw new Error(`the canvas is ${box.join(', ')} in a ${vw}x${vh} page`);
+  const state = await game.dump();
+  const screen = state.objects.find((o) => o.path === 'Canvas');
+  const [x, y, w, h] = screen.rect;
+  const from = await game.toPage([x, y]), to = await game.toPage([x + w, y + h]);
+  if (!near([...from, ...to], [0, 0, vw, vh])) throw new Error(`the game's ${w}x${h} screen shows at ${from} to ${to} of a ${vw}x${vh} page: bars`);
+  const background = find(state, 'background');
+  if (!background || !covers(background.rect, screen.rect)) throw new Error(`the background (${background?.rect}) leaves part of the screen unpainted`);
+  step(`no bars at ${vw}x${vh} CSS px: the game's ${w}x${h} screen fills the page`);
+}
+
+// The page's env(safe-area-inset-*) reaches the game: a notch of 30 CSS px moves the menu's
+// gear below it, and its end puts the gear back.
+async function expectSafeEdges() {
+  const gear = async () => find(await game.dump(), 'btnSettings');
+  const before = await gear();
+  const insets = async (padding) => {
+    await browser.evaluate(`(() => { document.getElementById('safeArea').style.padding = '${padding}'; sendSafeArea(); })()`);
+    await game.frames(2);
+  };
+  await insets('30px 0px 20px 0px');
+  const moved = await gear();
+  const [, top] = await game.toPage([moved.rect[0], moved.rect[1]]);
+  if (top < 30) throw new Error(`with a 30 px notch the gear's top edge is at ${top} CSS px`);
+  await insets('');
+  const back = await gear();
+  if (!near(back.rect, before.rect)) throw new Error(`without the notch the gear stands at ${back.rect}, not ${before.rect}`);
+  step(`a 30 px notch moved the gear to ${Math.round(top)} CSS px from the top, and back`);
+}
+
 // --- the page's offline copy --------------------------------------------------------
 
 // The service worker's caches of the game: {name: [file, ...]}.
@@ -172,6 +215,9 @@ async function firstVisit() {
   await browser.evaluate('delete document.hidden');
 
   await game.until('the menu', (state) => state.scene === 1);
+  await game.still('btnSettings');
+  await expectNoBars();
+  await expectSafeEdges();
   await tapObject('world0');
   // The world's first open of the day grants the daily reward, half a second (game time)
   // after the tap, over the map.

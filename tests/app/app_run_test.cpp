@@ -63,6 +63,29 @@ TEST_F(AppRunTest, ScriptRunsToItsEndOrStopsAtTheFailingLine) {
               HasSubstr("script:3: no active object \"noSuchButton\""));
 }
 
+// A 20:9 phone with a notch: the menu's gear keeps out of the unsafe top edge (105 pixels,
+// 70 units at 1.5 pixels per unit) and can be pressed just below it.
+TEST_F(AppRunTest, SizeAndSafeAreaLayTheScreenOutAsThatPhoneShowsIt) {
+  fs::path script = dir / "steps.txt";
+  std::ofstream(script) << "wait 1\ntap btnConsentAgree\nwait 3\nhit 1000 40\nhit 1000 150\n";
+  struct Case {
+    std::vector<std::string> flags;
+    std::string atTop, below;
+  };
+  for (const Case& c : {Case{{"--size", "1080x2400"}, "btnSettings", "btnSettings"},
+                        Case{{"--size", "1080x2400", "--safe-area", "70,0,50,0"}, "topbarBack", "btnSettings"}}) {
+    fs::remove_all(dir / "data");
+    std::vector<std::string> args = c.flags;
+    args.insert(args.end(), {"--script", script.string()});
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Run(args), 0);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string top = out.substr(0, out.find('\n')), below = out.substr(out.find('\n') + 1);
+    EXPECT_THAT(top, HasSubstr(c.atTop)) << c.flags.size();
+    EXPECT_THAT(below, HasSubstr(c.below)) << c.flags.size();
+  }
+}
+
 TEST_F(AppRunTest, BadFlagsAndMissingScriptsExitWithStatusTwo) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(Run({"--size", "big"}), 2);

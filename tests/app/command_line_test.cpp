@@ -31,7 +31,7 @@ TEST(CommandLine, EveryFlagReachesItsField) {
   CommandLine c =
       ParseCommandLine(Split("--headless --data-dir /tmp/d --content /tmp/c --date 2024-02-29 --seed 42 "
                              "--system-language pl --ads nofill --platform desktop --size 360x640 --script - "
-                             "--level 1:7 --frames 10 --sandbox"));
+                             "--level 1:7 --frames 10 --sandbox --safe-area 48,0,34.5,0"));
   ASSERT_TRUE(c.options) << c.error;
   const AppOptions& o = *c.options;
   EXPECT_TRUE(o.headless);
@@ -50,6 +50,7 @@ TEST(CommandLine, EveryFlagReachesItsField) {
   EXPECT_EQ(o.level, std::make_pair(1, 7));
   EXPECT_EQ(o.frames, 10);
   EXPECT_TRUE(o.sandbox);
+  EXPECT_EQ(o.safeArea, (engine::Insets{48, 0, 34.5f, 0}));
 }
 
 TEST(CommandLine, EqualsFormIsTheSameFlag) {
@@ -78,6 +79,10 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
       {"--size 720", "--size"},
       {"--size 720x", "--size"},
       {"--size 0x1280", "--size"},
+      {"--safe-area 10,0,10", "--safe-area"},
+      {"--safe-area 10,0,10,0,5", "--safe-area"},
+      {"--safe-area 10,-1,10,0", "--safe-area"},
+      {"--safe-area 10,,10,0", "--safe-area"},
       {"--level -1:1", "--level"},
       {"--level 1", "--level"},
       {"--level a:b", "--level"},

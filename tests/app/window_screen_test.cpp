@@ -65,5 +65,26 @@ TEST_F(WindowScreenTest, ScreenshotIsAtTheLogicalSize) {
   SDL_FreeSurface(png);
 }
 
+TEST_F(WindowScreenTest, TheCanvasTakesTheWindowsShapeWhenItTurns) {
+  ASSERT_TRUE(sdl.ok()) << sdl.error();
+  auto screen = WindowScreen::Create("test", 360, 640);
+  ASSERT_TRUE(screen);
+  EXPECT_FALSE(screen->FollowWindowShape()) << "opened in its own shape";
+  SDL_Window* window = SDL_GetWindowFromID(1);
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowSize(window, 600, 400);  // turned to landscape
+  ASSERT_TRUE(screen->FollowWindowShape());
+  EXPECT_EQ(screen->width(), 600) << "at the window's own sharpness";
+  EXPECT_EQ(screen->height(), 400);
+  // Nothing is letterboxed: the window's corners are the canvas's.
+  Vec2 corner = screen->NormalizedToLogical(1, 1);
+  EXPECT_NEAR(corner.x, screen->width(), 1);
+  EXPECT_NEAR(corner.y, screen->height(), 1);
+  Vec2 origin = screen->WindowToLogical(0, 0);
+  EXPECT_NEAR(origin.x, 0, 1);
+  EXPECT_NEAR(origin.y, 0, 1);
+  EXPECT_FALSE(screen->FollowWindowShape()) << "a second look changes nothing";
+}
+
 }  // namespace
 }  // namespace engine::render

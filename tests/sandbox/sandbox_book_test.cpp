@@ -59,9 +59,9 @@ TEST_F(Hints, TheHintShowsTheFirstIngredientOfTheStoredPairFirst) {
   EXPECT_EQ(eng->FindActive("txtCoins")->GetComponent<engine::Text>()->text, "30");
   EXPECT_FALSE(sm().btnHint->interactable());
   EXPECT_FLOAT_EQ(Look(sm().btnHint.get()), 0.4f);
-  EXPECT_GT(HintPanel()->transform().localPosition.y, 540) << "it drops in from above";
+  EXPECT_GT(HintPanel()->transform().localPosition.y, game::SandboxManager::kPanelShownY) << "it drops in from above";
   Seconds(1.1f);
-  EXPECT_FLOAT_EQ(HintPanel()->transform().localPosition.y, 540);
+  EXPECT_FLOAT_EQ(HintPanel()->transform().localPosition.y, game::SandboxManager::kPanelShownY);
   Seconds(5);
   EXPECT_TRUE(HintPanel()->activeSelf()) << "it stays until closed";
 }

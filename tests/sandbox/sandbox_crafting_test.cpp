@@ -152,7 +152,7 @@ TEST_F(Crafting, ANewDiscoveryAdvancesThePigAfterThePanelLeaves) {
   EXPECT_TRUE(discovery->activeSelf());
   EXPECT_TRUE(discovery->GetComponent<engine::Animator>()->IsPlaying("pig"));
   EXPECT_FLOAT_EQ(sm().sliderValue, 0.5f);
-  EXPECT_NEAR(sm().canvasResult->gameObject()->transform().localPosition.y, 1100, 0.5f);
+  EXPECT_NEAR(sm().canvasResult->gameObject()->transform().localPosition.y, game::SandboxManager::kPanelGoneY, 0.5f);
 }
 
 TEST_F(Crafting, TheTenthNewDiscoveryResetsThePigProgress) {

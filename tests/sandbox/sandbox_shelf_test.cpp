@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "game/parts/ItemCollection.h"
 #include "game/sandbox/SandboxIcon.h"
@@ -205,10 +206,10 @@ TEST_F(Shelf, TheTipFollowsEnteringWithExactlyFiveItems) {
     if (n != 5) continue;
     EXPECT_FLOAT_EQ(sm().canvasTip->opacity(), 1);
     Seconds(1.f);
-    EXPECT_NEAR(tip->transform().localPosition.y, 540, 0.5f);
+    EXPECT_NEAR(tip->transform().localPosition.y, game::SandboxManager::kPanelShownY, 0.5f);
     Seconds(3.6f);
     EXPECT_FLOAT_EQ(sm().canvasTip->opacity(), 0);
-    EXPECT_NEAR(tip->transform().localPosition.y, 1100, 0.5f);
+    EXPECT_NEAR(tip->transform().localPosition.y, game::SandboxManager::kPanelGoneY, 0.5f);
   }
 }
 
@@ -311,6 +312,34 @@ TEST_F(Shelf, TheExitPanelLeadsBackToTheMenu) {
   Seconds(1.f);
   EXPECT_EQ(eng->scenes.ActiveBuildIndex(), game::kSceneMenu);
   EXPECT_EQ(game::SandboxManager::Instance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// On a tall phone the shelf stands on the screen's bottom edge, far below where it stands on
+// the reference screen: an icon leaves the board over the shelf, and only there.
+TEST_F(Shelf, OnATallScreenAnIconLeavesTheBoardOverTheShelfAndOnlyThere) {
+  eng->SetScreenSize(1080, 2400);
+  OpenSandbox();
+  Seconds(1);
+  engine::GameObject* shelf = eng->FindActive("shelfBack");
+  ASSERT_NE(shelf, nullptr);
+  const engine::Rect back = engine::MapRect(eng->WorldToScreen() * shelf->transform().LocalToWorld(),
+                                            shelf->transform().LocalRect());
+  const float shelfTop = back.y;  // the picture's top edge is the shelf line
+  struct Case {
+    float belowShelfTop;  // screen pixels
+    bool staysOnBoard;
+  };
+  for (Case c : {Case{-40, true}, Case{40, false}}) {
+    LiftOut("water", {540, shelfTop + c.belowShelfTop});
+    Frames(1);
+    EXPECT_EQ(OnBoard("water").size() == 1, c.staysOnBoard) << c.belowShelfTop;
+    for (engine::GameObject* icon : OnBoard("water")) eng->Destroy(icon);
+    Frames(1);
+  }
 }
 
 }  // namespace

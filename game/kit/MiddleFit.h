@@ -1,0 +1,58 @@
+#pragma once
+// What lies between a screen's top and bottom bars (the anvil and its ring, the world cards,
+// a grid) on a screen of any shape: centred in the safe room between the bars, and shrunk
+// on screens too short for it (a tablet), so nothing is cut or hidden under a bar. On the
+// 720 x 1280 reference screen nothing moves.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/ScreenFollower.h"
+
+namespace game::kit {
+
+// What the bars take from the top and bottom of the reference screen (canvas units).
+struct Bars {
+  float top = 0, bottom = 0;
+};
+
+// Where a reference height goes and how much the room shrinks on a safe rectangle
+// (canvas units about the screen's centre).
+struct MiddlePlacement {
+  float roomMiddle = 0, referenceMiddle = 0, scale = 1;
+  float Y(float referenceY) const { return roomMiddle + (referenceY - referenceMiddle) * scale; }
+};
+MiddlePlacement PlaceMiddle(engine::Rect safe, Bars bars);
+
+class MiddleFit : public engine::ScreenFollower {
+ public:
+  Bars bars;
+  // Told the scale after every fit (a controller that sizes queries by it).
+  std::function<void(float)> onScale;
+
+  // Moves and scales `o` with the room, from where it stands now (placed for the reference
+  // screen, about its centre). Its parent is the canvas, a layer over the safe screen or a
+  // child of either that stays where it is.
+  void Follow(engine::GameObject* o);
+  // The same, sizing its rectangle instead of scaling it (for an object that tweens its scale).
+  void FollowBySize(engine::GameObject* o);
+
+ protected:
+  void Refit() override;
+
+ private:
+  struct Entry {
+    engine::Ref<engine::GameObject> object;
+    engine::Vec2 position;  // on the reference screen, about its centre
+    float scale = 1;
+    engine::Vec2 size;  // sized rather than scaled when set
+  };
+  void Add(engine::GameObject* o, bool bySize);
+  std::vector<Entry> entries_;
+};
+
+// Keeps a dialog panel that covers the screen whole on any screen: centred on the safe
+// screen, shrunk where that is shorter or narrower than the reference.
+MiddleFit* FitDialog(engine::GameObject* panel);
+
+}  // namespace game::kit

@@ -1,0 +1,74 @@
+// The level on screens of every shape: the bars stay on the safe screen's edges, the ring of
+// slots fits whole between them (shrunk on a tablet), and what is dropped on the anvil is
+// still caught there; a new screen size re-lays the level that is playing.
+#include "app/ScreenGeometry.h"
+#include "tests/support/GameFixture.h"
+
+namespace game_test {
+namespace {
+
+using engine::Rect;
+
+class ScreenShapes : public GameTest {
+ protected:
+  Rect On(const std::string& name) {
+    engine::GameObject* o = eng->FindActive(name);
+    EXPECT_NE(o, nullptr) << name;
+    return o ? app::ScreenRectOf(*o) : Rect{};
+  }
+  void Resize(int w, int h, engine::Insets insets = {}) {
+    eng->SetScreenSize(w, h);
+    eng->SetSafeInsets(insets);
+    eng->Step();
+  }
+};
+
+TEST_F(ScreenShapes, TheRingFitsBetweenTheBarsOnEveryScreen) {
+  OpenLevel(0, 1);
+  Seconds(3);  // every icon and both bars faded in
+  // On the reference screen, in canvas units: the balance under the top edge, the hint
+  // button over the bottom one.
+  const float topGap = On("coinsPill").y, bottomGap = 1280 - (On("buttonHint").y + On("buttonHint").h);
+  struct Case {
+    int w, h;
+    engine::Insets insets;
+  };
+  for (Case c : {Case{720, 1600, {}}, Case{1080, 2400, {110, 0, 70, 0}}, Case{1440, 3360, {}},
+                 Case{1536, 2048, {}}, Case{1536, 2048, {60, 0, 40, 0}}, Case{720, 1280, {}}}) {
+    Resize(c.w, c.h, c.insets);
+    const std::string what = std::to_string(c.w) + "x" + std::to_string(c.h);
+    const float unit = eng->PixelsPerCanvasUnit();
+    Rect coins = On("coinsPill"), hint = On("buttonHint"), mana = On("manaFrame");
+    // The bars keep their reference distances from the safe screen's edges.
+    EXPECT_NEAR(coins.y, c.insets.top + topGap * unit, 1) << what;
+    EXPECT_NEAR(hint.y + hint.h, c.h - c.insets.bottom - bottomGap * unit, 1) << what;
+    const float below = mana.y + mana.h, above = hint.y;
+    for (const auto& ref : gm().icons) {
+      engine::GameObject* icon = ref.get();
+      Rect r = app::ScreenRectOf(*icon);
+      EXPECT_GE(r.y, below - 1) << what << ": " << icon->name << " under the top bar";
+      EXPECT_LE(r.y + r.h, above + 1) << what << ": " << icon->name << " over the bottom bar";
+      EXPECT_GE(r.x, -1) << what;
+      EXPECT_LE(r.x + r.w, c.w + 1) << what;
+    }
+    Rect anvil = On("anvil");
+    EXPECT_NEAR(anvil.x + anvil.w / 2, c.w / 2.f, 1) << what << ": the anvil is centred";
+  }
+}
+
+TEST_F(ScreenShapes, OnATabletTheSmallerAnvilStillCatchesWhatIsDroppedAndNothingElse) {
+  eng->SetScreenSize(1536, 2048);
+  OpenLevel(0, 1);  // water, fire -> steam
+  Seconds(3);
+  EXPECT_LT(gm().fieldScale, 1);
+  Frames(2);
+  EXPECT_TRUE(gm().colAll.empty()) << "icons resting on their slots are off the anvil";
+  engine::Vec2 anvil = app::ScreenCentreOf(*eng->FindActive("anvil"));
+  Drag(Front("water"), anvil);
+  Drag(Front("fire"), anvil);
+  Seconds(2);
+  EXPECT_EQ(gm().isDone[Slot("steam")], 1) << "the recipe was made on the anvil";
+}
+
+}  // namespace
+}  // namespace game_test

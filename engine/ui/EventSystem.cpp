@@ -100,7 +100,7 @@ void EventSystem::Press(Vec2 screen) {
 
 bool EventSystem::ReleasedAsTap() const {
   const Input& input = engine_.input;
-  float pixelsPerUnit = engine_.screenHeight() / Canvas::kHeight;
+  float pixelsPerUnit = engine_.PixelsPerCanvasUnit();
   return input.GetPointerUp() && input.PressTravel() <= dragThreshold * pixelsPerUnit;
 }
 

@@ -127,6 +127,19 @@ std::string Run::RunPageLine(const std::string& line) {
 }
 #endif
 
+// Whether the system asks for reduced motion: a browser says so through the
+// prefers-reduced-motion media query; SDL has no such question on the desktop.
+bool DeviceAsksForLessMotion() {
+#ifdef __EMSCRIPTEN__
+  return EM_ASM_INT({
+           return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1
+                                                                                                           : 0;
+         }) != 0;
+#else
+  return false;
+#endif
+}
+
 // The first preferred language of the device ("pl", "de", ...), "en" when it says none.
 std::string DeviceLanguage() {
   std::string language = "en";
@@ -160,6 +173,8 @@ int Run::Start() {
     engine_->application.systemLanguage = options_.systemLanguage;
   else if (!options_.headless)
     engine_->application.systemLanguage = DeviceLanguage();  // headless runs stay reproducible
+  engine_->application.systemReducedMotion =
+      options_.systemReducedMotion || (!options_.headless && DeviceAsksForLessMotion());
   if (options_.date)
     engine_->clock.Set(*options_.date);
   else if (options_.headless)

@@ -143,9 +143,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       flag = flag.substr(0, eq);
       inlineValue = true;
     }
-    if (flag == "--headless" || flag == "--help" || flag == "-h" || flag == "--sandbox") {
+    if (flag == "--headless" || flag == "--help" || flag == "-h" || flag == "--sandbox" ||
+        flag == "--system-reduced-motion") {
       if (inlineValue) return {std::nullopt, flag + " takes no value"};
-      (flag == "--headless" ? options.headless : flag == "--sandbox" ? options.sandbox : options.help) = true;
+      (flag == "--headless"                ? options.headless
+       : flag == "--sandbox"               ? options.sandbox
+       : flag == "--system-reduced-motion" ? options.systemReducedMotion
+                                           : options.help) = true;
       continue;
     }
     auto it = ValueFlags().find(flag);
@@ -171,6 +175,8 @@ std::string UsageText() {
   --date YYYY-MM-DD[THH:MM[:SS]]  what the game takes as today and as the clock
   --seed N                   seed of every random draw (N >= 1)
   --system-language CODE     the device language the game sees (en, pl, ...)
+  --system-reduced-motion    the device asks for reduced motion (the game's
+                             option starts on until the player sets it)
   --ads fill|nofill|error    how the rewarded-ad service answers
   --platform android|desktop platform profile; on desktop Escape quits
   --size WxH                 the phone's screen in pixels (default 720x1280); the

@@ -19,6 +19,7 @@ struct AppOptions {
   std::optional<engine::ClockSetting> date;
   uint64_t seed = 0;           // 0: seeded from the clock
   std::string systemLanguage;  // empty: the engine's default
+  bool systemReducedMotion = false;  // the device asks for reduced motion
   std::string ads = "fill";    // fill, nofill or error
   engine::Platform platform = engine::Platform::Android;
   int width = 720, height = 1280;

@@ -102,7 +102,8 @@ class Engine final : public ObjectHost {
   Clock clock;
   SceneManager scenes{*this};
   PhysicsWorld physics{*this};
-  TweenManager tweens;
+  Motion motion;  // the player's wish for calmer motion, set by the game
+  TweenManager tweens{motion};
   EventSystem events{*this};
   services::Services services;  // platform services (ads, consent, analytics, review, online)
 

@@ -13,6 +13,7 @@ class Application {
   std::string identifier = "com.tinkeranvil.game";
   Platform platform = Platform::Android;
   std::string systemLanguage = "en";  // ISO code of the device language ("pl", "de", ...)
+  bool systemReducedMotion = false;   // the device asks apps for less motion
 
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }

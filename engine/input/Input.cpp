@@ -1,11 +1,18 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Input::PointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen}); }
 void Input::PointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
 void Input::PointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
 void Input::BackKey() { queue_.push_back({Kind::Back, {}}); }
+
+void Input::MoveTo(Vec2 screen) {
+  position_ = screen;
+  if (held_) travel_ = std::max(travel_, (screen - pressPosition_).Length());
+}
 
 void Input::BeginFrame() {
   pressed_ = released_ = back_ = false;
@@ -22,14 +29,19 @@ void Input::BeginFrame() {
     switch (e.kind) {
       case Kind::Down:
         pressed_ = !held_;
+        if (pressed_) {
+          pressPosition_ = e.position;
+          travel_ = 0;
+        }
         held_ = true;
-        position_ = e.position;
+        MoveTo(e.position);
         break;
       case Kind::Move:
-        position_ = e.position;
+        MoveTo(e.position);
         break;
       case Kind::Up:
         released_ = held_;
+        if (held_) MoveTo(e.position);
         held_ = false;
         position_ = e.position;
         break;

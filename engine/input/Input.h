@@ -24,6 +24,9 @@ class Input {
   bool GetPointerUp() const { return released_; }     // went up this frame
   bool GetBackKeyDown() const { return back_; }       // back key (Escape) this frame; see BackKeyHandler
   Vec2 PointerPosition() const { return position_; }  // last known position
+  // Farthest the pointer has been from where it last went down (screen pixels); kept after
+  // the release until the next press, so a release can tell a tap from a drag.
+  float PressTravel() const { return travel_; }
 
  private:
   enum class Kind { Down, Move, Up, Back };
@@ -31,9 +34,12 @@ class Input {
     Kind kind;
     Vec2 position;
   };
+  void MoveTo(Vec2 screen);
   std::vector<Event> queue_;
   bool pressed_ = false, held_ = false, released_ = false, back_ = false;
   Vec2 position_{0, 0};
+  Vec2 pressPosition_{0, 0};
+  float travel_ = 0;
 };
 
 }  // namespace engine

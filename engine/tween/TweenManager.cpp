@@ -113,7 +113,8 @@ void TweenManager::Start(State& s, GameObject& owner) {
 }
 
 float TweenManager::ValueIn(const State& s, long long loop, float u) const {
-  auto progress = [&s](float p) { return s.curve ? s.curve->Evaluate(p) : Evaluate(s.ease, p); };
+  Ease ease = motion_ ? motion_->Calm(s.ease) : s.ease;
+  auto progress = [&s, ease](float p) { return s.curve ? s.curve->Evaluate(p) : Evaluate(ease, p); };
   switch (s.loopType) {
     case LoopType::Yoyo:
       return std::lerp(s.from, s.to, progress(loop % 2 ? 1 - u : u));

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/KeyCurve.h"
+#include "engine/tween/Motion.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenProperty.h"
 
@@ -26,6 +27,8 @@ struct TweenTarget {
 class TweenManager {
  public:
   TweenManager() = default;
+  // Curves follow `motion` (calm while it is reduced); it must outlive the manager.
+  explicit TweenManager(const Motion& motion) : motion_(&motion) {}
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
@@ -71,6 +74,7 @@ class TweenManager {
 
  private:
   friend class Tween;
+  const Motion* motion_ = nullptr;
   struct State {
     uint32_t id = 0;
     TweenProperty property = TweenProperty::Custom;

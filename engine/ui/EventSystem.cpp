@@ -98,6 +98,12 @@ void EventSystem::Press(Vec2 screen) {
   if (auto* down = As<PointerDownHandler>(down_.get())) down->OnPointerDown(event_);
 }
 
+bool EventSystem::ReleasedAsTap() const {
+  const Input& input = engine_.input;
+  float pixelsPerUnit = engine_.PixelsPerCanvasUnit();
+  return input.GetPointerUp() && input.PressTravel() <= dragThreshold * pixelsPerUnit;
+}
+
 void EventSystem::Move(Vec2 screen) {
   MoveTo(screen);
   if (Behaviour* d = drag_.get()) {

@@ -33,6 +33,9 @@ class EventSystem {
   // Called once per frame after input has been read.
   void Process();
 
+  // The pointer went up this frame without ever having moved past the drag threshold since
+  // it went down: a tap, for code that reads the pointer itself rather than through handlers.
+  bool ReleasedAsTap() const;
   // True when the pointer is over something that takes pointer input (a button, a panel's
   // background, any image with raycastTarget).
   bool IsPointerOverUI() const;

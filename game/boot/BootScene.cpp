@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/boot/Languages.h"
 #include "game/boot/LoaderBar.h"
+#include "game/boot/MotionOption.h"
 #include "game/boot/SoundEffects.h"
 #include "game/boot/TextSize.h"
 #include "game/kit/SceneKit.h"
@@ -125,6 +126,7 @@ engine::Routine BootScene::UpdateDB() {
   co_await engine::WaitForSeconds(0.4f);
   GetLanguage();
   GetAudio();
+  ApplyStoredReduceMotion(engine(), dbManager);
   SetSafeCodes();
   StartCoroutine(Localization());
 }

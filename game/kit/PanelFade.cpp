@@ -29,6 +29,21 @@ void HidePanel(engine::FadingPanel* panel, float time) {
   });
 }
 
+void BringPopupIn(engine::GameObject* popup, float fromY, float toY, float time, engine::Ease ease) {
+  if (!popup) return;
+  engine::Engine& e = popup->engine();
+  e.tweens.Kill(popup);
+  if (e.motion.reduced) {
+    popup->transform().localPosition.y = toY;
+    popup->opacity = 0;
+    e.tweens.Fade(popup, 1, kPopupFadeInTime);
+    return;
+  }
+  popup->opacity = 1;
+  popup->transform().localPosition.y = fromY;
+  e.tweens.LocalMoveY(popup, toY, time).SetEase(ease);
+}
+
 void ClosePanelNow(engine::FadingPanel* panel) {
   if (!panel) return;
   panel->gameObject()->engine().tweens.Kill(panel->gameObject());  // a fade-in would raise it again

@@ -25,6 +25,7 @@
 #include "game/parts/CoinCounter.h"
 #include "game/parts/LoaderOverlay.h"
 #include "game/parts/RewardedOffer.h"
+#include "game/parts/TapSelection.h"
 
 namespace engine {
 class Animator;
@@ -197,6 +198,12 @@ class GameManager : public SceneController<GameManager>,
   void ResetAnvil(engine::GameObject* h, float time);
   void Expand(engine::GameObject* h, float time, float scaleMax, float scaleMin);
   void Shrink(engine::GameObject* h, float time, float scaleMax, float scaleMin);
+  // What a release does with the icons: tests what lies on the anvil and sends `dropped`
+  // back to its slot unless it lies there too. Nothing while the detector is off.
+  void DropIcon(engine::Collider2D* dropped);
+  // Tap-tap: a tap on an icon selects it, one on the anvil then sends it there (true).
+  bool OnTap(engine::Collider2D* tapped, engine::Vec2 world);
+  engine::GameObject* SelectedIcon() const { return selection_.selected(); }
   // World point of the anvil centre and the icons lying on it.
   engine::Vec2 AnvilCentre() const;
   std::vector<engine::Ref<engine::Collider2D>> AnvilQuery() const;
@@ -252,6 +259,8 @@ class GameManager : public SceneController<GameManager>,
   void ShowHand();
   void MoveHand();
   void UpdateIconsTutorial();
+  // The tutorial's release: what lies on the anvil moves the tutorial on or is tested.
+  void DropIconTutorial(engine::Collider2D* dropped);
   void TutorialLastStage();
 
   // ---- level controls ----
@@ -302,6 +311,13 @@ class GameManager : public SceneController<GameManager>,
   bool manaStoredOut_ = false;          // the level is stored as run out (its clock with it)
   std::string shownCountdown_;
   engine::Tween anvilShake_;
+  // Tap-tap: the icon waiting for a tap on the anvil, and where the pressed icon stood.
+  TapSelection selection_;
+  engine::Vec3 pressedAt_{0, 0, 0};
+  bool OnAnvilImage(engine::Vec2 world) const;
+  // The item the tutorial's hand shows now.
+  bool IsTutorialIcon(const engine::Collider2D* c) const;
+  void GlideToAnvil(engine::GameObject* icon, engine::Vec2 world);
   // Stored as finished (Finishing or Finished): no skip, no hint.
   bool Stored() const { return phase_ >= LevelPhase::Finishing; }
   LevelPhase phase_ = LevelPhase::Playing;

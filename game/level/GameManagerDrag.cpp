@@ -84,6 +84,7 @@ void GameManager::UpdateIcons() {
                           : engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
     // The finger wins over a return or flight still under way.
     if (col) engine().tweens.Kill(col->gameObject());
+    if (col) pressedAt_ = col->transform().Position();
     if (col) engine().audio.PlayOneShot(audioClipArray[1]);
   }
   if (input.GetPointer() && col) {
@@ -91,13 +92,24 @@ void GameManager::UpdateIcons() {
     engine::Transform& t = col->transform();
     t.SetPosition({mousePos.x, mousePos.y, t.Position().z});
   }
-  if (input.GetPointerUp() && isDetectorActive) {
-    colAll = AnvilQuery();
-    if (colAll.size() >= 2) CheckConnection(colAll);
-    if (col) {
-      bool onAnvil = std::any_of(colAll.begin(), colAll.end(), [&](const auto& c) { return c == col; });
-      if (!onAnvil) MoveIconToStart(col.get(), colAll.empty() ? 0.3f : 0.2f, false);
-    }
+  if (!input.GetPointerUp()) return;
+  if (!engine().events.ReleasedAsTap() || PointerOverUI()) {
+    if (col) selection_.Clear();  // a drag takes over from a selection
+  } else {
+    if (col) col->transform().SetPosition(pressedAt_);  // a tap picks nothing up
+    if (OnTap(col.get(), engine().ScreenToWorld(input.PointerPosition())))
+      return;  // the anvil is tested when the icon sent there arrives
+  }
+  DropIcon(col.get());
+}
+
+void GameManager::DropIcon(engine::Collider2D* dropped) {
+  if (!isDetectorActive) return;
+  colAll = AnvilQuery();
+  if (colAll.size() >= 2) CheckConnection(colAll);
+  if (dropped) {
+    bool onAnvil = std::any_of(colAll.begin(), colAll.end(), [&](const auto& c) { return c == dropped; });
+    if (!onAnvil) MoveIconToStart(dropped, colAll.empty() ? 0.3f : 0.2f, false);
   }
 }
 
@@ -108,6 +120,9 @@ bool GameManager::ScrambledEquals(const std::vector<std::string>& list1,
 
 void GameManager::CheckConnection(const std::vector<engine::Ref<engine::Collider2D>>& list) {
   std::vector<std::string> names = NamesOf(list);
+  // Whatever the test makes of them, the icons tested are no longer waiting for a tap.
+  for (const auto& c : list)
+    if (c && c->gameObject() == selection_.selected()) selection_.Clear();
   LevelRecipes recipes{connection, result, iconsNameList, isDone};
   std::optional<size_t> match = FindMatchingRecipe(recipes, names);
   if (match) {
@@ -151,8 +166,9 @@ bool GameManager::CheckForConnection3(const std::vector<engine::Ref<engine::Coll
 void GameManager::MoveIconToCenter(const std::vector<engine::Ref<engine::Collider2D>>& list, float time) {
   for (const auto& c : list) {
     if (!c) continue;
-    engine().tweens.LocalMoveX(c->gameObject(), 0, time).SetEase(engine::Ease::OutBack);
-    engine().tweens.LocalMoveY(c->gameObject(), 0, time).SetEase(engine::Ease::OutBack);
+    float glide = engine().motion.Glide(time);
+    engine().tweens.LocalMoveX(c->gameObject(), 0, glide).SetEase(engine::Ease::OutBack);
+    engine().tweens.LocalMoveY(c->gameObject(), 0, glide).SetEase(engine::Ease::OutBack);
   }
 }
 
@@ -161,9 +177,10 @@ void GameManager::MoveIconToStart(engine::Collider2D* c, float time, bool playSo
   if (playSound) engine().audio.PlayOneShot(audioClipArray[3]);
   Icon* icon = c->gameObject()->GetComponent<Icon>();
   if (!icon) return;
-  engine().tweens.LocalMoveX(c->gameObject(), icon->startX, time).SetEase(engine::Ease::OutBack);
-  engine().tweens.LocalMoveY(c->gameObject(), icon->startY, time).SetEase(engine::Ease::OutBack);
-  HideSlotLabelWhileReturning(*icon, time);
+  float glide = engine().motion.Glide(time);
+  engine().tweens.LocalMoveX(c->gameObject(), icon->startX, glide).SetEase(engine::Ease::OutBack);
+  engine().tweens.LocalMoveY(c->gameObject(), icon->startY, glide).SetEase(engine::Ease::OutBack);
+  HideSlotLabelWhileReturning(*icon, glide);
 }
 
 void GameManager::HideSlotLabelWhileReturning(const Icon& returning, float time) {
@@ -214,12 +231,14 @@ void GameManager::UpdateAnvil() {
 }
 
 void GameManager::ExpandAnvil(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
+  if (engine().motion.reduced) return;  // no pulse for calm motion
   engine().tweens.Scale(h, scaleMax, time).SetEase(engine::Ease::OutCirc).OnComplete([=, this] {
     ShrinkAnvil(h, time, scaleMax, scaleMin);
   });
 }
 
 void GameManager::ShrinkAnvil(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
+  if (engine().motion.reduced) return;  // no pulse for calm motion
   engine().tweens.Scale(h, scaleMin, time).SetEase(engine::Ease::InSine).OnComplete([=, this] {
     ExpandAnvil(h, time, scaleMax, scaleMin);
   });
@@ -232,12 +251,14 @@ void GameManager::ResetAnvil(engine::GameObject* h, float time) {
 }
 
 void GameManager::Expand(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
+  if (engine().motion.reduced) return;  // no pulse for calm motion
   engine().tweens.Scale(h, scaleMax, time).SetEase(engine::Ease::OutCirc).OnComplete([=, this] {
     Shrink(h, time, scaleMax, scaleMin);
   });
 }
 
 void GameManager::Shrink(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
+  if (engine().motion.reduced) return;  // no pulse for calm motion
   engine().tweens.Scale(h, scaleMin, time).SetEase(engine::Ease::InCirc).OnComplete([=, this] {
     Expand(h, time, scaleMax, scaleMin);
   });

@@ -51,8 +51,9 @@ void GameManager::ShowResult() {
     if (Icon* icon = front->GetComponent<Icon>()) {
       Icon::ShowPicture(icon->icon.get(), currentResult);
       front->transform().localPosition = {0, 0, front->transform().localPosition.z};
-      engine().tweens.LocalMoveX(front, icon->startX, 0.3f).SetDelay(1.f).SetEase(engine::Ease::OutSine);
-      engine().tweens.LocalMoveY(front, icon->startY, 0.3f).SetDelay(1.f).SetEase(engine::Ease::OutSine);
+      float flight = engine().motion.Glide(0.3f);
+      engine().tweens.LocalMoveX(front, icon->startX, flight).SetDelay(1.f).SetEase(engine::Ease::OutSine);
+      engine().tweens.LocalMoveY(front, icon->startY, flight).SetDelay(1.f).SetEase(engine::Ease::OutSine);
     }
   }
   if (engine::GameObject* second = iconsSecond[i].get()) {
@@ -86,10 +87,7 @@ void GameManager::ShowResultPopup() {
   if (!panel) return;
   engine::GameObject* p = panel->gameObject();
   p->SetActive(true);
-  engine().tweens.Kill(p);
-  panel->SetOpacity(1);
-  p->transform().localPosition.y = kPopupHiddenY;
-  engine().tweens.LocalMoveY(p, kPopupShownY, 1.f).SetEase(engine::Ease::InOutBounce);
+  BringPopupIn(p, kPopupHiddenY, kPopupShownY, 1.f, engine::Ease::InOutBounce);
   engine().tweens.Fade(p, 0, 0.5f).SetDelay(4.f);
   // Ready for the next popup: back below the screen, opaque.
   engine().tweens.LocalMoveY(p, kPopupHiddenY, 0).SetDelay(5.f);

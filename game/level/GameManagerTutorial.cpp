@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "game/kit/PanelFade.h"
 #include "game/level/GameManager.h"
 #include "game/level/TutorialTable.h"
 
@@ -31,8 +32,8 @@ void GameManager::ShowTutorial() {
       isDetectorActive = false;
       isTutorial = true;
       if (canvasTutorialBlocker) engine().tweens.Fade(canvasTutorialBlocker.get(), 1, 0.3f);
-      if (canvasTutorialPopup)
-        engine().tweens.LocalMoveY(canvasTutorialPopup.get(), kTutorialShownY, 1.f).SetEase(engine::Ease::InOutBounce);
+      if (engine::GameObject* popup = canvasTutorialPopup.get())
+        BringPopupIn(popup, popup->transform().localPosition.y, kTutorialShownY, 1.f, engine::Ease::InOutBounce);
     }
   }
   isTutorialLevel = isTutorial;
@@ -90,29 +91,44 @@ void GameManager::AdvanceTutorial(int text, float fade, bool nextItem) {
 
 bool GameManager::PointerOverUI() const { return engine().events.IsPointerOverUI(); }
 
+bool GameManager::IsTutorialIcon(const engine::Collider2D* c) const {
+  return c && c->gameObject()->name == tutorialIcon[std::min(tutorialStage, 2)];
+}
+
 void GameManager::UpdateIconsTutorial() {
   engine::Input& input = engine().input;
   int lastStage = level <= 2 ? 2 : 3;
-  if (input.GetPointerDown())
+  if (input.GetPointerDown()) {
     col = PointerOverUI() ? nullptr
                           : engine().physics.OverlapPoint(engine().ScreenToWorld(input.PointerPosition()));
-  auto isPointedAt = [&] {
-    return col && col->gameObject()->name == tutorialIcon[std::min(tutorialStage, 2)];
-  };
-  if (input.GetPointer() && isDetectorActive && col && tutorialStage < lastStage && isPointedAt()) {
+    if (col) pressedAt_ = col->transform().Position();
+  }
+  bool movable = isDetectorActive && col && tutorialStage < lastStage && IsTutorialIcon(col.get());
+  if (input.GetPointer() && movable) {
     mousePos = engine().ScreenToWorld(input.PointerPosition());
     engine::Transform& t = col->transform();
     t.SetPosition({mousePos.x, mousePos.y, t.Position().z});
   }
   if (!input.GetPointerUp() || !isDetectorActive) return;
+  if (engine().events.ReleasedAsTap() && !PointerOverUI()) {
+    // Only the item the hand shows can be chosen, as only it can be dragged.
+    if (movable) col->transform().SetPosition(pressedAt_);
+    if (OnTap(movable ? col.get() : nullptr, engine().ScreenToWorld(input.PointerPosition()))) return;
+  }
+  DropIconTutorial(col.get());
+}
+
+void GameManager::DropIconTutorial(engine::Collider2D* dropped) {
+  if (!isDetectorActive) return;
   colAll = AnvilQuery();
-  if (colAll.size() == 1 && col) {
-    if (isPointedAt() && tutorialStage == 0) AdvanceTutorial(0, 0.4f, true);
+  bool pointed = IsTutorialIcon(dropped);
+  if (colAll.size() == 1 && dropped) {
+    if (pointed && tutorialStage == 0) AdvanceTutorial(0, 0.4f, true);
   } else if (colAll.size() == 2) {
     if (level <= 2) {
-      if (isPointedAt() && tutorialStage == 1) AdvanceTutorial(1, 0.5f, false);
+      if (pointed && tutorialStage == 1) AdvanceTutorial(1, 0.5f, false);
       CheckConnection(colAll);
-    } else if (isPointedAt() && tutorialStage == 1) {
+    } else if (pointed && tutorialStage == 1) {
       AdvanceTutorial(2, 0.4f, true);
     }
   } else if (colAll.size() == 3) {
@@ -126,9 +142,9 @@ void GameManager::UpdateIconsTutorial() {
     }
     CheckConnection(colAll);
   }
-  if (col) {
-    bool onAnvil = std::any_of(colAll.begin(), colAll.end(), [&](const auto& c) { return c == col; });
-    if (!onAnvil) MoveIconToStart(col.get(), colAll.empty() ? 0.3f : 0.2f, false);
+  if (dropped) {
+    bool onAnvil = std::any_of(colAll.begin(), colAll.end(), [&](const auto& c) { return c == dropped; });
+    if (!onAnvil) MoveIconToStart(dropped, colAll.empty() ? 0.3f : 0.2f, false);
   }
 }
 
@@ -138,7 +154,12 @@ void GameManager::ScheduleTutorialEnd(const std::string& made) {
 
 void GameManager::TutorialLastStage() {
   if (textTutorial) textTutorial->text = strings[3];
-  if (canvasTutorialPopup) engine().tweens.LocalMoveY(canvasTutorialPopup.get(), kTutorialHiddenY, 0.5f).SetDelay(5.f);
+  if (canvasTutorialPopup) {
+    if (engine().motion.reduced)
+      engine().tweens.Fade(canvasTutorialPopup.get(), 0, 0.5f).SetDelay(5.f);
+    else
+      engine().tweens.LocalMoveY(canvasTutorialPopup.get(), kTutorialHiddenY, 0.5f).SetDelay(5.f);
+  }
   if (canvasTutorialShadow) {
     engine::Ref<engine::FadingPanel> layer = canvasTutorial;
     engine().tweens.Fade(canvasTutorialShadow.get(), 0, 0.3f).SetDelay(5.2f).OnComplete([layer] {

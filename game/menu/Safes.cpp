@@ -133,7 +133,7 @@ void ClaimLight::OnEnable() {
   if (!lightEffect) return;
   engine::GameObject* o = lightEffect->gameObject();
   engine().tweens.Kill(o);
-  engine().tweens.RotateZ(o, 90, 2).SetLoops(-1, engine::LoopType::Yoyo);
+  if (!engine().motion.reduced) engine().tweens.RotateZ(o, 90, 2).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void ClaimLight::OnDisable() {

@@ -89,7 +89,7 @@ void ScrollWorld::ShowMapPage(const std::string& id, const std::string& image, f
 }
 
 void ScrollWorld::Expand(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
-  if (!h) return;
+  if (!h || engine().motion.reduced) return;  // no pulse for calm motion
   engine::Ref<engine::GameObject> handle(h);
   engine()
       .tweens.Scale(h, scaleMax, time)
@@ -100,7 +100,7 @@ void ScrollWorld::Expand(engine::GameObject* h, float time, float scaleMax, floa
 }
 
 void ScrollWorld::Shrink(engine::GameObject* h, float time, float scaleMax, float scaleMin) {
-  if (!h) return;
+  if (!h || engine().motion.reduced) return;  // no pulse for calm motion
   engine::Ref<engine::GameObject> handle(h);
   engine()
       .tweens.Scale(h, scaleMin, time)

@@ -5,6 +5,7 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/boot/Languages.h"
+#include "game/boot/MotionOption.h"
 #include "game/boot/SoundEffects.h"
 #include "game/kit/PanelFade.h"
 #include "game/menu/PrivacyPage.h"
@@ -44,6 +45,21 @@ void ShowStoredLanguage(const std::vector<LanguageMark>& marks, const std::strin
 void ShowStoredSound(engine::Button* sound, bool on) {
   if (!sound) return;
   if (engine::Image* image = sound->image()) image->color = {1, 1, 1, on ? 1.f : ButtonSound::kOffOpacity};
+}
+
+void ShowReduceMotion(engine::Button* toggle, bool on) {
+  if (!toggle) return;
+  if (engine::Image* image = toggle->image()) image->sprite = on ? "game/checked" : "game/checkbox";
+}
+
+void ButtonReduceMotion::Start() { Listen(this, btn, &ButtonReduceMotion::OnClick); }
+
+void ButtonReduceMotion::OnClick() {
+  BootScene* boot = BootScene::Instance();
+  if (!boot) return;
+  bool reduced = !engine().motion.reduced;
+  SetReduceMotion(engine(), boot->dbManager, reduced);
+  ShowReduceMotion(btn.get(), reduced);
 }
 
 void ButtonLang::Start() { Listen(this, btn, &ButtonLang::OnKey); }

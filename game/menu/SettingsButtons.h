@@ -47,6 +47,14 @@ class ButtonEffects : public engine::Behaviour {
   void OnClick();
 };
 
+// Calmer motion on or off: stored, and applied to every scene at once.
+class ButtonReduceMotion : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Button> btn;
+  void Start() override;
+  void OnClick();
+};
+
 // Hides the settings panel and opens the platform's privacy options form.
 class ButtonRODO : public engine::Behaviour {
  public:
@@ -95,6 +103,7 @@ class ButtonPrivacy : public engine::Behaviour {
 // (A language no button has marks the first button's.)
 void ShowStoredLanguage(const std::vector<LanguageMark>& marks, const std::string& lang);
 void ShowStoredSound(engine::Button* sound, bool on);
+void ShowReduceMotion(engine::Button* toggle, bool on);
 
 }  // namespace game
 

@@ -46,7 +46,8 @@ void CoinCounter::CountUp(int from, int to) {
 }
 
 void CoinCounter::ShowAnimationCoin() {
-  if (animationCoin) {
+  // The coins rising from the counter are decoration: calm motion does without them.
+  if (animationCoin && !engine().motion.reduced) {
     animationCoin->SetActive(true);
     if (auto* animator = animationCoin->GetComponent<engine::Animator>()) animator->Play("coin");
   }

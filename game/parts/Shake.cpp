@@ -19,7 +19,7 @@ std::shared_ptr<const engine::KeyCurve> ShakeCurve() {
 
 engine::Tween ShakeSideways(engine::GameObject* owner, engine::GameObject* target, float amplitude,
                             float duration) {
-  if (!owner || !target) return {};
+  if (!owner || !target || owner->engine().motion.reduced) return {};  // calm motion: no shake
   engine::Ref<engine::GameObject> shaken(target);
   return owner->engine().tweens
       .To(

@@ -66,7 +66,7 @@ bool AdOverlay::OpenAd(const AdView& view, std::function<void()> onCloseTapped) 
   if (GameObject* rays = rays_.get()) {
     engine().tweens.Kill(rays);
     rays->transform().localRotation = 0;
-    engine().tweens.RotateZ(rays, -360, 12).SetLoops(-1);
+    if (!engine().motion.reduced) engine().tweens.RotateZ(rays, -360, 12).SetLoops(-1);
   }
   SetCountdown(view.seconds);
   return true;

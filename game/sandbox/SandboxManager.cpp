@@ -179,13 +179,10 @@ void SandboxManager::DropPanelIn(engine::FadingPanel* panel, float stay, std::fu
   engine::GameObject* p = panel->gameObject();
   engine::TweenManager& tweens = engine().tweens;
   p->SetActive(true);
-  tweens.Kill(p);
-  panel->SetOpacity(1);
-  p->transform().localPosition.y = kPanelAboveY;
-  tweens.LocalMoveY(p, kPanelShownY, 1.f).SetEase(engine::Ease::InOutBounce);
+  BringPopupIn(p, kPanelAboveY, kPanelShownY, 1.f, engine::Ease::InOutBounce);
   auto fade = tweens.Fade(p, 0, 0.5f).SetDelay(stay);
   if (gone) fade.OnComplete(std::move(gone));
-  tweens.LocalMoveY(p, kPanelGoneY, 0.5f).SetDelay(stay);
+  if (!engine().motion.reduced) tweens.LocalMoveY(p, kPanelGoneY, 0.5f).SetDelay(stay);
 }
 
 void SandboxManager::ShowTip() { DropPanelIn(canvasTip.get(), kPanelShownFor); }

@@ -36,8 +36,9 @@ void SandboxManager::CheckConnection(engine::GameObject* object1, engine::GameOb
     return;
   }
   engine::Vec3 target = object2->transform().Position();
-  engine().tweens.MoveX(object1, target.x, 0.2f);
-  engine().tweens.MoveY(object1, target.y, 0.2f);
+  float glide = engine().motion.Glide(0.2f);
+  engine().tweens.MoveX(object1, target.x, glide);
+  engine().tweens.MoveY(object1, target.y, glide);
   isConnecting = true;
   if (canvasHint && (currentHint == a + "," + b || currentHint == b + "," + a)) {
     HidePanel(canvasHint.get());

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "game/boot/BootScene.h"
+#include "game/kit/PanelFade.h"
 #include "game/sandbox/SandboxManager.h"
 
 namespace game {
@@ -32,12 +33,8 @@ void SandboxManager::ShowHint(const std::string& res) {
   const std::string first = pair.substr(0, comma), second = pair.substr(comma + 1);
   if (canvasHint) {
     engine::GameObject* p = canvasHint->gameObject();
-    engine::TweenManager& tweens = engine().tweens;
     p->SetActive(true);
-    tweens.Kill(p);
-    canvasHint->SetOpacity(1);
-    p->transform().localPosition.y = kPanelAboveY;
-    tweens.LocalMoveY(p, kPanelShownY, 1.f).SetEase(engine::Ease::InOutBounce);
+    BringPopupIn(p, kPanelAboveY, kPanelShownY, 1.f, engine::Ease::InOutBounce);
   }
   if (chTxt3) chTxt3->text = DisplayName(rec->Result);
   if (chTxt2) chTxt2->text = DisplayName(second);

@@ -10,6 +10,7 @@
 #include "game/sandbox/BoardArea.h"
 #include "game/sandbox/SandboxIcon.h"
 #include "game/sandbox/SandboxManager.h"
+#include "game/sandbox/SandboxTap.h"
 
 namespace game {
 namespace {
@@ -60,6 +61,7 @@ void SandboxMove::Update() {
       if (under && under->gameObject()->name != "blank" &&
           under->gameObject()->name.find("scroll_") == std::string::npos) {
         icon = under->gameObject();
+        pickedAt_ = icon->transform().Position();
         // The finger wins over a nudge or shake still under way.
         engine().tweens.Kill(icon.get());
         if (SandboxManager* manager = SandboxManager::Instance()) manager->PlaySound("sounds/pickup");
@@ -78,15 +80,30 @@ void SandboxMove::Hold() {
   held->transform().SetPosition({mousePos.x, mousePos.y, 0});
 }
 
+bool SandboxMove::Settle(engine::GameObject* held) {
+  if (auto* selected = held->GetComponent<SandboxIcon>()) selected->isSelected = true;
+  if (SandboxManager* manager = SandboxManager::Instance()) manager->OnIconDropped(held);
+  if (auto* body = held->GetComponent<engine::Rigidbody2D>()) body->simulated = true;
+  SandboxMove* move = Instance();
+  float shelfLine = move ? move->ShelfLine() : SandboxManager::kShelfLine;
+  if (held->transform().Position().y >= shelfLine) return false;
+  held->engine().Destroy(held);
+  return true;
+}
+
 void SandboxMove::Release() {
-  if (engine::GameObject* held = icon.get()) {
-    if (auto* selected = held->GetComponent<SandboxIcon>()) selected->isSelected = true;
-    if (SandboxManager* manager = SandboxManager::Instance()) manager->OnIconDropped(held);
-    if (auto* body = held->GetComponent<engine::Rigidbody2D>()) body->simulated = true;
-    if (mousePos.y < ShelfLine())
-      engine().Destroy(held);
-    else
-      KeepOnBoard(held);
+  SandboxTap* tap = SandboxTap::Instance();
+  if (tap && pressOnBoard_ && engine().events.ReleasedAsTap()) {
+    // A tap moves nothing: the icon waits where it stood for the next tap.
+    engine::GameObject* tapped = icon.get();
+    if (tapped) {
+      tapped->transform().SetPosition(pickedAt_);
+      if (auto* body = tapped->GetComponent<engine::Rigidbody2D>()) body->simulated = true;
+    }
+    tap->OnBoardTap(tapped);
+  } else if (engine::GameObject* held = icon.get()) {
+    if (tap && held == tap->selected()) tap->LetGo();
+    if (!Settle(held)) KeepOnBoard(held);
   }
   icon = nullptr;
   pressOnBoard_ = false;

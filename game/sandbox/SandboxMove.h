@@ -38,16 +38,20 @@ class SandboxMove : public engine::Behaviour {
   }
   // Follows the pointer: pick up, hold, release.
   void Update() override;
-
- private:
-  void Hold();
-  void Release();
+  // Lets `icon` go on the board as a release does: it may craft with what it meets, and
+  // over the shelf it leaves the board (true).
+  static bool Settle(engine::GameObject* icon);
   // Moves a released icon to the nearest place wholly on the board and off the controls.
   void KeepOnBoard(engine::GameObject* held);
   // World y of the shelf's top edge: below it a released icon leaves the board.
   float ShelfLine() const;
+
+ private:
+  void Hold();
+  void Release();
   static inline SandboxMove* instance_ = nullptr;
   bool pressOnBoard_ = false;  // the press began on the board, not on a control or the shelf
+  engine::Vec3 pickedAt_{0, 0, 0};  // where the held icon stood when it was picked up
 };
 
 }  // namespace game

@@ -28,16 +28,17 @@ engine::Routine ShelfReveal::GlideAndPulse(int index, std::string label) {
   scroll->StopMovement();
   const float from = scroll->horizontalNormalizedPosition();
   const float to = list->NormalizedPositionFor(column);
-  for (float t = 0; t < kGlideTime;) {
+  const float glide = engine().motion.Glide(kGlideTime);
+  for (float t = 0; t < glide;) {
     co_await engine::NextFrame();
     t += engine().time.deltaTime;
-    const float k = std::min(1.f, t / kGlideTime);
+    const float k = std::min(1.f, t / glide);
     const float eased = 1 - (1 - k) * (1 - k);
     if (!scroll->IsDragging()) scroll->SetHorizontalNormalizedPosition(from + (to - from) * eased);
   }
   engine::GameObject* view = list->ViewFor(column);
   engine::GameObject* icon = view ? view->FindDeep("scroll_" + label) : nullptr;
-  if (!icon) co_return;
+  if (!icon || engine().motion.reduced) co_return;  // calm motion: shown, not pulsed
   engine().tweens.Kill(icon);
   icon->transform().localScale = {1, 1, 1};
   engine().tweens.Scale(icon, kPulseScale, 0.18f).SetEase(engine::Ease::OutSine).SetLoops(4, engine::LoopType::Yoyo);

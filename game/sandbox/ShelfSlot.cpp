@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/sandbox/SandboxMove.h"
+#include "game/sandbox/SandboxTap.h"
 
 namespace game {
 
@@ -14,6 +15,15 @@ bool ShelfSlot::ClaimsDrag(const engine::PointerEvent& e) {
 
 void ShelfSlot::OnBeginDrag(const engine::PointerEvent& e) {
   if (SandboxMove* move = SandboxMove::Instance()) move->TakeFromShelf(gameObject()->name, e.world);
+}
+
+}  // namespace game
+
+namespace game {
+
+void ShelfSlot::OnPointerClick(const engine::PointerEvent&) {
+  engine::Vec3 at = gameObject()->transform().Position();
+  if (SandboxTap* tap = SandboxTap::Instance()) tap->OnShelfTap(gameObject()->name, {at.x, at.y});
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/sandbox/SandboxManager.h"
 #include "game/sandbox/ShelfReveal.h"
 #include "game/sandbox/SandboxMove.h"
+#include "game/sandbox/SandboxTap.h"
 #include "game/sandbox/SandboxPigButtons.h"
 #include "game/sandbox/ScrollSlider.h"
 #include "game/sandbox/ShelfSlot.h"
@@ -317,6 +318,7 @@ void BuildSandboxScene(engine::Engine& engine) {
   // The builder wires the view; the controller's logic state starts from the database.
   SandboxView& view = *controller->AddComponent<SandboxManager>();
   SandboxMove& move = *controller->AddComponent<SandboxMove>();
+  controller->AddComponent<SandboxTap>();
 
   AddBackground(canvas, "background", "sandbox/background")->raycastTarget = false;
   view.itemPrefab = BuildIconTemplate(canvas);

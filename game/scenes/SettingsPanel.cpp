@@ -136,6 +136,9 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   On<ButtonSound>(parts.sound = rows.AddSwitch("sound", "ui/btn_music_on", "settingsMusic"));
   On<ButtonEffects>(parts.btnEffects = rows.AddSwitch("btnEffects", "ui/btn_effects", "settingsEffects"));
   On<ButtonLargerText>(rows.AddSwitch("btnLargerText", "ui/btn_round_purple", "settingsLargerText", "Aa"));
+  engine::Button* reduceMotion = rows.AddSwitch("btnReduceMotion", "game/checkbox", "settingsReduceMotion");
+  On<ButtonReduceMotion>(reduceMotion);
+  ShowReduceMotion(reduceMotion, parent->engine().motion.reduced);
   rows.AddHeading("progressHeading", "settingsSectionProgress");
   engine::Button* save = rows.AddWideButton("btnSaveProgress", "green", "settingsSaveProgress");
   progress.Wire(save, rows.AddWideButton("btnLoadProgress", "blue", "settingsLoadProgress"));

@@ -160,6 +160,7 @@ export class Browser {
     try { this.ws?.close(); } catch {}
     this.process.kill();
     await Promise.race([this.exited, sleep(5000)]);
-    rmSync(this.profile, { recursive: true, force: true });
+    // On a busy machine Chromium may still be writing its profile: try again for a while.
+    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
 }

@@ -8,7 +8,7 @@
 // with no bars, and the page's safe-area insets must reach it. Chromium must find the page installable. With the network off a
 // reload must start the game from its offline copy with the level done and the coins kept, and
 // open level 2; then B is served, and a reload must run B with the progress carried into B's
-// content. The test holds the browser's frames and steps the game itself, so every wait is on
+// content; a reload asking for reduced motion must start the game calm. The test holds the browser's frames and steps the game itself, so every wait is on
 // the game's own clock and state. Screenshots go to OUT_DIR (boot.png, level_play.png,
 // level_complete.png, and failure.png when a step fails); the page's console goes to
 // OUT_DIR/console.log. Prints the load time, the bytes the first visit moved over the network
@@ -332,6 +332,15 @@ try {
   await game.until('the back key to close the map', (state) => !find(state, 'scrollRect0') && shown(find(state, 'world0')));
   step('Escape took the map back to the world cards');
   await progressFileRound({ browser, game, outDir, step, stored });
+  // A system that asks for less motion: until the player chooses, the game starts calm, as
+  // the settings' tick shows.
+  await browser.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
+  await browser.go();
+  await gameStarted();
+  await game.until('the menu with less motion asked for', (state) => state.scene === 1);
+  await tapObject('btnSettings');
+  await game.until('calm motion ticked in the settings', (state) => find(state, 'btnReduceMotion')?.picture === 'game/checked');
+  step('the system asks for reduced motion: the game starts with calm motion on');
   if (pageErrors.length) throw new Error(`the page reported: ${pageErrors[0]}`);
 
   const played = figures.frames;

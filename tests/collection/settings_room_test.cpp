@@ -25,7 +25,9 @@ TEST_F(SettingsRoomTest, TheRoomFitsEveryScreenHeightAndEveryRowCanBeReached) {
     const float roomHeight = room->transform().Size().y;
     // The ribbon stands out 50 units over the room's top edge.
     EXPECT_LE(roomHeight / 2 + 50, height / 2);
-    if (roomHeight < rows) EXPECT_GT(rows, height - 200) << "a room shorter than its rows only where it must be";
+    if (roomHeight < rows) {
+      EXPECT_GT(rows, height - 200) << "a room shorter than its rows only where it must be";
+    }
     for (const char* name : reachable) {
       SCOPED_TRACE(name);
       engine::GameObject* control = eng->FindActive(name);

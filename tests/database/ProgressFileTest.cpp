@@ -88,7 +88,9 @@ class ProgressFile : public DatabaseTest {
   }
 
   std::vector<game::World> Worlds() {
-    if (!db.dbManager.IsOpen()) EXPECT_TRUE(Open());
+    if (!db.dbManager.IsOpen()) {
+      EXPECT_TRUE(Open());
+    }
     return db.Worlds();
   }
 

@@ -189,6 +189,11 @@ void BuildToolRow(engine::GameObject* canvas, SandboxView& view) {
   engine::Button* ad = BuildWatchAdButton(canvas, "btnWatchAd", {275, y - 6}, SandboxManager::COINS_AD);
   FollowAdAvailability(ad);
   ad->gameObject()->transform().localScale = {0.85f, 0.85f, 1};
+  // Drawn smaller here, so its amount is written larger to stay readable.
+  if (engine::GameObject* amount = ad->gameObject()->FindDeep("amount")) {
+    amount->GetComponent<engine::Text>()->fontSize = 27;
+    amount->transform().sizeDelta = {100, 46};
+  }
   ad->gameObject()->AddComponent<ButtonSandboxWatchAd>()->btn = ad;
   FollowAdAvailability(ad);
 }

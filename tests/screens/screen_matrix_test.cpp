@@ -44,7 +44,6 @@ const std::vector<KnownFault> kKnownFaults = {
     // Texts that still shrink below a readable size instead of wrapping, on every screen.
     {"*", "small text", "*/canvasRewarded/daySlot?/amount"},
     {"*", "small text", "*/itemCard/cardBody/cardRecipe/*/name"},
-    {"*", "small text", "*/btnWatchAd/reward/amount"},
     {"*", "small text", "Canvas/iconsTransform/*/label"},
     // The 16-slot ring puts its leftmost labels past the screen's edge (phones).
     {"*", "outside", "Canvas/iconsTransform/*/label"},
@@ -58,7 +57,6 @@ const std::vector<KnownFault> kKnownFaults = {
     {"1536x2048", "small text", "*/canvasBook/text"},
     {"1536x2048", "small text", "*/canvasBook/scrollViewBook/content/bookRow/bookCell?/title"},
     {"1536x2048", "small text", "*/canvasExit/text"},
-    {"1536x2048", "small text", "*/canvasSettings/*Caption"},
 };
 
 // The entries that matched in this run, so that those mended meanwhile can be named.

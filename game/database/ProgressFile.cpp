@@ -157,12 +157,14 @@ ProgressFileRead ReadProgressFile(std::string_view original) {
   };
   if (lines.empty()) return damaged(0, "no content line");
   const std::vector<std::string_view> content = Split(lines[0]);
-  const std::optional<int> version = content.size() == 2 ? ToInt(content[1]) : std::nullopt;
+  std::optional<int> version;  // filled apart: GCC 12 thinks a ternary with nullopt half-made
+  if (content.size() == 2) version = ToInt(content[1]);
   if (content[0] != "content" || !version) return damaged(0, "no content line");
   snapshot.contentVersion = *version;
   for (size_t i = 1; i < lines.size();) {
     const std::vector<std::string_view> fields = Split(lines[i]);
-    const std::optional<int> count = fields.size() >= 4 ? ToInt(fields[2]) : std::nullopt;
+    std::optional<int> count;
+    if (fields.size() >= 4) count = ToInt(fields[2]);
     if (fields[0] != "table" || !count || *count < 0) return damaged(i, "a table line was expected");
     ProgressRows& table = snapshot.tables.emplace_back();
     table.table = fields[1];

@@ -55,7 +55,7 @@ void ScrollWorld::Clear(engine::GameObject* layer) {
 engine::Text* ScrollWorld::AddNumber(const std::string& id, float x, float y, float z, float drop) {
   engine::GameObject* layer = canvasNumbers ? canvasNumbers.get() : canvasPage.get();
   engine::GameObject* number = layer->AddChild("pageText" + id);
-  number->transform().SetSize({80, 40});
+  number->transform().SetSize({80, 56});  // room for the player's larger text
   number->transform().pivot = {0.5f, 1};  // the number hangs below its point
   auto* text = number->AddComponent<engine::Text>(id);
   text->font = "font/AsapBold";

@@ -155,7 +155,7 @@ ItemCard* BuildItemCard(engine::GameObject* canvas) {
   AddImage(body, "cardGlow", "game/stroke", {0, 190}, {280, 280});
   engine::Image* picture = AddImage(body, "cardPicture", "game/blank", {0, 190}, {210, 210});
   picture->preserveAspect = true;
-  engine::Text* name = AddText(body, "cardName", "", {0, 358}, {370, 72}, {44});
+  engine::Text* name = AddText(body, "cardName", "", {0, 352}, {370, 64}, {44});
   auto* item = body->AddComponent<ItemCollection>();
   item->SetViews(picture, name);
   card->item = item;

@@ -190,9 +190,11 @@ void BuildToolRow(engine::GameObject* canvas, SandboxView& view) {
   FollowAdAvailability(ad);
   ad->gameObject()->transform().localScale = {0.85f, 0.85f, 1};
   // Drawn smaller here, so its amount is written larger to stay readable.
-  if (engine::GameObject* amount = ad->gameObject()->FindDeep("amount")) {
+  if (engine::GameObject* reward = ad->gameObject()->FindDeep("reward")) {
+    reward->transform().sizeDelta = {110, 52};
+    engine::GameObject* amount = reward->FindDeep("amount");
     amount->GetComponent<engine::Text>()->fontSize = 27;
-    amount->transform().sizeDelta = {100, 46};
+    amount->transform().sizeDelta = {102, 50};
   }
   ad->gameObject()->AddComponent<ButtonSandboxWatchAd>()->btn = ad;
   FollowAdAvailability(ad);

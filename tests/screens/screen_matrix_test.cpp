@@ -18,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlPainter.h"
+#include "game/boot/TextSize.h"
 #include "tests/screens/ScreenAudit.h"
 #include "tests/screens/ScreenTour.h"
 
@@ -31,6 +32,7 @@ struct MatrixCase {
   int width, height;
   engine::Insets safe;  // pixels
   const char* language;
+  float textScale = 1;  // the player's larger text
 };
 
 // Faults being mended elsewhere right now, so that the matrix guards everything else
@@ -82,7 +84,8 @@ bool ChecksPaint(const MatrixCase& c, const std::string& stop) {
 // Where the opt-in screenshots of this case go ("" for none).
 fs::path ShotFolder(const MatrixCase& c) {
   const char* dir = std::getenv("TA_SCREENSHOT_DIR");
-  return dir && *dir ? fs::path(dir) / c.screen : fs::path();
+  const std::string folder = std::string(c.screen) + (c.textScale > 1 ? "_larger" : "");
+  return dir && *dir ? fs::path(dir) / folder : fs::path();
 }
 
 // Phones from the oldest shape to the tallest, the taller ones with a camera cut-out and a
@@ -94,12 +97,14 @@ const MatrixCase kScreens[] = {
     {"1440x3360", 1440, 3360, {.top = 140, .right = 24, .bottom = 64, .left = 24}, ""},
     {"1536x2048", 1536, 2048, {.top = 48}, ""},
 };
+std::vector<MatrixCase> Cases();
+
 class ScreenMatrix : public ::testing::TestWithParam<MatrixCase> {
  protected:
   static void SetUpTestSuite() { sdl = new engine::render::SdlContext(false); }
   static void TearDownTestSuite() {
     // Only a run of every case can tell; a filtered or sharded run names nothing.
-    if (casesRun == std::size(kScreens) * 2)
+    if (casesRun == Cases().size())
       for (const KnownFault& k : kKnownFaults)
         if (!knownSeen.count(&k))
           std::cout << "known fault no longer seen: " << k.kind << " " << k.object << " on " << k.screen << "\n";
@@ -127,10 +132,14 @@ TEST_P(ScreenMatrix, EveryStopIsReachableReadableAndPainted) {
 
   std::vector<std::string> unexpected;
   auto see = [&](const std::string& stop) {
-    rules.checkPaint = ChecksPaint(c, stop);
+    // Set at each stop: the boot applies the stored option, which this data folder lacks.
+    tour.engine().textScale = c.textScale;
+    // Larger text changes no paint.
+    rules.checkPaint = c.textScale == 1 && ChecksPaint(c, stop);
     for (const ScreenFault& f : AuditScreen(tour.engine(), painter, *screen, rules)) {
       bool known = Known(c, f);
-      std::cout << (known ? "known " : "FAULT ") << c.screen << " " << c.language << " " << stop << ": "
+      std::cout << (known ? "known " : "FAULT ") << c.screen << (c.textScale > 1 ? " larger " : " ") << c.language
+                << " " << stop << ": "
                 << f.ToString() << "\n";
       if (!known) unexpected.push_back(stop + ": " + f.ToString());
     }
@@ -153,7 +162,8 @@ TEST_P(ScreenMatrix, EveryStopIsReachableReadableAndPainted) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<MatrixCase>& info) {
-  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" + info.param.language;
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" + info.param.language +
+         (info.param.textScale > 1 ? "_larger" : "");
 }
 
 // By language first: the English walks (which look for unpainted screen) then alternate
@@ -163,6 +173,13 @@ std::vector<MatrixCase> Cases() {
   for (const char* language : {"en", "pl"})
     for (MatrixCase c : kScreens) {
       c.language = language;
+      cases.push_back(c);
+    }
+  // The player's larger text on the smallest and a tall phone.
+  for (const char* language : {"en", "pl"})
+    for (MatrixCase c : {kScreens[0], kScreens[2]}) {
+      c.language = language;
+      c.textScale = game::kLargerTextScale;
       cases.push_back(c);
     }
   return cases;

@@ -1,11 +1,11 @@
 // Level setup: reading the level, laying out the slots, creating markers and icons.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/TweenManager.h"
-#include "game/database/ItemNames.h"
 #include "game/boot/BootScene.h"
 #include "game/database/ItemNames.h"
 #include "game/kit/PanelFade.h"
@@ -203,8 +203,9 @@ void GameManager::CreateIcons(std::vector<engine::Ref<engine::GameObject>>& mIco
       icon->label->text = DisplayName(row, lang);
       // A name under an outer slot stays on the screen, nearer the middle.
       engine::Transform& t = icon->label->transform();
-      // Half the screen's width in the icons' container, which shrinks on a short screen.
-      float halfScreen = engine().CanvasSize().x / 2 / fieldScale;
+      // Half the safe screen's width in the icons' container, which shrinks on a short screen.
+      const engine::Rect safe = engine().SafeCanvasRect();
+      float halfScreen = std::min(-safe.x, safe.x + safe.w) / fieldScale;
       t.localPosition.x = NameShift(cX[i], t.Size().x, halfScreen);
     }
     if (row.IsStart == 1 || levelDone) {

@@ -43,14 +43,11 @@ struct KnownFault {
   const char* object;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    // Texts that still shrink below a readable size instead of wrapping, on every screen.
-    {"*", "small text", "*/canvasRewarded/daySlot?/amount"},
-    {"*", "small text", "*/itemCard/cardBody/cardRecipe/*/name"},
-    {"*", "small text", "Canvas/iconsTransform/*/label"},
-    // The 16-slot ring puts its leftmost labels past the screen's edge (phones).
-    {"*", "outside", "Canvas/iconsTransform/*/label"},
-    // Found on the 4:3 tablet once the canvas keeps 960 units of height there; no branch
-    // mends these yet.
+    // The 4:3 tablet: with 960 units of height the middle of each screen is shrunk, and
+    // these texts with it, below the readable size; a tablet wants a layout of its own.
+    {"1536x2048", "small text", "*/canvasRewarded/daySlot?/amount"},
+    {"1536x2048", "small text", "*/itemCard/cardBody/cardRecipe/*/name"},
+    {"1536x2048", "small text", "Canvas/iconsTransform/*/label"},
     {"1536x2048", "small text", "Canvas/canvasMenu/*/name"},
     {"1536x2048", "small text", "Canvas/canvasMenu/*/worldStats?"},
     {"1536x2048", "small text", "*/canvasRewarded/daySlot?/rewardTextDay?"},

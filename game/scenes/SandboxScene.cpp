@@ -186,16 +186,7 @@ void BuildToolRow(engine::GameObject* canvas, SandboxView& view) {
   burst->gameObject()->SetActive(false);
   view.animationDiscovery = burst->gameObject();
 
-  engine::Button* ad = BuildWatchAdButton(canvas, "btnWatchAd", {275, y - 6}, SandboxManager::COINS_AD);
-  FollowAdAvailability(ad);
-  ad->gameObject()->transform().localScale = {0.85f, 0.85f, 1};
-  // Drawn smaller here, so its amount is written larger to stay readable.
-  if (engine::GameObject* reward = ad->gameObject()->FindDeep("reward")) {
-    reward->transform().sizeDelta = {110, 52};
-    engine::GameObject* amount = reward->FindDeep("amount");
-    amount->GetComponent<engine::Text>()->fontSize = 27;
-    amount->transform().sizeDelta = {102, 50};
-  }
+  engine::Button* ad = BuildWatchAdButton(canvas, "btnWatchAd", {275, y - 6}, SandboxManager::COINS_AD, 0.85f);
   ad->gameObject()->AddComponent<ButtonSandboxWatchAd>()->btn = ad;
   FollowAdAvailability(ad);
 }

@@ -24,7 +24,9 @@ MiddlePlacement PlaceMiddle(engine::Rect safe, Bars bars) {
   MiddlePlacement p;
   float byHeight = fullRoom > 0 ? room / fullRoom : 1;
   p.scale = std::clamp(std::min(byHeight, safe.w / kReferenceScreen.x), 0.3f, 1.f);
+  p.heightBound = byHeight < 1 && byHeight <= safe.w / kReferenceScreen.x;
   p.roomMiddle = safe.y + bars.bottom + room / 2;
+  p.roomTop = safe.y + safe.h - bars.top;
   p.referenceMiddle = -kReferenceScreen.y / 2 + bars.bottom + fullRoom / 2;
   return p;
 }
@@ -55,7 +57,7 @@ void MiddleFit::Refit() {
     else
       t.localScale = {e.scale * place.scale, e.scale * place.scale, 1};
   }
-  if (onScale) onScale(place.scale);
+  if (onPlace) onPlace(place);
 }
 
 

@@ -20,6 +20,8 @@ struct Bars {
 // (canvas units about the screen's centre).
 struct MiddlePlacement {
   float roomMiddle = 0, referenceMiddle = 0, scale = 1;
+  float roomTop = 0;         // the room's upper edge
+  bool heightBound = false;  // shrunk because the room is short, not because the screen is narrow
   float Y(float referenceY) const { return roomMiddle + (referenceY - referenceMiddle) * scale; }
 };
 MiddlePlacement PlaceMiddle(engine::Rect safe, Bars bars);
@@ -27,8 +29,8 @@ MiddlePlacement PlaceMiddle(engine::Rect safe, Bars bars);
 class MiddleFit : public engine::ScreenFollower {
  public:
   Bars bars;
-  // Told the scale after every fit (a controller that sizes queries by it).
-  std::function<void(float)> onScale;
+  // Told the placement after every fit (a controller that sizes queries or lays out by it).
+  std::function<void(const MiddlePlacement&)> onPlace;
 
   // Moves and scales `o` with the room, from where it stands now (placed for the reference
   // screen, about its centre). Its parent is the canvas, a layer over the safe screen or a

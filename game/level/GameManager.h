@@ -22,6 +22,7 @@
 #include "game/boot/SceneController.h"
 #include "game/database/model/StartIcons.h"
 #include "game/level/ManaRefill.h"
+#include "game/level/SlotLayout.h"
 #include "game/parts/CoinCounter.h"
 #include "game/parts/LoaderOverlay.h"
 #include "game/parts/RewardedOffer.h"
@@ -62,10 +63,21 @@ struct LevelRules {
   static constexpr float kAnvilShake = 24;
 };
 
+// Where the level scene has put the anvil and its ring on this screen (canvas units).
+struct FieldPlacement {
+  float scale = 1;           // of the anvil, its ring and the messages
+  bool heightBound = false;  // shrunk because the room between the bars is short
+  float roomTop = 0;         // the room's upper edge above the anvil's centre
+  float screenHalf = 360;    // half the safe screen's width
+};
+
 // What the level scene's builder wires: the objects and components the controller drives.
 struct LevelView {
   // Size of a slot's marker and icon picture (container units).
   static constexpr float kMarkerSize = 100;
+  // The brass plate under a slot, a little below the slot's centre.
+  static constexpr engine::Vec2 kPlateSize{136, 140};
+  static constexpr float kPlateOffsetY = -2;
   // How far the anvil's centre sits above the screen centre (canvas units).
   static constexpr float kAnvilY = 70;
   // The mana slider's fill colour while the mana is high.
@@ -138,7 +150,7 @@ struct LevelState {
   std::vector<std::string> connectionsList;
   engine::Vec2 mousePos{0, 0};
   float offset = 0;
-  // The anvil and its ring shrink on screens too short for them (1 from 9:16 up).
+  // The anvil and its ring shrink on screens too short or narrow for them (1 from 9:16 up).
   float fieldScale = 1;
   int tutorialStage = 0;
   std::array<std::string, 3> tutorialIcon;
@@ -181,6 +193,15 @@ class GameManager : public SceneController<GameManager>,
   void CreateConnections();
   void CreateBackgroundIcons();
   void CreateIcons(std::vector<engine::Ref<engine::GameObject>>& mIcons);
+
+  // ---- the field on this screen ----
+  // Takes the field's placement on a new screen shape; the slots follow at once.
+  void FitField(const FieldPlacement& field);
+  // True where the room is too short for the ring at a size whose names stay readable: the
+  // slots then spread over the room and the names keep their own size.
+  bool ShortField() const;
+  // Where the slots of a level of `itemCount` items go on this screen (container units).
+  SlotPositions LayoutOf(int itemCount) const;
 
   // ---- dragging and combining ----
   void UpdateIcons();
@@ -272,6 +293,18 @@ class GameManager : public SceneController<GameManager>,
   void DebugError(const std::string& e);
 
  private:
+  // cX, cY for this screen: the level's own layout, or the short field's.
+  void ApplySlotLayout();
+  // Moves every slot's plate, marker and resting icons to cX, cY.
+  void PlaceSlots();
+  // A slot's name: as large as on the reference screen in a short field, and on the screen.
+  void FitSlotLabel(Icon& icon) const;
+  // Where the tutorial's hand points at `stage`: with its item's slot wherever that went.
+  engine::Vec2 HandAt(int stage) const;
+  // The icon template's name, as every slot's name starts.
+  const engine::Text* TemplateLabel() const;
+  FieldPlacement field_;
+  SlotPositions referenceSlots_;  // the item count's layout for the reference screen
   // Slot of `label` in iconsNameList, or -1.
   int SlotOf(const std::string& label) const;
   engine::Routine RunAfter(float seconds, std::function<void()> action);

@@ -136,6 +136,8 @@ void GameManager::CreateBackgroundIcons() {
     cX = p.x;
     cY = p.y;
   }
+  referenceSlots_ = {cX, cY};
+  ApplySlotLayout();
   iconsNameList.clear();
   iconsResultList.clear();
   bool levelDone = BootScene::Instance()->DBIsLevelDone(level);
@@ -144,9 +146,9 @@ void GameManager::CreateBackgroundIcons() {
     // The brass plate under the slot appears with its marker.
     engine::GameObject* plate = engine().CreateObject("plate" + std::to_string(i));
     plate->AddComponent<engine::Image>("game/slot")->raycastTarget = false;
-    plate->transform().SetSize({136, 140});
+    plate->transform().SetSize(kPlateSize);
     plate->SetParent(iconsTransform.get(), false);
-    plate->transform().localPosition = {cX[i], cY[i] - 2, 0};
+    plate->transform().localPosition = {cX[i], cY[i] + kPlateOffsetY, 0};
     plate->opacity = 0;
     engine()
         .tweens.Fade(plate, 1, (i + 1) * kAppearFadeStep)
@@ -199,15 +201,8 @@ void GameManager::CreateIcons(std::vector<engine::Ref<engine::GameObject>>& mIco
     icon->id = i;
     icon->startX = cX[i];
     icon->startY = cY[i];
-    if (icon->label) {
-      icon->label->text = DisplayName(row, lang);
-      // A name under an outer slot stays on the screen, nearer the middle.
-      engine::Transform& t = icon->label->transform();
-      // Half the safe screen's width in the icons' container, which shrinks on a short screen.
-      const engine::Rect safe = engine().SafeCanvasRect();
-      float halfScreen = std::min(-safe.x, safe.x + safe.w) / fieldScale;
-      t.localPosition.x = NameShift(cX[i], t.Size().x, halfScreen);
-    }
+    if (icon->label) icon->label->text = DisplayName(row, lang);
+    FitSlotLabel(*icon);
     if (row.IsStart == 1 || levelDone) {
       obj->name = row.Label;
       Icon::ShowPicture(icon->icon.get(), row.Label);

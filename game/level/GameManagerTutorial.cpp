@@ -49,7 +49,8 @@ void GameManager::OnTutorialNext() {
 void GameManager::ShowHand() {
   if (!hand) return;
   engine::GameObject* h = hand->gameObject();
-  h->transform().localPosition = {tutorialHandX[tutorialStage], tutorialHandY[tutorialStage], 0};
+  const engine::Vec2 at = HandAt(tutorialStage);
+  h->transform().localPosition = {at.x, at.y, 0};
   h->SetActive(true);
   engine().tweens.Fade(h, 1, 0.5f);
   engine().tweens.LocalMoveX(h, kHandOnAnvil.x, 1.3f).SetDelay(0.5f).OnComplete([this] { MoveHand(); });
@@ -59,13 +60,14 @@ void GameManager::ShowHand() {
 void GameManager::MoveHand() {
   if (!hand) return;
   engine::GameObject* h = hand->gameObject();
+  const engine::Vec2 at = HandAt(tutorialStage);
   engine()
-      .tweens.LocalMoveX(h, tutorialHandX[tutorialStage], 0.3f)
+      .tweens.LocalMoveX(h, at.x, 0.3f)
       .SetDelay(1.f)
       .SetEase(engine::Ease::OutCubic)
       .OnComplete([this] { ShowHand(); });
   engine()
-      .tweens.LocalMoveY(h, tutorialHandY[tutorialStage], 0.3f)
+      .tweens.LocalMoveY(h, at.y, 0.3f)
       .SetDelay(1.f)
       .SetEase(engine::Ease::OutCubic);
 }
@@ -83,7 +85,8 @@ void GameManager::AdvanceTutorial(int text, float fade, bool nextItem) {
       handle->SetActive(false);
       return;
     }
-    handle->transform().localPosition = {tutorialHandX[tutorialStage], tutorialHandY[tutorialStage], 0};
+    const engine::Vec2 at = HandAt(tutorialStage);
+    handle->transform().localPosition = {at.x, at.y, 0};
     // The wait is a tween of the hand, so cancelling the hand's tweens cancels it too.
     engine().tweens.Fade(handle.get(), 0, 0).SetDelay(0.5f).OnComplete([this] { ShowHand(); });
   });

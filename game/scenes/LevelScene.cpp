@@ -375,12 +375,16 @@ void BuildLevelScene(engine::Engine& engine) {
 
   view.background = AddBackground(canvas, "background", "game/bg00");
   view.sliderMask = AddBackground(canvas, "sliderMask", "game/mask00");
-  // The anvil and its ring between the bars; what lies on the anvil is sought at its scale.
+  // The anvil and its ring between the bars; what lies on the anvil is sought at its scale,
+  // and on a short screen the slots spread over the room.
   auto* field = controller->AddComponent<MiddleFit>();
   field->bars = {kTopBarHeight, kBottomBarHeight};
   engine::Ref<GameManager> managerRef(manager);
-  field->onScale = [managerRef](float scale) {
-    if (GameManager* m = managerRef.get()) m->fieldScale = scale;
+  field->onPlace = [managerRef](const MiddlePlacement& p) {
+    GameManager* m = managerRef.get();
+    if (!m) return;
+    const engine::Rect safe = m->engine().SafeCanvasRect();
+    m->FitField({p.scale, p.heightBound, p.roomTop - p.Y(kAnvilY), std::min(-safe.x, safe.x + safe.w)});
   };
   view.anvil = AddImage(canvas, "anvil", "game/anvil", {0, kAnvilY}, {380, 300});
   field->FollowBySize(view.anvil->gameObject());

@@ -47,7 +47,6 @@ const std::vector<KnownFault> kKnownFaults = {
     // these texts with it, below the readable size; a tablet wants a layout of its own.
     {"1536x2048", "small text", "*/canvasRewarded/daySlot?/amount"},
     {"1536x2048", "small text", "*/itemCard/cardBody/cardRecipe/*/name"},
-    {"1536x2048", "small text", "Canvas/iconsTransform/*/label"},
     {"1536x2048", "small text", "Canvas/canvasMenu/*/name"},
     {"1536x2048", "small text", "Canvas/canvasMenu/*/worldStats?"},
     {"1536x2048", "small text", "*/canvasRewarded/daySlot?/rewardTextDay?"},

@@ -1,0 +1,115 @@
+// The slots on the screen's shape: the reference layouts wherever their names stay readable,
+// and on a screen too short for that (a tablet) the room's own layout with full-size names.
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "game/kit/SceneKit.h"
+#include "game/level/GameManager.h"
+#include "game/level/Icon.h"
+
+namespace game {
+namespace {
+// The most a slot's name takes in height: two lines at its size, as its font draws them.
+constexpr float kNameHeight = 63;
+// Between the ring and the room's edges, or a name and what it must not touch.
+constexpr float kMargin = 2;
+}  // namespace
+
+bool GameManager::ShortField() const {
+  const engine::Text* label = TemplateLabel();
+  return field_.heightBound && label && label->fontSize * field_.scale < kit::kReadableTextSize;
+}
+
+const engine::Text* GameManager::TemplateLabel() const {
+  engine::GameObject* found = iconPrefab ? iconPrefab->FindDeep("label") : nullptr;
+  return found ? found->GetComponent<engine::Text>() : nullptr;
+}
+
+void GameManager::FitField(const FieldPlacement& field) {
+  field_ = field;
+  fieldScale = field.scale;
+  // Before the setup the slots are laid out from this placement when they are made.
+  if (referenceSlots_.x.empty()) return;
+  ApplySlotLayout();
+  PlaceSlots();
+}
+
+void GameManager::ApplySlotLayout() {
+  cX = referenceSlots_.x;
+  cY = referenceSlots_.y;
+  if (!ShortField()) return;
+  SlotPositions p = LayoutOf(iconsCount);
+  if (p.x.size() != cX.size()) return;
+  cX = p.x;
+  cY = p.y;
+}
+
+SlotPositions GameManager::LayoutOf(int itemCount) const {
+  if (!ShortField()) return itemCount > 10 ? TableLayout(itemCount) : RingLayout(itemCount);
+  const float s = field_.scale;
+  const engine::Transform& label = TemplateLabel()->transform();
+  const float foot = kMarkerSize / 2;
+  ShortRing ring;
+  ring.pictureRadius = foot * s;
+  ring.nameWidth = label.Size().x;
+  ring.nameHeight = kNameHeight;
+  ring.nameBelow = foot * s - (label.localPosition.y - label.Size().y / 2 + foot);
+  ring.screenHalf = field_.screenHalf;
+  ring.halfWidth = field_.screenHalf - kPlateSize.x / 2 * s - kMargin;
+  const float iconTop = iconPrefab ? iconPrefab->transform().Size().y / 2 : kPlateSize.y / 2;
+  ring.top = field_.roomTop - iconTop * s - kMargin;
+  // The lowest names keep above the band where the messages show.
+  float band = kPopupShownY + kPopupScale * (result2Canvas ? result2Canvas->transform().Size().y / 2 : 0);
+  if (tripleHint) band = std::max(band, kBannerRiseTo + tripleHint->transform().Size().y / 2);
+  ring.bottom = (band - kAnvilY) * s + ring.nameBelow + kMargin;
+  SlotPositions p = ShortLayout(itemCount, ring);
+  for (size_t i = 0; i < p.x.size(); ++i) {
+    p.x[i] /= s;
+    p.y[i] /= s;
+  }
+  return p;
+}
+
+void GameManager::PlaceSlots() {
+  for (int i = 0; i < iconsCount && i < static_cast<int>(cX.size()); ++i) {
+    if (engine::GameObject* plate = iconsTransform ? iconsTransform->Find("plate" + std::to_string(i)) : nullptr)
+      plate->transform().localPosition = {cX[i], cY[i] + kPlateOffsetY, 0};
+    if (engine::GameObject* marker = backgroundIcons[i].get()) marker->transform().localPosition = {cX[i], cY[i], 0};
+    for (auto* copies : {&iconsSecond, &icons}) {
+      engine::GameObject* o = (*copies)[i].get();
+      Icon* icon = o ? o->GetComponent<Icon>() : nullptr;
+      if (!icon) continue;
+      // One resting in its slot moves with it; one elsewhere comes back to the new place.
+      engine::Vec3& at = o->transform().localPosition;
+      if (at.x == icon->startX && at.y == icon->startY) at = {cX[i], cY[i], at.z};
+      icon->startX = cX[i];
+      icon->startY = cY[i];
+      FitSlotLabel(*icon);
+    }
+  }
+}
+
+void GameManager::FitSlotLabel(Icon& icon) const {
+  const engine::Text* model = TemplateLabel();
+  if (!icon.label || !model) return;
+  const engine::Transform& ref = model->transform();
+  engine::Transform& t = icon.label->transform();
+  // In a short field the name keeps its reference size and its place under the picture's foot.
+  const float k = ShortField() ? 1 / field_.scale : 1;
+  const float foot = kMarkerSize / 2;
+  const float bottom = ref.localPosition.y - ref.Size().y / 2;
+  t.localScale = {k, k, 1};
+  t.localPosition.y = -foot + (bottom + foot + ref.Size().y / 2) * k;
+  // A name under an outer slot stays on the screen, nearer the middle.
+  t.localPosition.x = NameShift(icon.startX, ref.Size().x * k, field_.screenHalf / field_.scale);
+}
+
+engine::Vec2 GameManager::HandAt(int stage) const {
+  engine::Vec2 at{tutorialHandX[stage], tutorialHandY[stage]};
+  int slot = SlotOf(tutorialIcon[stage]);
+  if (slot >= 0 && slot < static_cast<int>(referenceSlots_.x.size()) && slot < static_cast<int>(cX.size()))
+    at = at + engine::Vec2{cX[slot] - referenceSlots_.x[slot], cY[slot] - referenceSlots_.y[slot]};
+  return at;
+}
+
+}  // namespace game

@@ -68,6 +68,7 @@ struct FieldPlacement {
   float scale = 1;           // of the anvil, its ring and the messages
   bool heightBound = false;  // shrunk because the room between the bars is short
   float roomTop = 0;         // the room's upper edge above the anvil's centre
+  float roomBottom = 0;      // and its lower edge
   float screenHalf = 360;    // half the safe screen's width
 };
 

@@ -55,13 +55,16 @@ SlotPositions GameManager::LayoutOf(int itemCount) const {
   ring.nameHeight = kNameHeight;
   ring.nameBelow = foot * s - (label.localPosition.y - label.Size().y / 2 + foot);
   ring.screenHalf = field_.screenHalf;
-  ring.halfWidth = field_.screenHalf - kPlateSize.x / 2 * s - kMargin;
+  // The outer slots keep their names centred under them, and their plates on the screen.
+  ring.halfWidth = field_.screenHalf - std::max(kPlateSize.x / 2 * s, ring.nameWidth / 2) - kMargin;
   const float iconTop = iconPrefab ? iconPrefab->transform().Size().y / 2 : kPlateSize.y / 2;
   ring.top = field_.roomTop - iconTop * s - kMargin;
   // The lowest names keep above the band where the messages show.
   float band = kPopupShownY + kPopupScale * (result2Canvas ? result2Canvas->transform().Size().y / 2 : 0);
   if (tripleHint) band = std::max(band, kBannerRiseTo + tripleHint->transform().Size().y / 2);
   ring.bottom = (band - kAnvilY) * s + ring.nameBelow + kMargin;
+  // Only a ring that cannot fit above the messages meets them there, and only as far as it must.
+  ring.floor = field_.roomBottom + std::max(iconTop * s, ring.nameBelow) + kMargin;
   SlotPositions p = ShortLayout(itemCount, ring);
   for (size_t i = 0; i < p.x.size(); ++i) {
     p.x[i] /= s;

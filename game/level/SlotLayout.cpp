@@ -80,8 +80,9 @@ std::vector<float> SideColumn(const Frame& f, const ShortRing& r) {
   if (RowSteps(f.top, r)) gaps.back() = std::max(gaps.back(), pastStep);
   float total = 0;
   for (float g : gaps) total += g;
-  const float span = r.top - r.bottom;
-  std::vector<float> y{r.bottom};
+  const float bottom = std::max(std::min(r.bottom, r.top - total), std::min(r.floor, r.bottom));
+  const float span = r.top - bottom;
+  std::vector<float> y{bottom};
   for (float g : gaps)
     y.push_back(y.back() + (span >= total ? g + (span - total) / gaps.size() : g * span / total));
   return y;
@@ -145,7 +146,7 @@ SlotPositions ShortLayout(int itemCount, const ShortRing& r) {
       p.y.push_back(y);
     }
   AddRow(f.top, r.top, -1, r, p);
-  AddRow(f.bottom, r.bottom, 1, r, p);
+  AddRow(f.bottom, p.y.front(), 1, r, p);
   SortAround(p, itemCount == 11);
   return p;
 }

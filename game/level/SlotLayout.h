@@ -19,8 +19,9 @@ SlotPositions RingLayout(int itemCount);
 // about the anvil's centre: slot centres within x +-halfWidth and y from `bottom` to `top`,
 // pictures `pictureRadius` round, and names of their own size: `nameWidth` wide, at most
 // `nameHeight` tall, ending `nameBelow` under their slot's centre, kept within +-screenHalf.
+// A frame too crowded for that room may reach down to `floor` instead.
 struct ShortRing {
-  float halfWidth = 0, top = 0, bottom = 0;
+  float halfWidth = 0, top = 0, bottom = 0, floor = 0;
   float pictureRadius = 0;
   float nameWidth = 0, nameHeight = 0, nameBelow = 0;
   float screenHalf = 0;

@@ -384,7 +384,9 @@ void BuildLevelScene(engine::Engine& engine) {
     GameManager* m = managerRef.get();
     if (!m) return;
     const engine::Rect safe = m->engine().SafeCanvasRect();
-    m->FitField({p.scale, p.heightBound, p.roomTop - p.Y(kAnvilY), std::min(-safe.x, safe.x + safe.w)});
+    const float anvil = p.Y(kAnvilY);
+    m->FitField({p.scale, p.heightBound, p.roomTop - anvil, 2 * p.roomMiddle - p.roomTop - anvil,
+                 std::min(-safe.x, safe.x + safe.w)});
   };
   view.anvil = AddImage(canvas, "anvil", "game/anvil", {0, kAnvilY}, {380, 300});
   field->FollowBySize(view.anvil->gameObject());

@@ -70,5 +70,50 @@ TEST_F(ScreenShapes, OnATabletTheSmallerAnvilStillCatchesWhatIsDroppedAndNothing
   EXPECT_EQ(gm().isDone[Slot("steam")], 1) << "the recipe was made on the anvil";
 }
 
+// Where the tablet spreads the slots, what points at a slot goes with it: the tutorial's hand
+// starts as far from its item (in the ring's own units) as on the reference screen, and a
+// hint's circles lie on the slots they name.
+TEST_F(ScreenShapes, TheTutorialHandStartsByItsItemWhereverTheSlotWent) {
+  OpenLevel(1, 1);  // the hand shows water, then fire
+  std::vector<engine::Vec2> handFromItem;
+  for (bool tablet : {false, true}) {
+    if (tablet) {
+      eng->SetScreenSize(1536, 2048);
+      game::GameManager* before = &gm();
+      eng->scenes.LoadSceneAsync(game::kSceneLevel);
+      for (int i = 0; i < 120 && game::GameManager::Instance() == before; ++i) eng->Step();
+      ASSERT_NE(game::GameManager::Instance(), before);
+    }
+    Seconds(1.2f);
+    Tap("btnTutorialNext");
+    const float unit = app::ScreenRectOf(*gm().backgroundIcons[0]).w / game::GameManager::kMarkerSize;
+    engine::Vec2 d = app::ScreenCentreOf(*gm().hand->gameObject()) - app::ScreenCentreOf(*Front(gm().tutorialIcon[0]));
+    handFromItem.push_back(d * (1 / unit));
+  }
+  EXPECT_TRUE(gm().ShortField());
+  EXPECT_NEAR(handFromItem[0].x, handFromItem[1].x, 1);
+  EXPECT_NEAR(handFromItem[0].y, handFromItem[1].y, 1);
+}
+
+TEST_F(ScreenShapes, OnATabletAHintsCirclesLieOnTheSlotsTheyName) {
+  eng->SetScreenSize(1536, 2048);
+  OpenLevel(0, 1);
+  Seconds(1.5f);
+  Tap("buttonHint");
+  int circles = 0;
+  for (engine::GameObject* marker : gm().hintCanvas->children()) {
+    if (marker->name != "hint") continue;
+    ++circles;
+    engine::Vec2 at = app::ScreenCentreOf(*marker);
+    float nearest = 1e9f;
+    for (const auto& icon : gm().icons) {
+      engine::Vec2 d = at - app::ScreenCentreOf(*icon);
+      nearest = std::min(nearest, std::hypot(d.x, d.y));
+    }
+    EXPECT_LT(nearest, 2) << "a hint circle off its slot";
+  }
+  EXPECT_GT(circles, 0);
+}
+
 }  // namespace
 }  // namespace game_test

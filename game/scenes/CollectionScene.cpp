@@ -17,7 +17,7 @@
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionReads.h"
 #include "game/collection/ItemCard.h"
-#include "game/kit/MiddleFit.h"
+#include "game/kit/DialogScreenFit.h"
 #include "game/kit/SceneKit.h"
 #include "game/kit/ScreenEdges.h"
 #include "game/parts/ItemCollection.h"

@@ -14,6 +14,7 @@
 #include "game/parts/AdLayout.h"
 #include "game/parts/CoinLayout.h"
 #include "game/parts/LoaderLayout.h"
+#include "game/kit/DialogScreenFit.h"
 #include "game/kit/MiddleFit.h"
 #include "game/kit/ScreenEdges.h"
 #include "game/scenes/MenuSceneParts.h"

@@ -298,6 +298,8 @@ class GameManager : public SceneController<GameManager>,
   void ApplySlotLayout();
   // Moves every slot's plate, marker and resting icons to cX, cY.
   void PlaceSlots();
+  // Moves the hint's marks with their slots, from where the slots stood `before`.
+  void MoveHintMarks(const SlotPositions& before);
   // A slot's name: as large as on the reference screen in a short field, and on the screen.
   void FitSlotLabel(Icon& icon) const;
   // Where the tutorial's hand points at `stage`: with its item's slot wherever that went.

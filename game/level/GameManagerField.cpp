@@ -1,6 +1,7 @@
 // The slots on the screen's shape: the reference layouts wherever their names stay readable,
 // and on a screen too short for that (a tablet) the room's own layout with full-size names.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "game/kit/SceneKit.h"
@@ -30,8 +31,27 @@ void GameManager::FitField(const FieldPlacement& field) {
   fieldScale = field.scale;
   // Before the setup the slots are laid out from this placement when they are made.
   if (referenceSlots_.x.empty()) return;
+  const SlotPositions before{cX, cY};
   ApplySlotLayout();
   PlaceSlots();
+  MoveHintMarks(before);
+}
+
+void GameManager::MoveHintMarks(const SlotPositions& before) {
+  if (!hintCanvas || before.x.size() != cX.size()) return;
+  // A mark goes with the slot it was put by.
+  for (engine::GameObject* mark : hintCanvas->children()) {
+    engine::Vec3& at = mark->transform().localPosition;
+    size_t nearest = 0;
+    float best = -1;
+    for (size_t i = 0; i < before.x.size(); ++i) {
+      float d = std::hypot(at.x - before.x[i], at.y - before.y[i]);
+      if (best < 0 || d < best) best = d, nearest = i;
+    }
+    if (best < 0) continue;
+    at.x += cX[nearest] - before.x[nearest];
+    at.y += cY[nearest] - before.y[nearest];
+  }
 }
 
 void GameManager::ApplySlotLayout() {

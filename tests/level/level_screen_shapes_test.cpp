@@ -95,24 +95,28 @@ TEST_F(ScreenShapes, TheTutorialHandStartsByItsItemWhereverTheSlotWent) {
   EXPECT_NEAR(handFromItem[0].y, handFromItem[1].y, 1);
 }
 
-TEST_F(ScreenShapes, OnATabletAHintsCirclesLieOnTheSlotsTheyName) {
+// And stay there when the screen changes shape under them.
+TEST_F(ScreenShapes, AHintsCirclesLieOnTheSlotsTheyNameOnATabletAndAfterATurn) {
   eng->SetScreenSize(1536, 2048);
   OpenLevel(0, 1);
   Seconds(1.5f);
   Tap("buttonHint");
-  int circles = 0;
-  for (engine::GameObject* marker : gm().hintCanvas->children()) {
-    if (marker->name != "hint") continue;
-    ++circles;
-    engine::Vec2 at = app::ScreenCentreOf(*marker);
-    float nearest = 1e9f;
-    for (const auto& icon : gm().icons) {
-      engine::Vec2 d = at - app::ScreenCentreOf(*icon);
-      nearest = std::min(nearest, std::hypot(d.x, d.y));
+  for (auto [w, h] : {std::pair{1536, 2048}, std::pair{720, 1280}}) {
+    Resize(w, h);
+    int circles = 0;
+    for (engine::GameObject* marker : gm().hintCanvas->children()) {
+      if (marker->name != "hint") continue;
+      ++circles;
+      engine::Vec2 at = app::ScreenCentreOf(*marker);
+      float nearest = 1e9f;
+      for (const auto& icon : gm().icons) {
+        engine::Vec2 d = at - app::ScreenCentreOf(*icon);
+        nearest = std::min(nearest, std::hypot(d.x, d.y));
+      }
+      EXPECT_LT(nearest, 2) << w << "x" << h << ": a hint circle off its slot";
     }
-    EXPECT_LT(nearest, 2) << "a hint circle off its slot";
+    EXPECT_GT(circles, 0);
   }
-  EXPECT_GT(circles, 0);
 }
 
 }  // namespace

@@ -68,6 +68,19 @@ TEST_F(ScreenShapes, OnATabletTheSmallerAnvilStillCatchesWhatIsDroppedAndNothing
   Drag(Front("fire"), anvil);
   Seconds(2);
   EXPECT_EQ(gm().isDone[Slot("steam")], 1) << "the recipe was made on the anvil";
+  // Tap-tap too: a tap on each item where the tablet put it, then one on the anvil.
+  Seconds(4);
+  for (const char* label : {"fire", "earth", "water"}) {
+    for (engine::Vec2 at : {app::ScreenCentreOf(*Front(label)), anvil}) {
+      eng->input.PointerDown(at);
+      eng->Step();
+      eng->input.PointerUp(at);
+      eng->Step();
+    }
+    Seconds(0.5f);
+  }
+  Seconds(2);
+  EXPECT_EQ(gm().isDone[Slot("lava")], 1) << "the three tapped items were crafted";
 }
 
 // Where the tablet spreads the slots, what points at a slot goes with it: the tutorial's hand

@@ -75,8 +75,9 @@ SlotPositions GameManager::LayoutOf(int itemCount) const {
   ring.nameHeight = kNameHeight;
   ring.nameBelow = foot * s - (label.localPosition.y - label.Size().y / 2 + foot);
   ring.screenHalf = field_.screenHalf;
-  // The outer slots keep their names centred under them, and their plates on the screen.
-  ring.halfWidth = field_.screenHalf - std::max(kPlateSize.x / 2 * s, ring.nameWidth / 2) - kMargin;
+  // The frame's outer slots keep their names centred under them, and every plate stays on the screen.
+  ring.edge = field_.screenHalf - kPlateSize.x / 2 * s - kMargin;
+  ring.halfWidth = std::min(ring.edge, field_.screenHalf - ring.nameWidth / 2 - kMargin);
   const float iconTop = iconPrefab ? iconPrefab->transform().Size().y / 2 : kPlateSize.y / 2;
   ring.top = field_.roomTop - iconTop * s - kMargin;
   // The lowest names keep above the band where the messages show.

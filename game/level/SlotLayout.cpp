@@ -129,10 +129,11 @@ SlotPositions RingLayout(int itemCount) {
 
 SlotPositions ShortLayout(int itemCount, const ShortRing& r) {
   if (itemCount >= 1 && itemCount <= 10) {
-    // The ring as an oval: as wide as the room lets it be, as tall as it leaves.
+    // The ring as an oval: as wide as the screen lets it be, so that neighbours' names stand
+    // apart side by side, and as tall as the room leaves.
     SlotPositions p = RingLayout(itemCount);
     for (size_t i = 0; i < p.x.size(); ++i) {
-      p.x[i] *= r.halfWidth / static_cast<float>(kRingRadius);
+      p.x[i] *= r.edge / static_cast<float>(kRingRadius);
       p.y[i] *= (p.y[i] > 0 ? r.top : -r.bottom) / static_cast<float>(kRingRadius);
     }
     return p;

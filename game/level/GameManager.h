@@ -298,6 +298,15 @@ class GameManager : public SceneController<GameManager>,
   void ApplySlotLayout();
   // Moves every slot's plate, marker and resting icons to cX, cY.
   void PlaceSlots();
+  // The band of the recipe popup and the triple banner at rest: its foot and top (reference
+  // units of the messages' layer).
+  struct MessageBand {
+    float foot = 0, top = 0;
+  };
+  MessageBand Band() const;
+  // Keeps the messages' words readable on a short field (scaled by messageScale_).
+  void PlaceMessages();
+  float messageScale_ = 1;
   // Moves the hint's marks with their slots, from where the slots stood `before`.
   void MoveHintMarks(const SlotPositions& before);
   // A slot's name: as large as on the reference screen in a short field, and on the screen.

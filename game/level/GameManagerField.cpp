@@ -29,6 +29,7 @@ const engine::Text* GameManager::TemplateLabel() const {
 void GameManager::FitField(const FieldPlacement& field) {
   field_ = field;
   fieldScale = field.scale;
+  PlaceMessages();
   // Before the setup the slots are laid out from this placement when they are made.
   if (referenceSlots_.x.empty()) return;
   const SlotPositions before{cX, cY};
@@ -81,9 +82,8 @@ SlotPositions GameManager::LayoutOf(int itemCount) const {
   const float iconTop = iconPrefab ? iconPrefab->transform().Size().y / 2 : kPlateSize.y / 2;
   ring.top = field_.roomTop - iconTop * s - kMargin;
   // The lowest names keep above the band where the messages show.
-  float band = kPopupShownY + kPopupScale * (result2Canvas ? result2Canvas->transform().Size().y / 2 : 0);
-  if (tripleHint) band = std::max(band, kBannerRiseTo + tripleHint->transform().Size().y / 2);
-  ring.bottom = (band - kAnvilY) * s + ring.nameBelow + kMargin;
+  const MessageBand band = Band();
+  ring.bottom = (band.foot - kAnvilY) * s + (band.top - band.foot) * messageScale_ + ring.nameBelow + kMargin;
   // Only a ring that cannot fit above the messages meets them there, and only as far as it must.
   ring.floor = field_.roomBottom + std::max(iconTop * s, ring.nameBelow) + kMargin;
   SlotPositions p = ShortLayout(itemCount, ring);
@@ -92,6 +92,27 @@ SlotPositions GameManager::LayoutOf(int itemCount) const {
     p.y[i] /= s;
   }
   return p;
+}
+
+GameManager::MessageBand GameManager::Band() const {
+  const float popupHalf = kPopupScale * (result2Canvas ? result2Canvas->transform().Size().y / 2 : 0);
+  MessageBand band{kPopupShownY - popupHalf, kPopupShownY + popupHalf};
+  if (tripleHint) band.top = std::max(band.top, kBannerRiseTo + tripleHint->transform().Size().y / 2);
+  return band;
+}
+
+void GameManager::PlaceMessages() {
+  engine::GameObject* layer = tripleHint ? tripleHint->gameObject()->parent() : nullptr;
+  const engine::GameObject* words = tripleHint ? tripleHint->gameObject()->FindDeep("text") : nullptr;
+  const engine::Text* text = words ? words->GetComponent<engine::Text>() : nullptr;
+  messageScale_ = field_.scale;
+  if (!layer || !text || !ShortField()) return;
+  // Where the field shrinks further than the banner's words can, the messages grow back to
+  // a readable size about the band's foot, which stays where it was.
+  messageScale_ = std::min(1.f, std::max(field_.scale, kit::kReadableTextSize / text->fontSize));
+  engine::Transform& t = layer->transform();
+  t.localPosition.y += Band().foot * (field_.scale - messageScale_);
+  t.localScale = {messageScale_, messageScale_, 1};
 }
 
 void GameManager::PlaceSlots() {

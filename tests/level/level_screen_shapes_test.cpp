@@ -132,5 +132,28 @@ TEST_F(ScreenShapes, AHintsCirclesLieOnTheSlotsTheyNameOnATabletAndAfterATurn) {
   }
 }
 
+// The messages shrink with the field only as far as their words stay readable, and still
+// keep to their band under the lowest names.
+TEST_F(ScreenShapes, OnATabletTheTripleBannerReadsAtTheReadableSizeUnderTheSlots) {
+  eng->SetScreenSize(1536, 2048);
+  OpenLevel(0, 1);
+  Seconds(1.5f);
+  DropOnAnvil("fire");
+  DropOnAnvil("earth");  // two of fire, earth, water
+  for (float t : {0.5f, 3.f}) {
+    Seconds(t == 0.5f ? 0.5f : 2.5f);
+    engine::GameObject* words = eng->FindActive("tripleHint/text");
+    ASSERT_NE(words, nullptr);
+    const float drawn = words->GetComponent<engine::Text>()->fontSize * app::ScreenRectOf(*words).h /
+                        words->transform().Size().y / eng->PixelsPerCanvasUnit();
+    EXPECT_GE(drawn, 21.99f) << "at " << t << " s";
+    const Rect banner = On("tripleHint");
+    for (const auto& icon : gm().icons) {
+      const Rect name = app::ScreenRectOf(*icon->FindDeep("label"));
+      EXPECT_GE(banner.y, name.y + name.h) << "at " << t << " s the banner reaches " << icon->name << "'s name";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game_test

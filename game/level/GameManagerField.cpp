@@ -10,8 +10,6 @@
 
 namespace game {
 namespace {
-// The most a slot's name takes in height: two lines at its size, as its font draws them.
-constexpr float kNameHeight = 63;
 // Between the ring and the room's edges, or a name and what it must not touch.
 constexpr float kMargin = 2;
 }  // namespace
@@ -73,7 +71,7 @@ SlotPositions GameManager::LayoutOf(int itemCount) const {
   ShortRing ring;
   ring.pictureRadius = foot * s;
   ring.nameWidth = label.Size().x;
-  ring.nameHeight = kNameHeight;
+  ring.nameHeight = label.Size().y;  // two lines, at the larger text too, keep to the box
   ring.nameBelow = foot * s - (label.localPosition.y - label.Size().y / 2 + foot);
   ring.screenHalf = field_.screenHalf;
   // The frame's outer slots keep their names centred under them, and every plate stays on the screen.
@@ -117,9 +115,11 @@ void GameManager::PlaceMessages() {
 
 void GameManager::PlaceSlots() {
   for (int i = 0; i < iconsCount && i < static_cast<int>(cX.size()); ++i) {
-    if (engine::GameObject* plate = iconsTransform ? iconsTransform->Find("plate" + std::to_string(i)) : nullptr)
+    if (engine::GameObject* plate =
+            iconsTransform ? iconsTransform->Find("plate" + std::to_string(i)) : nullptr)
       plate->transform().localPosition = {cX[i], cY[i] + kPlateOffsetY, 0};
-    if (engine::GameObject* marker = backgroundIcons[i].get()) marker->transform().localPosition = {cX[i], cY[i], 0};
+    if (engine::GameObject* marker = backgroundIcons[i].get())
+      marker->transform().localPosition = {cX[i], cY[i], 0};
     for (auto* copies : {&iconsSecond, &icons}) {
       engine::GameObject* o = (*copies)[i].get();
       Icon* icon = o ? o->GetComponent<Icon>() : nullptr;

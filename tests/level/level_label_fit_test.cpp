@@ -73,55 +73,59 @@ TEST_F(LabelFit, TheLevelsLongestNamesTouchNoOtherNameNorPicture) {
     int w, h;
     engine::Insets safe;
   };
-  for (Shape shape : {Shape{720, 1280, {}}, Shape{1080, 1620, {}}, Shape{1536, 2048, {.top = 48}}}) {
-    eng->SetScreenSize(shape.w, shape.h);
-    eng->SetSafeInsets(shape.safe);
-    eng->Step();
-    const std::string screen = std::to_string(shape.w) + "x" + std::to_string(shape.h);
-    // The name as this screen draws it under a slot, in canvas units about the anvil.
-    const float s = gm().fieldScale;
-    const engine::Transform& shownLabel = gm().icons[0]->FindDeep("label")->transform();
-    const float k = shownLabel.localScale.x * s;
-    const engine::Vec2 box = label->transform().Size() * k;
-    const float boxBottom = (shownLabel.localPosition.y * s) - box.y / 2;
-    const engine::Rect safe = eng->SafeCanvasRect();
-    const float screenHalf = std::min(-safe.x, safe.x + safe.w);
-    const float pictureRadius = game::GameManager::kMarkerSize / 2 * s;
-    EXPECT_GE(label->fontSize * k, game::kit::kReadableTextSize) << screen;
-    for (const char* column : {"Label_en", "Label_pl"})
-      for (const auto& [level, names] : LevelNames(column)) {
-        engine::Vec2 widest{0, 0};
-        for (const std::string& name : names) {
-          engine::Vec2 e = fitter->Fit(*label, name).extent * k;
-          widest = {std::max(widest.x, e.x), std::max(widest.y, e.y)};
-        }
-        game::SlotPositions p = gm().LayoutOf(static_cast<int>(names.size()));
-        ASSERT_EQ(p.x.size(), names.size()) << level;
-        for (size_t i = 0; i < p.x.size(); ++i) {
-          p.x[i] *= s;
-          p.y[i] *= s;
-        }
-        const std::string where = screen + " " + level + " " + column;
-        std::vector<Rect> shown;  // the label's ink, standing on the bottom of its box
-        for (size_t i = 0; i < p.x.size(); ++i)
-          shown.push_back({p.x[i] + game::NameShift(p.x[i], box.x, screenHalf) - widest.x / 2,
-                           p.y[i] + boxBottom, widest.x, widest.y});
-        for (size_t i = 0; i < shown.size(); ++i) {
-          EXPECT_GE(shown[i].x, -screenHalf) << where << ": a name leaves the screen";
-          EXPECT_LE(shown[i].x + shown[i].w, screenHalf) << where << ": a name leaves the screen";
-          for (size_t j = 0; j < shown.size(); ++j) {
-            if (j == i) continue;
-            if (j > i) {
-              EXPECT_FALSE(Overlap(shown[i], shown[j])) << where << ": names of slots " << i << " and " << j << " touch";
+  for (float textScale : {1.f, game::kLargerTextScale})
+    for (Shape shape : {Shape{720, 1280, {}}, Shape{1080, 1620, {}}, Shape{1536, 2048, {.top = 48}}}) {
+      eng->textScale = textScale;
+      eng->SetScreenSize(shape.w, shape.h);
+      eng->SetSafeInsets(shape.safe);
+      eng->Step();
+      const std::string screen =
+          std::to_string(shape.w) + "x" + std::to_string(shape.h) + (textScale > 1 ? " larger" : "");
+      // The name as this screen draws it under a slot, in canvas units about the anvil.
+      const float s = gm().fieldScale;
+      const engine::Transform& shownLabel = gm().icons[0]->FindDeep("label")->transform();
+      const float k = shownLabel.localScale.x * s;
+      const engine::Vec2 box = label->transform().Size() * k;
+      const float boxBottom = (shownLabel.localPosition.y * s) - box.y / 2;
+      const engine::Rect safe = eng->SafeCanvasRect();
+      const float screenHalf = std::min(-safe.x, safe.x + safe.w);
+      const float pictureRadius = game::GameManager::kMarkerSize / 2 * s;
+      EXPECT_GE(label->fontSize * k, game::kit::kReadableTextSize) << screen;
+      for (const char* column : {"Label_en", "Label_pl"})
+        for (const auto& [level, names] : LevelNames(column)) {
+          engine::Vec2 widest{0, 0};
+          for (const std::string& name : names) {
+            engine::Vec2 e = fitter->Fit(*label, name).extent * k;
+            widest = {std::max(widest.x, e.x), std::max(widest.y, e.y)};
+          }
+          game::SlotPositions p = gm().LayoutOf(static_cast<int>(names.size()));
+          ASSERT_EQ(p.x.size(), names.size()) << level;
+          for (size_t i = 0; i < p.x.size(); ++i) {
+            p.x[i] *= s;
+            p.y[i] *= s;
+          }
+          const std::string where = screen + " " + level + " " + column;
+          std::vector<Rect> shown;  // the label's ink, standing on the bottom of its box
+          for (size_t i = 0; i < p.x.size(); ++i)
+            shown.push_back({p.x[i] + game::NameShift(p.x[i], box.x, screenHalf) - widest.x / 2,
+                             p.y[i] + boxBottom, widest.x, widest.y});
+          for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_GE(shown[i].x, -screenHalf) << where << ": a name leaves the screen";
+            EXPECT_LE(shown[i].x + shown[i].w, screenHalf) << where << ": a name leaves the screen";
+            for (size_t j = 0; j < shown.size(); ++j) {
+              if (j == i) continue;
+              if (j > i) {
+                EXPECT_FALSE(Overlap(shown[i], shown[j]))
+                    << where << ": names of slots " << i << " and " << j << " touch";
+              }
+              float nx = std::clamp(p.x[j], shown[i].x, shown[i].x + shown[i].w);
+              float ny = std::clamp(p.y[j], shown[i].y, shown[i].y + shown[i].h);
+              EXPECT_GE(std::hypot(nx - p.x[j], ny - p.y[j]), pictureRadius)
+                  << where << ": the name of slot " << i << " reaches into slot " << j;
             }
-            float nx = std::clamp(p.x[j], shown[i].x, shown[i].x + shown[i].w);
-            float ny = std::clamp(p.y[j], shown[i].y, shown[i].y + shown[i].h);
-            EXPECT_GE(std::hypot(nx - p.x[j], ny - p.y[j]), pictureRadius)
-                << where << ": the name of slot " << i << " reaches into slot " << j;
           }
         }
-      }
-  }
+    }
 }
 
 }  // namespace

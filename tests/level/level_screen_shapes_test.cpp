@@ -100,7 +100,8 @@ TEST_F(ScreenShapes, TheTutorialHandStartsByItsItemWhereverTheSlotWent) {
     Seconds(1.2f);
     Tap("btnTutorialNext");
     const float unit = app::ScreenRectOf(*gm().backgroundIcons[0]).w / game::GameManager::kMarkerSize;
-    engine::Vec2 d = app::ScreenCentreOf(*gm().hand->gameObject()) - app::ScreenCentreOf(*Front(gm().tutorialIcon[0]));
+    engine::Vec2 d =
+        app::ScreenCentreOf(*gm().hand->gameObject()) - app::ScreenCentreOf(*Front(gm().tutorialIcon[0]));
     handFromItem.push_back(d * (1 / unit));
   }
   EXPECT_TRUE(gm().ShortField());
@@ -150,7 +151,8 @@ TEST_F(ScreenShapes, OnATabletTheTripleBannerReadsAtTheReadableSizeUnderTheSlots
     const Rect banner = On("tripleHint");
     for (const auto& icon : gm().icons) {
       const Rect name = app::ScreenRectOf(*icon->FindDeep("label"));
-      EXPECT_GE(banner.y, name.y + name.h) << "at " << t << " s the banner reaches " << icon->name << "'s name";
+      EXPECT_GE(banner.y, name.y + name.h)
+          << "at " << t << " s the banner reaches " << icon->name << "'s name";
     }
   }
 }

@@ -84,10 +84,28 @@ TEST(SlotLayout, ShortLayoutsKeepFullSizeNamesApartInTheRoom) {
     game::ShortRing ring;
   };
   const Room rooms[] = {
-      {"4:3 tablet", {.halfWidth = 270, .edge = 314, .top = 224, .bottom = -214, .floor = -279, .pictureRadius = 32,
-                      .nameWidth = 176, .nameHeight = 63, .nameBelow = 64, .screenHalf = 360}},
-      {"3:2 phone", {.halfWidth = 270, .edge = 304, .top = 278, .bottom = -273, .floor = -345, .pictureRadius = 40,
-                     .nameWidth = 176, .nameHeight = 63, .nameBelow = 72, .screenHalf = 360}},
+      {"4:3 tablet",
+       {.halfWidth = 270,
+        .edge = 314,
+        .top = 224,
+        .bottom = -214,
+        .floor = -279,
+        .pictureRadius = 32,
+        .nameWidth = 176,
+        .nameHeight = 66,
+        .nameBelow = 64,
+        .screenHalf = 360}},
+      {"3:2 phone",
+       {.halfWidth = 270,
+        .edge = 304,
+        .top = 278,
+        .bottom = -273,
+        .floor = -345,
+        .pictureRadius = 40,
+        .nameWidth = 176,
+        .nameHeight = 66,
+        .nameBelow = 72,
+        .screenHalf = 360}},
   };
   for (const Room& room : rooms) {
     const game::ShortRing& r = room.ring;
@@ -95,7 +113,8 @@ TEST(SlotLayout, ShortLayoutsKeepFullSizeNamesApartInTheRoom) {
       game::SlotPositions p = game::ShortLayout(n, r);
       ASSERT_EQ(p.x.size(), static_cast<size_t>(n)) << room.what;
       for (int i = 0; i < n; ++i) {
-        const std::string where = std::string(room.what) + ", " + std::to_string(n) + " items, slot " + std::to_string(i);
+        const std::string where =
+            std::string(room.what) + ", " + std::to_string(n) + " items, slot " + std::to_string(i);
         EXPECT_LE(std::abs(p.x[i]), (n > 10 ? r.halfWidth : r.edge) + 0.01f) << where;
         EXPECT_LE(p.y[i], r.top + 0.01f) << where;
         EXPECT_GE(p.y[i], r.floor - 0.01f) << where;
@@ -105,10 +124,12 @@ TEST(SlotLayout, ShortLayoutsKeepFullSizeNamesApartInTheRoom) {
           if (j == i) continue;
           const float mx = p.x[j] + game::NameShift(p.x[j], r.nameWidth, r.screenHalf) - r.nameWidth / 2;
           if (j > i) {
-            EXPECT_FALSE(Touch(nx, ny, r.nameWidth, r.nameHeight, mx, p.y[j] - r.nameBelow, r.nameWidth, r.nameHeight))
+            EXPECT_FALSE(
+                Touch(nx, ny, r.nameWidth, r.nameHeight, mx, p.y[j] - r.nameBelow, r.nameWidth, r.nameHeight))
                 << where << ": its name touches slot " << j << "'s";
           }
-          const float cx = std::clamp(p.x[j], nx, nx + r.nameWidth), cy = std::clamp(p.y[j], ny, ny + r.nameHeight);
+          const float cx = std::clamp(p.x[j], nx, nx + r.nameWidth),
+                      cy = std::clamp(p.y[j], ny, ny + r.nameHeight);
           EXPECT_GE(std::hypot(cx - p.x[j], cy - p.y[j]), r.pictureRadius)
               << where << ": its name reaches into slot " << j;
         }
@@ -117,7 +138,8 @@ TEST(SlotLayout, ShortLayoutsKeepFullSizeNamesApartInTheRoom) {
   }
   // The order of the reference layouts: 11 from the top clockwise, 12 to 16 from the bottom
   // counter-clockwise.
-  game::SlotPositions eleven = game::ShortLayout(11, rooms[0].ring), twelve = game::ShortLayout(12, rooms[0].ring);
+  game::SlotPositions eleven = game::ShortLayout(11, rooms[0].ring),
+                      twelve = game::ShortLayout(12, rooms[0].ring);
   EXPECT_GT(eleven.y[0], 0);
   EXPECT_GT(eleven.x[0], 0);
   EXPECT_LT(twelve.y[0], 0);

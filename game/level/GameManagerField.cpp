@@ -45,7 +45,10 @@ void GameManager::MoveHintMarks(const SlotPositions& before) {
     float best = -1;
     for (size_t i = 0; i < before.x.size(); ++i) {
       float d = std::hypot(at.x - before.x[i], at.y - before.y[i]);
-      if (best < 0 || d < best) best = d, nearest = i;
+      if (best < 0 || d < best) {
+        best = d;
+        nearest = i;
+      }
     }
     if (best < 0) continue;
     at.x += cX[nearest] - before.x[nearest];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace game {
@@ -93,7 +94,7 @@ std::vector<float> SideColumn(const Frame& f, const ShortRing& r) {
 void SortAround(SlotPositions& p, bool fromTopClockwise) {
   auto angle = [&](size_t i) {
     double a = fromTopClockwise ? std::atan2(p.x[i], p.y[i]) : std::atan2(p.x[i], -p.y[i]);
-    return a < -1e-6 ? a + 2 * M_PI : a;
+    return a < -1e-6 ? a + 2 * std::numbers::pi : a;
   };
   std::vector<size_t> order(p.x.size());
   std::iota(order.begin(), order.end(), 0);

@@ -212,7 +212,7 @@ engine::Text* BuildTopBar(engine::GameObject* canvas, MenuView& menu) {
   PinTo(back->gameObject(), {0, 1});
   PinTo(settings->gameObject(), {1, 1});
   PinChildren(top, {0.5f, 1});
-  ReachEdge(band->gameObject(), true);
+  ReachSides(ReachEdge(band->gameObject(), true));
   return textCoins;
 }
 

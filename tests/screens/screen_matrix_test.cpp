@@ -33,6 +33,9 @@ struct MatrixCase {
   engine::Insets safe;  // pixels
   const char* language;
   float textScale = 1;  // the player's larger text
+  // Only whether the frame covers the screen side to side (paint and bands): a landscape
+  // window, whose 960 units of height the tablet's case already reads.
+  bool coverOnly = false;
 };
 
 // Faults being mended elsewhere right now, so that the matrix guards everything else
@@ -134,6 +137,7 @@ TEST_P(ScreenMatrix, EveryStopIsReachableReadableAndPainted) {
     // Larger text changes no paint.
     rules.checkPaint = c.textScale == 1 && ChecksPaint(c, stop);
     for (const ScreenFault& f : AuditScreen(tour.engine(), painter, *screen, rules)) {
+      if (c.coverOnly && f.kind != "unpainted" && f.kind != "short band") continue;
       bool known = Known(c, f);
       std::cout << (known ? "known " : "FAULT ") << c.screen << (c.textScale > 1 ? " larger " : " ") << c.language
                 << " " << stop << ": "
@@ -160,7 +164,7 @@ TEST_P(ScreenMatrix, EveryStopIsReachableReadableAndPainted) {
 
 std::string CaseName(const ::testing::TestParamInfo<MatrixCase>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" + info.param.language +
-         (info.param.textScale > 1 ? "_larger" : "");
+         (info.param.textScale > 1 ? "_larger" : "") + (info.param.coverOnly ? "_cover" : "");
 }
 
 // By language first: the English walks (which look for unpainted screen) then alternate
@@ -179,6 +183,8 @@ std::vector<MatrixCase> Cases() {
       c.textScale = game::kLargerTextScale;
       cases.push_back(c);
     }
+  // A landscape window, wider than any band drawn for a portrait screen.
+  cases.push_back({"1920x1080", 1920, 1080, {}, "en", 1, true});
   return cases;
 }
 

@@ -1,6 +1,7 @@
 // Every scene and panel of the shipped game on the phone and tablet screens it meets, in
 // English and Polish: nothing tappable out of reach, no text too small to read or out of its
-// box, no part of the screen left unpainted. One engine per screen and language walks the
+// box, no band across the screen stopping short of its sides, no part of the screen left
+// unpainted; and a landscape window for the cover alone. One engine per screen and language walks the
 // whole tour; the shipped content database is the one the build made.
 //
 // With TA_SCREENSHOT_DIR set, every stop is also written there as WxH/STOP_LANGUAGE.png

@@ -66,7 +66,8 @@ void ReachScreenSides::Refit() {
   if (unitsPerLocal <= 0) return;
   float centre = t.Position().x * kCanvasUnitsPerWorldUnit;
   float span = engine().CanvasSize().x + 2 * std::fabs(centre);
-  t.sizeDelta.x = std::max(width_, span / unitsPerLocal);
+  float anchored = t.Size().x - t.sizeDelta.x;  // what stretched anchors give it already
+  t.sizeDelta.x = std::max(width_, span / unitsPerLocal - anchored);
 }
 
 }  // namespace engine

@@ -184,8 +184,8 @@ std::vector<MatrixCase> Cases() {
       c.textScale = game::kLargerTextScale;
       cases.push_back(c);
     }
-  // A landscape window, wider than any band drawn for a portrait screen.
-  cases.push_back({"1920x1080", 1920, 1080, {}, "en", 1, true});
+  // A 21:9 landscape window, wider than any band drawn for a portrait screen.
+  cases.push_back({"2560x1080", 2560, 1080, {}, "en", 1, true});
   return cases;
 }
 

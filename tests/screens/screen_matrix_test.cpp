@@ -48,8 +48,6 @@ const std::vector<KnownFault> kKnownFaults = {
     {"1536x2048", "small text", "*/canvasRewarded/daySlot?/amount"},
     {"1536x2048", "small text", "*/itemCard/cardBody/cardRecipe/*/name"},
     {"1536x2048", "small text", "Canvas/iconsTransform/*/label"},
-    {"1536x2048", "small text", "Canvas/canvasMenu/*/name"},
-    {"1536x2048", "small text", "Canvas/canvasMenu/*/worldStats?"},
     {"1536x2048", "small text", "*/canvasRewarded/daySlot?/rewardTextDay?"},
     {"1536x2048", "small text", "*/itemCard/cardBody/cardRecipeTitle"},
     {"1536x2048", "small text", "*/itemCard/cardBody/cardNoRecipe"},

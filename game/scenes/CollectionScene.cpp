@@ -17,6 +17,7 @@
 #include "game/collection/CollectionManager.h"
 #include "game/collection/CollectionReads.h"
 #include "game/collection/ItemCard.h"
+#include "game/kit/FlowBoard.h"
 #include "game/kit/MiddleFit.h"
 #include "game/kit/SceneKit.h"
 #include "game/kit/ScreenEdges.h"
@@ -33,6 +34,7 @@ constexpr int kLetterColumns = 7;
 constexpr float kLetterPitchX = 94, kLetterPitchY = 84;
 constexpr float kLettersTop = 470;
 constexpr Vec2 kLetterSize{84, 80};
+constexpr float kShortLetterScale = 0.8f;
 
 constexpr int kGridColumns = 3;
 constexpr float kGridY = -290;
@@ -75,9 +77,9 @@ void BuildSettings(engine::GameObject* canvas, engine::Button* gear) {
 }
 
 // The letters of the stored language's names; `startKey` is listed at start, "A" when the
-// language has no such letter. A board built before is replaced.
+// language has no such letter. A board built before is replaced; `flow` lays the new one out.
 void BuildLetterButtons(engine::GameObject* canvas, engine::Text* heading, CollectionGrid* grid,
-                        BootScene& boot, std::string startKey) {
+                        BootScene& boot, std::string startKey, FlowBoard& flow) {
   if (engine::GameObject* old = canvas->FindDeep("letters")) {
     old->name = "lettersGone";  // destroyed at the end of the frame; the new board takes the name
     old->SetActive(false);
@@ -87,13 +89,8 @@ void BuildLetterButtons(engine::GameObject* canvas, engine::Text* heading, Colle
   if (std::find(letters.begin(), letters.end(), startKey) == letters.end()) startKey = kFirstLetter;
   // Hangs from the top of the safe screen, as the bar above it.
   engine::GameObject* board = PinTop(Node(canvas, "letters"));
-  const int count = static_cast<int>(letters.size());
-  for (int i = 0; i < count; ++i) {
-    int row = i / kLetterColumns, column = i % kLetterColumns;
-    int inRow = std::min(kLetterColumns, count - row * kLetterColumns);
-    Vec2 at{(column - (inRow - 1) / 2.f) * kLetterPitchX, kLettersTop - row * kLetterPitchY};
-    const std::string& key = letters[static_cast<size_t>(i)];
-    engine::Button* button = AddButton(board, "letter" + key, "ui/btn_round_blue", at, kLetterSize, key, 40);
+  for (const std::string& key : letters) {
+    engine::Button* button = AddButton(board, "letter" + key, "ui/btn_round_blue", {}, kLetterSize, key, 40);
     auto* letter = button->gameObject()->AddComponent<ButtonCollectionLetter>();
     letter->key = key;
     letter->btn = button;
@@ -101,6 +98,18 @@ void BuildLetterButtons(engine::GameObject* canvas, engine::Text* heading, Colle
     letter->grid = grid;
     letter->startKey = startKey;
   }
+  flow.SetBoard(board);
+}
+
+// The letters' rows, drawn smaller and more to a row on a short screen (a tablet) so the grid
+// below them keeps room for more than a row and a half.
+FlowBoard* AddLetterFlow(engine::GameObject* safe) {
+  auto* flow = safe->AddComponent<FlowBoard>();
+  flow->columns = kLetterColumns;
+  flow->pitch = {kLetterPitchX, kLetterPitchY};
+  flow->top = kLettersTop;
+  flow->shortScale = kShortLetterScale;
+  return flow;
 }
 
 // The grid: a scroll view whose content the recycling list fills with rows of cells.
@@ -212,20 +221,28 @@ void BuildCollectionScene(engine::Engine& engine) {
                                {520, 140}, OnParchment(32));
   manager->emptyText->gameObject()->SetActive(false);
 
+  FlowBoard* flow = AddLetterFlow(safe);
   if (boot) {
     CollectionProgress progress = ReadCollectionProgress(*boot);
     count->text = std::to_string(progress.collected) + "/" + std::to_string(progress.total);
-    BuildLetterButtons(safe, heading, grid, *boot, kFirstLetter);
+    BuildLetterButtons(safe, heading, grid, *boot, kFirstLetter, *flow);
     engine::Ref<engine::GameObject> canvasRef(safe);
     engine::Ref<engine::Text> headingRef(heading);
     engine::Ref<CollectionGrid> gridRef(grid);
-    manager->rebuildLetters = [canvasRef, headingRef, gridRef](const std::string& chosen) {
+    engine::Ref<FlowBoard> flowRef(flow);
+    manager->rebuildLetters = [canvasRef, headingRef, gridRef, flowRef](const std::string& chosen) {
       BootScene* live = BootScene::Instance();
-      if (canvasRef && live) BuildLetterButtons(canvasRef.get(), headingRef.get(), gridRef.get(), *live, chosen);
+      if (canvasRef && live && flowRef)
+        BuildLetterButtons(canvasRef.get(), headingRef.get(), gridRef.get(), *live, chosen, *flowRef);
     };
   }
   // Everything above the grid hangs from the top edge (the grid stretched already).
   PinChildren(safe, {0.5f, 1});
+  // The heading and the grid follow the letters up where they take fewer rows.
+  flow->Below(ribbon->gameObject());
+  flow->Below(manager->emptyText->gameObject());
+  flow->BelowStretched(safe->Find("gridBack"));
+  flow->BelowStretched(safe->Find("scrollView"));
   manager->card = BuildItemCard(canvas);
   BuildSettings(canvas, gear);
 }

@@ -8,8 +8,9 @@
 namespace game::kit {
 
 BoardRows FlowBoard::RowsFor(int count, engine::Vec2 safe) const {
-  const bool shortScreen = safe.y < kReferenceScreen.y - 0.5f;
   BoardRows r;
+  r.shortScreen = safe.y < kReferenceScreen.y - 0.5f;
+  const bool shortScreen = r.shortScreen;
   r.scale = shortScreen ? shortScale : 1;
   const int across = pitch.x > 0 ? static_cast<int>(safe.x / (pitch.x * r.scale)) : columns;
   r.columns = std::max(1, shortScreen ? std::max(columns, across) : columns);
@@ -24,14 +25,15 @@ void FlowBoard::SetBoard(engine::GameObject* board) {
   Fit();
 }
 
-void FlowBoard::Add(engine::GameObject* o, bool stretched) {
+void FlowBoard::Add(engine::GameObject* o, bool stretched, float shortLift, bool shrinks) {
   const engine::Transform& t = o->transform();
-  below_.push_back({engine::Ref<engine::GameObject>(o), t.localPosition.y, t.sizeDelta.y, stretched});
+  below_.push_back({engine::Ref<engine::GameObject>(o), t.localPosition.y, t.sizeDelta.y, stretched, shortLift,
+                    shrinks, t.localScale.x});
   Fit();
 }
 
-void FlowBoard::Below(engine::GameObject* o) { Add(o, false); }
-void FlowBoard::BelowStretched(engine::GameObject* o) { Add(o, true); }
+void FlowBoard::Below(engine::GameObject* o, float shortLift, bool shrinks) { Add(o, false, shortLift, shrinks); }
+void FlowBoard::BelowStretched(engine::GameObject* o, float shortLift) { Add(o, true, shortLift); }
 
 void FlowBoard::Refit() {
   const engine::Rect safe = engine().SafeCanvasRect();
@@ -49,12 +51,16 @@ void FlowBoard::Refit() {
   for (const Follower& f : below_) {
     engine::GameObject* o = f.object.get();
     if (!o) continue;
+    const float rise = r.freed + (r.shortScreen ? f.shortLift : 0);
     engine::Transform& t = o->transform();
     if (f.stretched) {
-      t.sizeDelta.y = f.height + r.freed;
-      t.localPosition.y = f.y + r.freed / 2;
+      t.sizeDelta.y = f.height + rise;
+      t.localPosition.y = f.y + rise / 2;
     } else {
-      t.localPosition.y = f.y + r.freed;
+      const float scale = f.shrinks ? r.scale : 1;
+      // Shrunk about its centre, it keeps its top edge where it was.
+      t.localPosition.y = f.y + rise + f.height * f.scale * (1 - scale) / 2;
+      t.localScale = {f.scale * scale, f.scale * scale, 1};
     }
   }
 }

@@ -15,6 +15,7 @@ struct BoardRows {
   int columns = 0, rows = 0;
   float scale = 1;
   float freed = 0;  // the height given back against the reference rows
+  bool shortScreen = false;
 };
 
 class FlowBoard : public engine::ScreenFollower {
@@ -28,10 +29,12 @@ class FlowBoard : public engine::ScreenFollower {
   // buttons) is set again.
   void SetBoard(engine::GameObject* board);
   // Keeps `o` as far below the board as it stands now: it moves up with the height the
-  // board gives back.
-  void Below(engine::GameObject* o);
+  // board gives back, and on a short screen by `shortLift` more (tucked under what lies
+  // between it and the board). With `shrinks` it is drawn at the buttons' size on a short
+  // screen too (their heading), its top edge kept.
+  void Below(engine::GameObject* o, float shortLift = 0, bool shrinks = false);
   // The same for an object stretched down to the bottom: only its top edge moves.
-  void BelowStretched(engine::GameObject* o);
+  void BelowStretched(engine::GameObject* o, float shortLift = 0);
 
   // The rows `count` buttons take on a safe screen `safe` wide and high (canvas units).
   BoardRows RowsFor(int count, engine::Vec2 safe) const;
@@ -44,8 +47,11 @@ class FlowBoard : public engine::ScreenFollower {
     engine::Ref<engine::GameObject> object;
     float y = 0, height = 0;  // as built
     bool stretched = false;
+    float shortLift = 0;
+    bool shrinks = false;
+    float scale = 1;  // as built
   };
-  void Add(engine::GameObject* o, bool stretched);
+  void Add(engine::GameObject* o, bool stretched, float shortLift, bool shrinks = false);
   engine::Ref<engine::GameObject> board_;
   std::vector<Follower> below_;
 };

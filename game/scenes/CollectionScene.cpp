@@ -40,6 +40,9 @@ constexpr int kGridColumns = 3;
 constexpr float kGridY = -290;
 constexpr Vec2 kGridView{640, 640};
 constexpr float kCellPitch = 210, kRowLength = 194;
+constexpr float kParchmentBorder = 22;  // around the grid's window
+constexpr float kRibbonY = 124;
+constexpr Vec2 kRibbonSize{360, 96};
 
 // An item view: a brass plate, the picture on it and the name below.
 ItemCollection* AddItemView(engine::GameObject* parent, float plate, float picture, float nameY,
@@ -115,7 +118,7 @@ FlowBoard* AddLetterFlow(engine::GameObject* safe) {
 // The grid: a scroll view whose content the recycling list fills with rows of cells.
 CollectionGrid* BuildGrid(engine::GameObject* canvas) {
   // The grid takes whatever height the screen has below the letters.
-  StretchTall(AddParchment(canvas, "gridBack", {0, kGridY}, {kGridView.x + 44, kGridView.y + 44})->gameObject());
+  StretchTall(AddParchment(canvas, "gridBack", {0, kGridY}, kGridView + Vec2{2, 2} * kParchmentBorder)->gameObject());
   engine::GameObject* view = StretchTall(Node(canvas, "scrollView", {0, kGridY}, kGridView));
   view->AddComponent<engine::Mask>();  // rows half out of view are cut at the window's edge
   auto* scroll = view->AddComponent<engine::ScrollView>();
@@ -215,7 +218,7 @@ void BuildCollectionScene(engine::Engine& engine) {
   PinTo(gear->gameObject(), {1, 1});
   PinTo(safe->Find("btnCollectionBack"), {0, 1});
   CollectionGrid* grid = BuildGrid(safe);
-  engine::Image* ribbon = AddImage(safe, "headingRibbon", "ui/ribbon", {0, 124}, {360, 96});
+  engine::Image* ribbon = AddImage(safe, "headingRibbon", "ui/ribbon", {0, kRibbonY}, kRibbonSize);
   engine::Text* heading = AddText(ribbon->gameObject(), "letterHeading", "", {0, 6}, {200, 80}, {60});
   manager->emptyText = AddText(safe, "emptyText", Localized("collectionEmpty"), {0, kGridY + 180},
                                {520, 140}, OnParchment(32));
@@ -238,11 +241,16 @@ void BuildCollectionScene(engine::Engine& engine) {
   }
   // Everything above the grid hangs from the top edge (the grid stretched already).
   PinChildren(safe, {0.5f, 1});
-  // The heading and the grid follow the letters up where they take fewer rows.
-  flow->Below(ribbon->gameObject());
-  flow->Below(manager->emptyText->gameObject());
-  flow->BelowStretched(safe->Find("gridBack"));
-  flow->BelowStretched(safe->Find("scrollView"));
+  // The heading and the grid follow the letters up where they take fewer rows. On a short
+  // screen the heading shrinks with the letters, the parchment tucks under it up to its
+  // middle and the window reaches up to its lower edge.
+  const float ribbonTop = kRibbonY + kRibbonSize.y / 2, ribbonShort = kRibbonSize.y * kShortLetterScale;
+  const float windowTop = kGridY + kGridView.y / 2;
+  const float toRibbonFoot = ribbonTop - ribbonShort - windowTop;
+  flow->Below(ribbon->gameObject(), 0, true);
+  flow->Below(manager->emptyText->gameObject(), toRibbonFoot);
+  flow->BelowStretched(safe->Find("gridBack"), ribbonTop - ribbonShort / 2 - (windowTop + kParchmentBorder));
+  flow->BelowStretched(safe->Find("scrollView"), toRibbonFoot);
   manager->card = BuildItemCard(canvas);
   BuildSettings(canvas, gear);
 }

@@ -25,8 +25,10 @@ CardLayout InColumn(const MiddlePlacement& place, const CardColumn& column, int 
 CardLayout InRows(engine::Rect safe, const MiddlePlacement& place, const CardRoom& room, int count,
                   int columns) {
   const int rows = (count + columns - 1) / columns;
-  const float across = (safe.w - static_cast<float>(columns + 1) * room.gap) / (static_cast<float>(columns) * room.cardSize.x);
-  const float down = (place.room - static_cast<float>(rows - 1) * room.gap) / (static_cast<float>(rows) * room.cardSize.y);
+  const float across =
+      (safe.w - static_cast<float>(columns + 1) * room.gap) / (static_cast<float>(columns) * room.cardSize.x);
+  const float down =
+      (place.room - static_cast<float>(rows - 1) * room.gap) / (static_cast<float>(rows) * room.cardSize.y);
   const float scale = std::max(0.f, std::min({room.column.scale, across, down}));
   const engine::Vec2 pitch = room.cardSize * scale + engine::Vec2{room.gap, room.gap};
   CardLayout layout{columns, {}};
@@ -62,7 +64,8 @@ void CardGrid::AddCard(engine::GameObject* card) {
 }
 
 void CardGrid::AddRider(engine::GameObject* card, engine::GameObject* rider) {
-  auto it = std::find_if(cards_.begin(), cards_.end(), [card](const Card& c) { return c.object.get() == card; });
+  auto it =
+      std::find_if(cards_.begin(), cards_.end(), [card](const Card& c) { return c.object.get() == card; });
   if (it == cards_.end()) return;
   const engine::Transform& t = rider->transform();
   riders_.push_back({engine::Ref<engine::GameObject>(rider), static_cast<size_t>(it - cards_.begin()),

@@ -27,12 +27,14 @@ void FlowBoard::SetBoard(engine::GameObject* board) {
 
 void FlowBoard::Add(engine::GameObject* o, bool stretched, float shortLift, bool shrinks) {
   const engine::Transform& t = o->transform();
-  below_.push_back({engine::Ref<engine::GameObject>(o), t.localPosition.y, t.sizeDelta.y, stretched, shortLift,
-                    shrinks, t.localScale.x});
+  below_.push_back({engine::Ref<engine::GameObject>(o), t.localPosition.y, t.sizeDelta.y, stretched,
+                    shortLift, shrinks, t.localScale.x});
   Fit();
 }
 
-void FlowBoard::Below(engine::GameObject* o, float shortLift, bool shrinks) { Add(o, false, shortLift, shrinks); }
+void FlowBoard::Below(engine::GameObject* o, float shortLift, bool shrinks) {
+  Add(o, false, shortLift, shrinks);
+}
 void FlowBoard::BelowStretched(engine::GameObject* o, float shortLift) { Add(o, true, shortLift); }
 
 void FlowBoard::Refit() {

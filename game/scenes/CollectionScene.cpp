@@ -118,7 +118,8 @@ FlowBoard* AddLetterFlow(engine::GameObject* safe) {
 // The grid: a scroll view whose content the recycling list fills with rows of cells.
 CollectionGrid* BuildGrid(engine::GameObject* canvas) {
   // The grid takes whatever height the screen has below the letters.
-  StretchTall(AddParchment(canvas, "gridBack", {0, kGridY}, kGridView + Vec2{2, 2} * kParchmentBorder)->gameObject());
+  StretchTall(
+      AddParchment(canvas, "gridBack", {0, kGridY}, kGridView + Vec2{2, 2} * kParchmentBorder)->gameObject());
   engine::GameObject* view = StretchTall(Node(canvas, "scrollView", {0, kGridY}, kGridView));
   view->AddComponent<engine::Mask>();  // rows half out of view are cut at the window's edge
   auto* scroll = view->AddComponent<engine::ScrollView>();

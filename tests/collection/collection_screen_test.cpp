@@ -14,7 +14,8 @@ struct Shape {
   int w, h;
   engine::Insets insets;
 };
-const Shape kShapes[] = {{720, 1280, {}}, {1080, 2400, {96, 0, 48, 0}}, {1536, 2048, {}}, {1536, 2048, {48, 0, 0, 0}}};
+const Shape kShapes[] = {
+    {720, 1280, {}}, {1080, 2400, {96, 0, 48, 0}}, {1536, 2048, {}}, {1536, 2048, {48, 0, 0, 0}}};
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.w - 1 && b.x < a.x + a.w - 1 && a.y < b.y + b.h - 1 && b.y < a.y + a.h - 1;
@@ -36,7 +37,8 @@ class CollectionScreens : public CollectionTest {
                       s.h - s.insets.top - s.insets.bottom};
       const Rect back = On("btnCollectionBack"), ribbon = On("headingRibbon"), parchment = On("gridBack");
       std::vector<Rect> letters;
-      for (engine::GameObject* letter : eng->FindActive("letters")->children()) letters.push_back(app::ScreenRectOf(*letter));
+      for (engine::GameObject* letter : eng->FindActive("letters")->children())
+        letters.push_back(app::ScreenRectOf(*letter));
       ASSERT_FALSE(letters.empty()) << what;
       float lettersBottom = 0;
       for (size_t i = 0; i < letters.size(); ++i) {
@@ -45,7 +47,8 @@ class CollectionScreens : public CollectionTest {
         EXPECT_LE(r.x + r.w, safe.x + safe.w + 1) << what;
         EXPECT_GE(r.y, back.y + back.h - 1) << what << ": a letter under the top bar";
         EXPECT_GE(std::min(r.w, r.h), 60 * unit) << what << ": a letter too small to tap";
-        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(r, letters[j])) << what << ": letters " << i << ", " << j;
+        for (size_t j = 0; j < i; ++j)
+          EXPECT_FALSE(Overlap(r, letters[j])) << what << ": letters " << i << ", " << j;
         lettersBottom = std::max(lettersBottom, r.y + r.h);
       }
       EXPECT_GE(ribbon.y, lettersBottom - 1) << what << ": the heading over the letters";

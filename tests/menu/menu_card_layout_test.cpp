@@ -23,8 +23,13 @@ struct Shape {
 // Phones keep the reference column; the tablet, with or without a camera edge, and a
 // landscape window go in rows.
 const Shape kShapes[] = {
-    {720, 1280, {}, 1},   {720, 1600, {}, 1},  {1080, 2400, {96, 0, 48, 0}, 1}, {1440, 3360, {140, 24, 64, 24}, 1},
-    {1536, 2048, {}, 2}, {1536, 2048, {48, 0, 0, 0}, 2}, {2048, 1536, {}, 2},
+    {720, 1280, {}, 1},
+    {720, 1600, {}, 1},
+    {1080, 2400, {96, 0, 48, 0}, 1},
+    {1440, 3360, {140, 24, 64, 24}, 1},
+    {1536, 2048, {}, 2},
+    {1536, 2048, {48, 0, 0, 0}, 2},
+    {2048, 1536, {}, 2},
 };
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -47,8 +52,8 @@ class CardLayout : public MenuTest {
   float SmallestText(engine::GameObject* card, std::string& which) {
     float smallest = 1e9f;
     for (engine::Text* text : card->GetComponentsInChildren<engine::Text>(true)) {
-      const float units = app::ScreenRectOf(*text->gameObject()).h / text->transform().Size().y /
-                          eng->PixelsPerCanvasUnit();
+      const float units =
+          app::ScreenRectOf(*text->gameObject()).h / text->transform().Size().y / eng->PixelsPerCanvasUnit();
       const float size = std::min(text->fontSize, text->minFontSize) * units;
       if (size < smallest) {
         smallest = size;
@@ -80,8 +85,8 @@ class CardLayout : public MenuTest {
         EXPECT_TRUE(Inside(r, room)) << what << ": " << list[i]->name << " leaves the room between the bars";
         EXPECT_GE(r.h, 88 * unit) << what << ": " << list[i]->name << " too small to tap";
         for (size_t j = 0; j < i; ++j)
-          EXPECT_FALSE(Overlap(r, app::ScreenRectOf(*list[j]))) << what << ": " << list[i]->name << " over "
-                                                                << list[j]->name;
+          EXPECT_FALSE(Overlap(r, app::ScreenRectOf(*list[j])))
+              << what << ": " << list[i]->name << " over " << list[j]->name;
         std::string text;
         EXPECT_GE(SmallestText(list[i], text), game::kit::kReadableTextSize - 0.5f)
             << what << ": " << list[i]->name << "/" << text;
@@ -123,7 +128,8 @@ TEST(CardGrid, AnyNumberOfCardsStaysInsideTheRoomAndApart) {
   const game::kit::CardRoom room{{226, 234}, {600, 240}, {318, 194, 582, 0.76f}};
   for (engine::Rect safe : {engine::Rect{-360, -640, 720, 1280}, engine::Rect{-360, -480, 720, 937.5f}})
     for (int count = 1; count <= 8; ++count) {
-      const std::string what = std::to_string(count) + " cards on " + std::to_string(static_cast<int>(safe.h));
+      const std::string what =
+          std::to_string(count) + " cards on " + std::to_string(static_cast<int>(safe.h));
       const game::kit::CardLayout layout = game::kit::LayCards(safe, room, count);
       ASSERT_EQ(layout.cards.size(), static_cast<size_t>(count)) << what;
       std::vector<Rect> rects;
@@ -135,7 +141,8 @@ TEST(CardGrid, AnyNumberOfCardsStaysInsideTheRoomAndApart) {
       for (size_t i = 0; i < rects.size(); ++i) {
         EXPECT_TRUE(Inside(rects[i], inRoom)) << what << ": card " << i;
         EXPECT_LE(layout.cards[i].scale, room.column.scale + 1e-4f) << what << ": never above full size";
-        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(rects[i], rects[j])) << what << ": " << i << " on " << j;
+        for (size_t j = 0; j < i; ++j)
+          EXPECT_FALSE(Overlap(rects[i], rects[j])) << what << ": " << i << " on " << j;
       }
     }
 }

@@ -40,8 +40,9 @@ void MiddleFit::Add(engine::GameObject* o, bool bySize) {
 void MiddleFit::Follow(engine::GameObject* o) { Add(o, false); }
 void MiddleFit::FollowBySize(engine::GameObject* o) { Add(o, true); }
 
-void MiddleFit::Refit() {
-  MiddlePlacement place = PlaceMiddle(engine().SafeCanvasRect(), bars);
+void MiddleFit::Refit() { Place(PlaceMiddle(engine().SafeCanvasRect(), bars)); }
+
+void MiddleFit::Place(const MiddlePlacement& place) {
   for (const Entry& e : entries_) {
     engine::GameObject* o = e.object.get();
     if (!o) continue;
@@ -55,13 +56,6 @@ void MiddleFit::Refit() {
       t.localScale = {e.scale * place.scale, e.scale * place.scale, 1};
   }
   if (onScale) onScale(place.scale);
-}
-
-
-MiddleFit* FitDialog(engine::GameObject* panel) {
-  auto* fit = panel->AddComponent<MiddleFit>();
-  fit->Follow(panel);
-  return fit;
 }
 
 }  // namespace game::kit

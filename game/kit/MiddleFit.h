@@ -43,6 +43,8 @@ class MiddleFit : public engine::ScreenFollower {
 
  protected:
   void Refit() override;
+  // Moves and scales every followed object for `place`.
+  void Place(const MiddlePlacement& place);
 
  private:
   struct Entry {
@@ -54,9 +56,5 @@ class MiddleFit : public engine::ScreenFollower {
   void Add(engine::GameObject* o, bool bySize);
   std::vector<Entry> entries_;
 };
-
-// Keeps a dialog panel that covers the screen whole on any screen: centred on the safe
-// screen, shrunk where that is shorter or narrower than the reference.
-MiddleFit* FitDialog(engine::GameObject* panel);
 
 }  // namespace game::kit

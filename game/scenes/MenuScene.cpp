@@ -15,6 +15,7 @@
 #include "game/parts/CoinLayout.h"
 #include "game/parts/LoaderLayout.h"
 #include "game/kit/CardGrid.h"
+#include "game/kit/DialogScreenFit.h"
 #include "game/kit/ScreenEdges.h"
 #include "game/scenes/MenuSceneParts.h"
 

@@ -10,10 +10,9 @@ namespace game::kit {
 BoardRows FlowBoard::RowsFor(int count, engine::Vec2 safe) const {
   BoardRows r;
   r.shortScreen = safe.y < kReferenceScreen.y - 0.5f;
-  const bool shortScreen = r.shortScreen;
-  r.scale = shortScreen ? shortScale : 1;
+  r.scale = r.shortScreen ? shortScale : 1;
   const int across = pitch.x > 0 ? static_cast<int>(safe.x / (pitch.x * r.scale)) : columns;
-  r.columns = std::max(1, shortScreen ? std::max(columns, across) : columns);
+  r.columns = std::max(1, r.shortScreen ? std::max(columns, across) : columns);
   r.rows = (count + r.columns - 1) / r.columns;
   const int referenceRows = (count + columns - 1) / std::max(1, columns);
   r.freed = (static_cast<float>(referenceRows) - static_cast<float>(r.rows) * r.scale) * pitch.y;

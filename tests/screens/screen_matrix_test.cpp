@@ -46,8 +46,6 @@ const std::vector<KnownFault> kKnownFaults = {
     // The 4:3 tablet: with 960 units of height the middle of each screen is shrunk, and
     // these texts with it, below the readable size; a tablet wants a layout of its own.
     {"1536x2048", "small text", "Canvas/iconsTransform/*/label"},
-    {"1536x2048", "small text", "Canvas/canvasMenu/*/name"},
-    {"1536x2048", "small text", "Canvas/canvasMenu/*/worldStats?"},
 };
 
 // The entries that matched in this run, so that those mended meanwhile can be named.

@@ -6,17 +6,15 @@
 #include "game/kit/ScreenEdges.h"
 
 namespace game::kit {
-namespace {
-// Where the parent's origin lies about the screen's centre: a safe layer's is the safe
-// screen's centre, asked of the engine since the layer may refit after this in the frame.
-engine::Vec2 OriginOf(const engine::GameObject* parent) {
+// A safe layer's origin is the safe screen's centre, asked of the engine since the layer may
+// refit after this in the frame.
+engine::Vec2 OriginOnScreen(const engine::GameObject* parent) {
   engine::Vec2 at{};
   for (const engine::GameObject* p = parent; p && p->parent(); p = p->parent())
     at = at + (p->GetComponent<engine::SafeArea>() ? p->engine().SafeCanvasRect().Center()
                                                     : p->transform().localPosition.xy());
   return at;
 }
-}  // namespace
 
 MiddlePlacement PlaceMiddle(engine::Rect safe, Bars bars) {
   const float fullRoom = kReferenceScreen.y - bars.top - bars.bottom;
@@ -24,6 +22,7 @@ MiddlePlacement PlaceMiddle(engine::Rect safe, Bars bars) {
   MiddlePlacement p;
   float byHeight = fullRoom > 0 ? room / fullRoom : 1;
   p.scale = std::clamp(std::min(byHeight, safe.w / kReferenceScreen.x), 0.3f, 1.f);
+  p.room = room;
   p.roomMiddle = safe.y + bars.bottom + room / 2;
   p.referenceMiddle = -kReferenceScreen.y / 2 + bars.bottom + fullRoom / 2;
   return p;
@@ -41,13 +40,14 @@ void MiddleFit::Add(engine::GameObject* o, bool bySize) {
 void MiddleFit::Follow(engine::GameObject* o) { Add(o, false); }
 void MiddleFit::FollowBySize(engine::GameObject* o) { Add(o, true); }
 
-void MiddleFit::Refit() {
-  MiddlePlacement place = PlaceMiddle(engine().SafeCanvasRect(), bars);
+void MiddleFit::Refit() { Place(PlaceMiddle(engine().SafeCanvasRect(), bars)); }
+
+void MiddleFit::Place(const MiddlePlacement& place) {
   for (const Entry& e : entries_) {
     engine::GameObject* o = e.object.get();
     if (!o) continue;
     engine::Vec2 at{e.position.x * place.scale, place.Y(e.position.y)};
-    at = at - OriginOf(o->parent());
+    at = at - OriginOnScreen(o->parent());
     engine::Transform& t = o->transform();
     t.localPosition = {at.x, at.y, t.localPosition.z};
     if (e.size.x > 0 || e.size.y > 0)
@@ -56,13 +56,6 @@ void MiddleFit::Refit() {
       t.localScale = {e.scale * place.scale, e.scale * place.scale, 1};
   }
   if (onScale) onScale(place.scale);
-}
-
-
-MiddleFit* FitDialog(engine::GameObject* panel) {
-  auto* fit = panel->AddComponent<MiddleFit>();
-  fit->Follow(panel);
-  return fit;
 }
 
 }  // namespace game::kit

@@ -20,9 +20,13 @@ struct Bars {
 // (canvas units about the screen's centre).
 struct MiddlePlacement {
   float roomMiddle = 0, referenceMiddle = 0, scale = 1;
+  float room = 0;  // the room's height between the bars
   float Y(float referenceY) const { return roomMiddle + (referenceY - referenceMiddle) * scale; }
 };
 MiddlePlacement PlaceMiddle(engine::Rect safe, Bars bars);
+
+// Where `parent`'s origin lies about the screen's centre, for a child placed in those terms.
+engine::Vec2 OriginOnScreen(const engine::GameObject* parent);
 
 class MiddleFit : public engine::ScreenFollower {
  public:
@@ -39,6 +43,8 @@ class MiddleFit : public engine::ScreenFollower {
 
  protected:
   void Refit() override;
+  // Moves and scales every followed object for `place`.
+  void Place(const MiddlePlacement& place);
 
  private:
   struct Entry {
@@ -50,9 +56,5 @@ class MiddleFit : public engine::ScreenFollower {
   void Add(engine::GameObject* o, bool bySize);
   std::vector<Entry> entries_;
 };
-
-// Keeps a dialog panel that covers the screen whole on any screen: centred on the safe
-// screen, shrunk where that is shorter or narrower than the reference.
-MiddleFit* FitDialog(engine::GameObject* panel);
 
 }  // namespace game::kit

@@ -21,9 +21,7 @@ void ButtonLargerText::OnClick() {
   Show(on);
 }
 
-void ButtonLargerText::Show(bool on) {
-  if (engine::Image* image = btn ? btn->image() : nullptr) image->color = {1, 1, 1, on ? 1.f : kOffOpacity};
-}
+void ButtonLargerText::Show(bool on) { ShowSwitch(btn.get(), on); }
 
 void ButtonLargerText::ShowStored() { Show(engine().textScale > 1.f); }
 

@@ -4,12 +4,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/menu/SettingsButtons.h"
 
 namespace game {
 
 class ButtonLargerText : public engine::Behaviour {
  public:
-  static constexpr float kOffOpacity = 0.3f;
+  static constexpr float kOffOpacity = kSwitchOffOpacity;
   engine::Ref<engine::Button> btn;
   void Start() override;
   void OnEnable() override { ShowStored(); }

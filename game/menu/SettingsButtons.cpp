@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/FadingPanel.h"
+#include "engine/ui/Text.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
 #include "game/boot/Languages.h"
@@ -42,15 +43,18 @@ void ShowStoredLanguage(const std::vector<LanguageMark>& marks, const std::strin
     SetShown(marks[i].mark.get(), known ? marks[i].lang == lang : i == 0);
 }
 
-void ShowStoredSound(engine::Button* sound, bool on) {
-  if (!sound) return;
-  if (engine::Image* image = sound->image()) image->color = {1, 1, 1, on ? 1.f : ButtonSound::kOffOpacity};
+void ShowSwitch(engine::Button* toggle, bool on) {
+  if (!toggle) return;
+  const float alpha = on ? 1.f : kSwitchOffOpacity;
+  if (engine::Image* image = toggle->image()) image->color.a = alpha;
+  // A glyph drawn as text ("Aa") dims with its button.
+  if (engine::GameObject* glyph = toggle->gameObject()->Find("caption"))
+    if (auto* text = glyph->GetComponent<engine::Text>()) text->color.a = alpha;
 }
 
-void ShowReduceMotion(engine::Button* toggle, bool on) {
-  if (!toggle) return;
-  if (engine::Image* image = toggle->image()) image->sprite = on ? "game/checked" : "game/checkbox";
-}
+void ShowStoredSound(engine::Button* sound, bool on) { ShowSwitch(sound, on); }
+
+void ShowReduceMotion(engine::Button* toggle, bool on) { ShowSwitch(toggle, on); }
 
 void ButtonReduceMotion::Start() { Listen(this, btn, &ButtonReduceMotion::OnClick); }
 

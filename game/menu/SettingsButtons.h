@@ -13,6 +13,11 @@
 
 namespace game {
 
+// How dimmed a settings switch is while its option is off.
+constexpr float kSwitchOffOpacity = 0.3f;
+// Shows a settings switch's state: bright while on, dimmed while off.
+void ShowSwitch(engine::Button* toggle, bool on);
+
 // The tick on one language's button.
 struct LanguageMark {
   std::string lang;
@@ -33,7 +38,7 @@ class ButtonLang : public engine::Behaviour {
 // Switches the music from the stored setting (not from the button's look).
 class ButtonSound : public engine::Behaviour {
  public:
-  static constexpr float kOffOpacity = 0.3f;
+  static constexpr float kOffOpacity = kSwitchOffOpacity;
   engine::Ref<engine::Button> btn;
   void Start() override;
   void OnClick();

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/boot/BootScene.h"
-#include "game/kit/MiddleFit.h"
+#include "game/kit/DialogScreenFit.h"
 #include "game/kit/SceneKit.h"
 #include "game/kit/ScreenEdges.h"
 #include "game/parts/LoaderLayout.h"

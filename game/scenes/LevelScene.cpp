@@ -9,6 +9,7 @@
 #include "game/boot/GenericButtons.h"
 #include "game/boot/LoaderBar.h"
 #include "game/kit/SceneKit.h"
+#include "game/kit/DialogScreenFit.h"
 #include "game/kit/MiddleFit.h"
 #include "game/kit/ScreenEdges.h"
 #include "game/level/GameManager.h"

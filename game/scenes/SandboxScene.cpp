@@ -9,7 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GenericButtons.h"
-#include "game/kit/MiddleFit.h"
+#include "game/kit/DialogScreenFit.h"
 #include "game/kit/SceneKit.h"
 #include "game/kit/ScreenEdges.h"
 #include "game/parts/AdAvailability.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "game/boot/GenericButtons.h"
-#include "game/kit/MiddleFit.h"
+#include "game/kit/DialogScreenFit.h"
 #include "game/kit/SceneKit.h"
 #include "game/parts/AdAvailability.h"
 #include "game/parts/AdLayout.h"

@@ -135,8 +135,8 @@ SettingsPanel BuildSettingsPanel(engine::GameObject* parent, bool shown) {
   AddLanguageRow(rows, parts);
   On<ButtonSound>(parts.sound = rows.AddSwitch("sound", "ui/btn_music_on", "settingsMusic"));
   On<ButtonEffects>(parts.btnEffects = rows.AddSwitch("btnEffects", "ui/btn_effects", "settingsEffects"));
-  On<ButtonLargerText>(rows.AddSwitch("btnLargerText", "ui/btn_round_purple", "settingsLargerText", "Aa"));
-  engine::Button* reduceMotion = rows.AddSwitch("btnReduceMotion", "game/checkbox", "settingsReduceMotion");
+  On<ButtonLargerText>(rows.AddSwitch("btnLargerText", "ui/btn_round_green", "settingsLargerText", "Aa"));
+  engine::Button* reduceMotion = rows.AddSwitch("btnReduceMotion", "ui/btn_reduce_motion", "settingsReduceMotion");
   On<ButtonReduceMotion>(reduceMotion);
   ShowReduceMotion(reduceMotion, parent->engine().motion.reduced);
   rows.AddHeading("progressHeading", "settingsSectionProgress");

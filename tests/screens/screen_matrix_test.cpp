@@ -49,17 +49,7 @@ struct KnownFault {
 const std::vector<KnownFault> kKnownFaults = {
     // The 4:3 tablet: with 960 units of height the middle of each screen is shrunk, and
     // these texts with it, below the readable size; a tablet wants a layout of its own.
-    {"1536x2048", "small text", "*/canvasRewarded/daySlot?/amount"},
-    {"1536x2048", "small text", "*/itemCard/cardBody/cardRecipe/*/name"},
     {"1536x2048", "small text", "Canvas/iconsTransform/*/label"},
-    {"1536x2048", "small text", "Canvas/canvasMenu/*/name"},
-    {"1536x2048", "small text", "Canvas/canvasMenu/*/worldStats?"},
-    {"1536x2048", "small text", "*/canvasRewarded/daySlot?/rewardTextDay?"},
-    {"1536x2048", "small text", "*/itemCard/cardBody/cardRecipeTitle"},
-    {"1536x2048", "small text", "*/itemCard/cardBody/cardNoRecipe"},
-    {"1536x2048", "small text", "*/canvasBook/text"},
-    {"1536x2048", "small text", "*/canvasBook/scrollViewBook/content/bookRow/bookCell?/title"},
-    {"1536x2048", "small text", "*/canvasExit/text"},
 };
 
 // The entries that matched in this run, so that those mended meanwhile can be named.

@@ -34,9 +34,11 @@ void DumpObject(const engine::GameObject& o, float parentAlpha, bool pretty, std
   out += ",\"rect\":[" + Number(r.x) + "," + Number(r.y) + "," + Number(r.w) + "," + Number(r.h) + "]";
   out += ",\"opacity\":" + Number(o.opacity) + ",\"alpha\":" + Number(alpha);
   if (auto* text = o.GetComponent<engine::Text>()) out += ",\"text\":" + engine::JsonString(text->text);
-  if (auto* image = o.GetComponent<engine::Image>(); image && !image->sprite.empty())
+  if (auto* image = o.GetComponent<engine::Image>(); image && !image->sprite.empty()) {
     out += ",\"picture\":" + engine::JsonString(image->sprite);
-  else if (auto* sprite = o.GetComponent<engine::SpriteRenderer>(); sprite && !sprite->sprite.empty())
+    // A picture dimmed on its own (a settings switch that is off) says so.
+    if (image->color.a < 1) out += ",\"pictureAlpha\":" + Number(image->color.a);
+  } else if (auto* sprite = o.GetComponent<engine::SpriteRenderer>(); sprite && !sprite->sprite.empty())
     out += ",\"picture\":" + engine::JsonString(sprite->sprite);
   if (auto* button = o.GetComponent<engine::Button>())
     out += std::string(",\"interactable\":") + (button->IsInteractable() ? "true" : "false");

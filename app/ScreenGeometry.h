@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Engine;
 class GameObject;
 }
 
@@ -13,5 +14,9 @@ namespace app {
 engine::Rect ScreenRectOf(const engine::GameObject& object);
 // The centre of that rectangle: where `tap NAME` presses.
 engine::Vec2 ScreenCentreOf(const engine::GameObject& object);
+// A point given in canvas units from the top-left corner of the layout (the safe screen's
+// 720-unit column; a negative coordinate counts from its right or bottom edge), in screen
+// pixels: the same spot of a scene on a screen of any size.
+engine::Vec2 ScreenPointOfLayout(const engine::Engine& engine, engine::Vec2 units);
 
 }  // namespace app

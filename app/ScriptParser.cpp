@@ -30,10 +30,34 @@ std::vector<std::string_view> Words(std::string_view s) {
 ParsedLine Fail(std::string message) { return {std::nullopt, std::move(message)}; }
 ParsedLine Ok(ScriptCommand c) { return {std::move(c), ""}; }
 
-bool AllNumbers(const std::vector<std::string_view>& w, size_t from, size_t count) {
-  for (size_t i = from; i < from + count; ++i)
-    if (!ParseFloat(w[i])) return false;
-  return true;
+// A coordinate: screen pixels ("120"), or canvas units of the layout ("120u").
+std::optional<float> Coordinate(std::string_view word, bool& inUnits) {
+  inUnits = !word.empty() && word.back() == 'u';
+  if (inUnits) word.remove_suffix(1);
+  return ParseFloat(word);
+}
+
+enum class Points { None, Read, Mixed };
+constexpr const char* kMixedUnits = "a line's points are all pixels (X Y) or all canvas units (Xu Yu)";
+
+// One point (X Y) or two (X1 Y1 X2 Y2) from `w[from]` on into `c`. `c` is left as it was when
+// the words are no coordinates (they are names), or mix pixels with units.
+Points ReadPoints(const std::vector<std::string_view>& w, size_t from, size_t points, ScriptCommand& c) {
+  float v[4] = {};
+  bool inUnits = false, mixed = false;
+  for (size_t i = 0; i < 2 * points; ++i) {
+    bool units = false;
+    auto value = Coordinate(w[from + i], units);
+    if (!value) return Points::None;
+    mixed = mixed || (i > 0 && units != inUnits);
+    inUnits = units;
+    v[i] = *value;
+  }
+  if (mixed) return Points::Mixed;
+  c.inUnits = inUnits;
+  c.from = {v[0], v[1]};
+  if (points == 2) c.to = {v[2], v[3]};
+  return Points::Read;
 }
 
 std::string TooLong(std::string_view what) {
@@ -55,9 +79,10 @@ ParsedLine ParseDuration(const std::vector<std::string_view>& w, size_t index, S
 ParsedLine ParseTarget(std::string_view verb, std::string_view rest, const std::vector<std::string_view>& w) {
   const bool tap = verb == "tap";
   ScriptCommand c;
-  if (w.size() == 3 && AllNumbers(w, 1, 2)) {
+  Points read = w.size() == 3 ? ReadPoints(w, 1, 1, c) : Points::None;
+  if (read == Points::Mixed) return Fail(kMixedUnits);
+  if (read == Points::Read) {
     c.op = tap ? ScriptOp::TapPoint : ScriptOp::HitPoint;
-    c.from = {*ParseFloat(w[1]), *ParseFloat(w[2])};
     return Ok(c);
   }
   if (w.size() < 2) return Fail(std::string(verb) + " wants an object name or X Y");
@@ -70,10 +95,10 @@ ParsedLine ParseDrag(const std::vector<std::string_view>& w) {
   ScriptCommand c;
   c.seconds = kDefaultDragSeconds;
   size_t args = w.size() - 1;
-  if ((args == 4 || args == 5) && AllNumbers(w, 1, 4)) {
+  Points read = args == 4 || args == 5 ? ReadPoints(w, 1, 2, c) : Points::None;
+  if (read == Points::Mixed) return Fail(kMixedUnits);
+  if (read == Points::Read) {
     c.op = ScriptOp::DragPoints;
-    c.from = {*ParseFloat(w[1]), *ParseFloat(w[2])};
-    c.to = {*ParseFloat(w[3]), *ParseFloat(w[4])};
     return ParseDuration(w, 5, std::move(c));
   }
   if (args == 2 || args == 3) {
@@ -91,9 +116,10 @@ ParsedLine ParsePointer(std::string_view verb, const std::vector<std::string_vie
   bool press = verb == "press";
   size_t args = w.size() - 1;
   c.seconds = press ? 0 : kDefaultDragSeconds;
-  if ((args == 2 || (!press && args == 3)) && AllNumbers(w, 1, 2)) {
+  Points read = args == 2 || (!press && args == 3) ? ReadPoints(w, 1, 1, c) : Points::None;
+  if (read == Points::Mixed) return Fail(kMixedUnits);
+  if (read == Points::Read) {
     c.op = press ? ScriptOp::PressPoint : ScriptOp::MovePoint;
-    c.from = {*ParseFloat(w[1]), *ParseFloat(w[2])};
     return press ? Ok(c) : ParseDuration(w, 3, std::move(c));
   }
   if (args == 1 || (!press && args == 2)) {

@@ -39,7 +39,10 @@ struct ScriptCommand {
   float seconds = 0;        // wait; drag duration
   long long frames = 0;     // frames
   std::string name, name2;  // tap / drag targets (object name or path suffix)
-  engine::Vec2 from, to;    // tap point; drag points (screen pixels)
+  engine::Vec2 from, to;    // tap point; drag points (screen pixels, or canvas units)
+  // The points are canvas units from the top-left corner of the layout (Xu Yu; a negative one
+  // from its right or bottom edge), so a script reaches the same spot on any screen.
+  bool inUnits = false;
   std::string argument;     // shot / dump file ("-" for standard output), sql query, date
 };
 

@@ -138,7 +138,12 @@ std::string ScriptRunner::Dump(const std::string& name, std::ostream& out) {
   return f.good() ? "" : "cannot write " + file;
 }
 
-std::string ScriptRunner::Run(const ScriptCommand& c, std::ostream& out) {
+std::string ScriptRunner::Run(const ScriptCommand& command, std::ostream& out) {
+  ScriptCommand c = command;
+  if (c.inUnits) {
+    c.from = ScreenPointOfLayout(engine_, c.from);
+    c.to = ScreenPointOfLayout(engine_, c.to);
+  }
   switch (c.op) {
     case ScriptOp::Wait:
       StepFrames(FramesFor(c.seconds));

@@ -55,4 +55,19 @@ void ReachScreenEdge::Refit() {
   t.localPosition.y = y_ + (top ? reach : -reach) / 2;
 }
 
+void ReachScreenSides::Refit() {
+  Transform& t = transform();
+  if (!measured_) {
+    measured_ = true;
+    width_ = t.sizeDelta.x;
+  }
+  // A root canvas sits at the world's origin, so world units scale straight into canvas units.
+  float unitsPerLocal = t.LossyScale() * kCanvasUnitsPerWorldUnit;
+  if (unitsPerLocal <= 0) return;
+  float centre = t.Position().x * kCanvasUnitsPerWorldUnit;
+  float span = engine().CanvasSize().x + 2 * std::fabs(centre);
+  float anchored = t.Size().x - t.sizeDelta.x;  // what stretched anchors give it already
+  t.sizeDelta.x = std::max(width_, span / unitsPerLocal - anchored);
+}
+
 }  // namespace engine

@@ -57,4 +57,16 @@ class ReachScreenEdge : public ScreenFollower {
   float height_ = 0, y_ = 0;  // as laid out, with no inset
 };
 
+// Lets a band drawn wider than a portrait screen (a bar's backdrop, a shade) still reach both
+// sides of a wider one: its rectangle grows about its centre (the pivot must be centred)
+// until it covers the screen's width from where it stands.
+class ReachScreenSides : public ScreenFollower {
+ protected:
+  void Refit() override;
+
+ private:
+  bool measured_ = false;
+  float width_ = 0;  // as laid out
+};
+
 }  // namespace engine

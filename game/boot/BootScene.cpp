@@ -123,12 +123,14 @@ engine::Routine BootScene::UpdateDB() {
   UpdateCollection();
   ApplyStoredEffects(*this);
   ApplyStoredTextSize(engine(), dbManager);
-  co_await engine::WaitForSeconds(0.4f);
+  // The language before anything is drawn: the splash and the consent card are read from
+  // the very first frame.
   GetLanguage();
+  StartCoroutine(Localization());
+  co_await engine::WaitForSeconds(0.4f);
   GetAudio();
   ApplyStoredReduceMotion(engine(), dbManager);
   SetSafeCodes();
-  StartCoroutine(Localization());
 }
 
 engine::Routine BootScene::LoadMenu() {

@@ -6,17 +6,15 @@
 #include "game/kit/ScreenEdges.h"
 
 namespace game::kit {
-namespace {
-// Where the parent's origin lies about the screen's centre: a safe layer's is the safe
-// screen's centre, asked of the engine since the layer may refit after this in the frame.
-engine::Vec2 OriginOf(const engine::GameObject* parent) {
+// A safe layer's origin is the safe screen's centre, asked of the engine since the layer may
+// refit after this in the frame.
+engine::Vec2 OriginOnScreen(const engine::GameObject* parent) {
   engine::Vec2 at{};
   for (const engine::GameObject* p = parent; p && p->parent(); p = p->parent())
     at = at + (p->GetComponent<engine::SafeArea>() ? p->engine().SafeCanvasRect().Center()
                                                     : p->transform().localPosition.xy());
   return at;
 }
-}  // namespace
 
 MiddlePlacement PlaceMiddle(engine::Rect safe, Bars bars) {
   const float fullRoom = kReferenceScreen.y - bars.top - bars.bottom;
@@ -24,6 +22,7 @@ MiddlePlacement PlaceMiddle(engine::Rect safe, Bars bars) {
   MiddlePlacement p;
   float byHeight = fullRoom > 0 ? room / fullRoom : 1;
   p.scale = std::clamp(std::min(byHeight, safe.w / kReferenceScreen.x), 0.3f, 1.f);
+  p.room = room;
   p.heightBound = byHeight < 1 && byHeight <= safe.w / kReferenceScreen.x;
   p.roomMiddle = safe.y + bars.bottom + room / 2;
   p.roomTop = safe.y + safe.h - bars.top;
@@ -50,7 +49,7 @@ void MiddleFit::Place(const MiddlePlacement& place) {
     engine::GameObject* o = e.object.get();
     if (!o) continue;
     engine::Vec2 at{e.position.x * place.scale, place.Y(e.position.y)};
-    at = at - OriginOf(o->parent());
+    at = at - OriginOnScreen(o->parent());
     engine::Transform& t = o->transform();
     t.localPosition = {at.x, at.y, t.localPosition.z};
     if (e.size.x > 0 || e.size.y > 0)

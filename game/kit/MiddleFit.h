@@ -20,11 +20,15 @@ struct Bars {
 // (canvas units about the screen's centre).
 struct MiddlePlacement {
   float roomMiddle = 0, referenceMiddle = 0, scale = 1;
+  float room = 0;            // the room's height between the bars
   float roomTop = 0;         // the room's upper edge
   bool heightBound = false;  // shrunk because the room is short, not because the screen is narrow
   float Y(float referenceY) const { return roomMiddle + (referenceY - referenceMiddle) * scale; }
 };
 MiddlePlacement PlaceMiddle(engine::Rect safe, Bars bars);
+
+// Where `parent`'s origin lies about the screen's centre, for a child placed in those terms.
+engine::Vec2 OriginOnScreen(const engine::GameObject* parent);
 
 class MiddleFit : public engine::ScreenFollower {
  public:

@@ -1,6 +1,7 @@
 #include "game/kit/SceneKit.h"
 
 #include "engine/ui/LocalizedText.h"
+#include "game/kit/ScreenEdges.h"
 
 namespace game::kit {
 
@@ -32,6 +33,7 @@ engine::Image* AddShade(engine::GameObject* parent, const std::string& name, eng
   engine::GameObject* o = Stretched(parent, name);
   // Reaches past the reference width so wide screens stay covered.
   o->transform().sizeDelta = {1200, 800};
+  ReachSides(o);
   auto* image = o->AddComponent<engine::Image>();
   image->color = color;
   image->raycastTarget = blocksPointer;

@@ -44,6 +44,11 @@ engine::GameObject* ReachEdge(engine::GameObject* o, bool top) {
   return o;
 }
 
+engine::GameObject* ReachSides(engine::GameObject* o) {
+  o->AddComponent<engine::ReachScreenSides>()->Fit();
+  return o;
+}
+
 void PinChildren(engine::GameObject* o, engine::Vec2 anchor) {
   const engine::Vec2 centre{0.5f, 0.5f};
   for (engine::GameObject* child : o->children()) {

@@ -35,6 +35,9 @@ engine::GameObject* StretchTall(engine::GameObject* o);
 // Lets `o`, a bar's backdrop pinned to the top (or bottom) of a safe layer, reach on to the
 // screen's edge over the unsafe part.
 engine::GameObject* ReachEdge(engine::GameObject* o, bool top);
+// Lets `o`, a band drawn wider than the reference screen (a bar's backdrop, a dimmed strip),
+// reach both sides of a wider screen too.
+engine::GameObject* ReachSides(engine::GameObject* o);
 
 // A background picture, `size` on the reference screen, that grows to cover any screen.
 engine::Image* AddBackground(engine::GameObject* canvas, const std::string& name, const std::string& sprite,

@@ -103,6 +103,7 @@ void GameManager::ShowNextLevelButton() {
   if (phase_ == LevelPhase::Finished) return;
   StoreLevelFinished();
   phase_ = LevelPhase::Finished;
+  selection_.Clear();  // nothing waits for a second tap under the finish
   StartCoroutine(ShowSmallCoins());
   engine().audio.PlayOneShot(audioClipArray[2]);
   ShowPanel(canvasBlocker.get(), 0.3f);

@@ -18,6 +18,7 @@
 #include "game/collection/CollectionReads.h"
 #include "game/collection/ItemCard.h"
 #include "game/kit/DialogScreenFit.h"
+#include "game/kit/FlowBoard.h"
 #include "game/kit/SceneKit.h"
 #include "game/kit/ScreenEdges.h"
 #include "game/parts/ItemCollection.h"
@@ -33,11 +34,15 @@ constexpr int kLetterColumns = 7;
 constexpr float kLetterPitchX = 94, kLetterPitchY = 84;
 constexpr float kLettersTop = 470;
 constexpr Vec2 kLetterSize{84, 80};
+constexpr float kShortLetterScale = 0.8f;
 
 constexpr int kGridColumns = 3;
 constexpr float kGridY = -290;
 constexpr Vec2 kGridView{640, 640};
 constexpr float kCellPitch = 210, kRowLength = 194;
+constexpr float kParchmentBorder = 22;  // around the grid's window
+constexpr float kRibbonY = 124;
+constexpr Vec2 kRibbonSize{360, 96};
 
 // An item view: a brass plate, the picture on it and the name below.
 ItemCollection* AddItemView(engine::GameObject* parent, float plate, float picture, float nameY,
@@ -75,9 +80,9 @@ void BuildSettings(engine::GameObject* canvas, engine::Button* gear) {
 }
 
 // The letters of the stored language's names; `startKey` is listed at start, "A" when the
-// language has no such letter. A board built before is replaced.
+// language has no such letter. A board built before is replaced; `flow` lays the new one out.
 void BuildLetterButtons(engine::GameObject* canvas, engine::Text* heading, CollectionGrid* grid,
-                        BootScene& boot, std::string startKey) {
+                        BootScene& boot, std::string startKey, FlowBoard& flow) {
   if (engine::GameObject* old = canvas->FindDeep("letters")) {
     old->name = "lettersGone";  // destroyed at the end of the frame; the new board takes the name
     old->SetActive(false);
@@ -87,13 +92,8 @@ void BuildLetterButtons(engine::GameObject* canvas, engine::Text* heading, Colle
   if (std::find(letters.begin(), letters.end(), startKey) == letters.end()) startKey = kFirstLetter;
   // Hangs from the top of the safe screen, as the bar above it.
   engine::GameObject* board = PinTop(Node(canvas, "letters"));
-  const int count = static_cast<int>(letters.size());
-  for (int i = 0; i < count; ++i) {
-    int row = i / kLetterColumns, column = i % kLetterColumns;
-    int inRow = std::min(kLetterColumns, count - row * kLetterColumns);
-    Vec2 at{(column - (inRow - 1) / 2.f) * kLetterPitchX, kLettersTop - row * kLetterPitchY};
-    const std::string& key = letters[static_cast<size_t>(i)];
-    engine::Button* button = AddButton(board, "letter" + key, "ui/btn_round_blue", at, kLetterSize, key, 40);
+  for (const std::string& key : letters) {
+    engine::Button* button = AddButton(board, "letter" + key, "ui/btn_round_blue", {}, kLetterSize, key, 40);
     auto* letter = button->gameObject()->AddComponent<ButtonCollectionLetter>();
     letter->key = key;
     letter->btn = button;
@@ -101,12 +101,25 @@ void BuildLetterButtons(engine::GameObject* canvas, engine::Text* heading, Colle
     letter->grid = grid;
     letter->startKey = startKey;
   }
+  flow.SetBoard(board);
+}
+
+// The letters' rows, drawn smaller and more to a row on a short screen (a tablet) so the grid
+// below them keeps room for more than a row and a half.
+FlowBoard* AddLetterFlow(engine::GameObject* safe) {
+  auto* flow = safe->AddComponent<FlowBoard>();
+  flow->columns = kLetterColumns;
+  flow->pitch = {kLetterPitchX, kLetterPitchY};
+  flow->top = kLettersTop;
+  flow->shortScale = kShortLetterScale;
+  return flow;
 }
 
 // The grid: a scroll view whose content the recycling list fills with rows of cells.
 CollectionGrid* BuildGrid(engine::GameObject* canvas) {
   // The grid takes whatever height the screen has below the letters.
-  StretchTall(AddParchment(canvas, "gridBack", {0, kGridY}, {kGridView.x + 44, kGridView.y + 44})->gameObject());
+  StretchTall(
+      AddParchment(canvas, "gridBack", {0, kGridY}, kGridView + Vec2{2, 2} * kParchmentBorder)->gameObject());
   engine::GameObject* view = StretchTall(Node(canvas, "scrollView", {0, kGridY}, kGridView));
   view->AddComponent<engine::Mask>();  // rows half out of view are cut at the window's edge
   auto* scroll = view->AddComponent<engine::ScrollView>();
@@ -206,26 +219,39 @@ void BuildCollectionScene(engine::Engine& engine) {
   PinTo(gear->gameObject(), {1, 1});
   PinTo(safe->Find("btnCollectionBack"), {0, 1});
   CollectionGrid* grid = BuildGrid(safe);
-  engine::Image* ribbon = AddImage(safe, "headingRibbon", "ui/ribbon", {0, 124}, {360, 96});
+  engine::Image* ribbon = AddImage(safe, "headingRibbon", "ui/ribbon", {0, kRibbonY}, kRibbonSize);
   engine::Text* heading = AddText(ribbon->gameObject(), "letterHeading", "", {0, 6}, {200, 80}, {60});
   manager->emptyText = AddText(safe, "emptyText", Localized("collectionEmpty"), {0, kGridY + 180},
                                {520, 140}, OnParchment(32));
   manager->emptyText->gameObject()->SetActive(false);
 
+  FlowBoard* flow = AddLetterFlow(safe);
   if (boot) {
     CollectionProgress progress = ReadCollectionProgress(*boot);
     count->text = std::to_string(progress.collected) + "/" + std::to_string(progress.total);
-    BuildLetterButtons(safe, heading, grid, *boot, kFirstLetter);
+    BuildLetterButtons(safe, heading, grid, *boot, kFirstLetter, *flow);
     engine::Ref<engine::GameObject> canvasRef(safe);
     engine::Ref<engine::Text> headingRef(heading);
     engine::Ref<CollectionGrid> gridRef(grid);
-    manager->rebuildLetters = [canvasRef, headingRef, gridRef](const std::string& chosen) {
+    engine::Ref<FlowBoard> flowRef(flow);
+    manager->rebuildLetters = [canvasRef, headingRef, gridRef, flowRef](const std::string& chosen) {
       BootScene* live = BootScene::Instance();
-      if (canvasRef && live) BuildLetterButtons(canvasRef.get(), headingRef.get(), gridRef.get(), *live, chosen);
+      if (canvasRef && live && flowRef)
+        BuildLetterButtons(canvasRef.get(), headingRef.get(), gridRef.get(), *live, chosen, *flowRef);
     };
   }
   // Everything above the grid hangs from the top edge (the grid stretched already).
   PinChildren(safe, {0.5f, 1});
+  // The heading and the grid follow the letters up where they take fewer rows. On a short
+  // screen the heading shrinks with the letters, the parchment tucks under it up to its
+  // middle and the window reaches up to its lower edge.
+  const float ribbonTop = kRibbonY + kRibbonSize.y / 2, ribbonShort = kRibbonSize.y * kShortLetterScale;
+  const float windowTop = kGridY + kGridView.y / 2;
+  const float toRibbonFoot = ribbonTop - ribbonShort - windowTop;
+  flow->Below(ribbon->gameObject(), 0, true);
+  flow->Below(manager->emptyText->gameObject(), toRibbonFoot);
+  flow->BelowStretched(safe->Find("gridBack"), ribbonTop - ribbonShort / 2 - (windowTop + kParchmentBorder));
+  flow->BelowStretched(safe->Find("scrollView"), toRibbonFoot);
   manager->card = BuildItemCard(canvas);
   BuildSettings(canvas, gear);
 }

@@ -96,7 +96,7 @@ engine::Text* BuildTopBar(engine::GameObject* canvas, LevelView& view) {
   nextTry->gameObject()->SetActive(false);
   view.textNextTry = nextTry;
   PinChildren(FollowSafeArea(top), {0.5f, 1});
-  ReachEdge(top->Find("topbarBack"), true);
+  ReachSides(ReachEdge(top->Find("topbarBack"), true));
   return textCoins;
 }
 
@@ -140,7 +140,7 @@ engine::Button* BuildBottomBar(engine::GameObject* canvas, LevelView& view) {
   // The exit panel it opens is wired when that panel is built.
   pause->gameObject()->AddComponent<ButtonShowCanvas>()->btn = pause;
   PinChildren(FollowSafeArea(bottom), {0.5f, 0});
-  ReachEdge(bottom->Find("bottombarBack"), false);
+  ReachSides(ReachEdge(bottom->Find("bottombarBack"), false));
   return pause;
 }
 
@@ -288,7 +288,7 @@ void BuildTutorialLayer(engine::GameObject* canvas, LevelView& view, MiddleFit& 
   // Dims the bottom of the screen behind the speech panel; icons stay bright and free.
   engine::FadingPanel* shadow = AddPanel(layer, "canvasTutorialShadow", true);
   shadow->blocksRaycasts = false;
-  engine::GameObject* dim = PinBottom(Node(shadow->gameObject(), "dim", {0, -560}, {1200, 400}));
+  engine::GameObject* dim = ReachSides(PinBottom(Node(shadow->gameObject(), "dim", {0, -560}, {1200, 400})));
   dim->AddComponent<engine::Image>()->color = {0.05f, 0.02f, 0.1f, 0.45f};
   dim->GetComponent<engine::Image>()->raycastTarget = false;
   view.canvasTutorialShadow = shadow;
@@ -296,7 +296,7 @@ void BuildTutorialLayer(engine::GameObject* canvas, LevelView& view, MiddleFit& 
   // Keeps the bottom bar's controls out of reach while the tutorial runs.
   engine::FadingPanel* blocker = AddPanel(layer, "canvasTutorialBlocker", true);
   blocker->gameObject()->opacity = 0;
-  engine::GameObject* strip = PinBottom(Node(blocker->gameObject(), "strip", {0, -560}, {1200, 240}));
+  engine::GameObject* strip = ReachSides(PinBottom(Node(blocker->gameObject(), "strip", {0, -560}, {1200, 240})));
   strip->AddComponent<engine::Image>()->color = {0.05f, 0.02f, 0.1f, 0.35f};
   view.canvasTutorialBlocker = blocker;
 

@@ -14,8 +14,8 @@
 #include "game/parts/AdLayout.h"
 #include "game/parts/CoinLayout.h"
 #include "game/parts/LoaderLayout.h"
+#include "game/kit/CardGrid.h"
 #include "game/kit/DialogScreenFit.h"
-#include "game/kit/MiddleFit.h"
 #include "game/kit/ScreenEdges.h"
 #include "game/scenes/MenuSceneParts.h"
 
@@ -68,16 +68,13 @@ engine::Button* AddCloseButton(engine::GameObject* dialog, const std::string& na
 
 namespace {
 
-constexpr float kCardScale = 0.76f;
-// The first card's centre, the distance between cards at full size, and the most there may be
-// from the first card's centre to the last one's (above the bottom row).
-constexpr float kFirstCardY = 318;
-constexpr float kCardStep = 194;
-constexpr float kCardColumn = 582;
+// The cards on the reference screen: from below the title down, four at full size above the
+// bottom row; more share the column at a smaller size.
+constexpr kit::CardColumn kCardColumn{318, 194, 582, 0.76f};
+constexpr Vec2 kCardSize{600, 240};
 // The bottom row of round buttons and their captions.
 constexpr float kRowY = -468;
 constexpr float kCaptionY = -582;
-constexpr Vec2 kCardSize{600, 240};
 
 // Progress bar of a card: a frame and the fill sprite the controller sizes.
 engine::SpriteRenderer* AddProgressBar(engine::GameObject* card, Vec2 position) {
@@ -95,27 +92,15 @@ engine::SpriteRenderer* AddProgressBar(engine::GameObject* card, Vec2 position) 
 
 // A card of the world selection with its name, bar and done/count text.
 engine::Button* AddCard(engine::GameObject* parent, MenuView& menu, const std::string& name,
-                        const std::string& picture, const std::string& titleKey, int statsIndex, float y,
-                        float scale) {
-  engine::Button* card = AddButton(parent, name, picture, {0, y}, kCardSize);
+                        const std::string& picture, const std::string& titleKey, int statsIndex) {
+  engine::Button* card = AddButton(parent, name, picture, {}, kCardSize);
   engine::GameObject* c = card->gameObject();
-  c->transform().localScale = {scale, scale, 1};
+  c->transform().localScale = {kCardColumn.scale, kCardColumn.scale, 1};
   AddLabel(c, "name", titleKey, {0, -20}, {540, 52}, {44, kTextLight, 3});
   menu.worldBar[statsIndex] = AddProgressBar(c, {-62, -68});
   menu.worldStats[statsIndex] = AddText(c, "worldStats" + std::to_string(statsIndex), "0/0", {205, -68},
                                         {150, 46}, {38, kGold, 3, engine::HAlign::Center});
   return card;
-}
-
-// Where the cards stand: one per world, then the sandbox's, from below the title down; as
-// many as fit the column at full size keep it, more share it at a smaller size.
-struct CardColumn {
-  float step, scale;
-  float Y(int k) const { return kFirstCardY - static_cast<float>(k) * step; }
-};
-CardColumn CardsFor(int cards) {
-  const float step = cards > 1 ? std::min(kCardStep, kCardColumn / static_cast<float>(cards - 1)) : kCardStep;
-  return {step, kCardScale * step / kCardStep};
 }
 
 // A round button of the bottom row with its caption below.
@@ -130,12 +115,12 @@ engine::Button* AddRowButton(engine::GameObject* parent, const std::string& name
 constexpr kit::Bars kSelectionBars{226, 234};
 
 // Over the locked sandbox card, for a moment after a tap: what opens it.
-engine::FadingPanel* BuildSandboxLockedNote(engine::GameObject* parent, float y) {
+engine::FadingPanel* BuildSandboxLockedNote(engine::GameObject* parent) {
   engine::FadingPanel* note = AddPanel(parent, "sandboxLocked");
   note->blocksRaycasts = false;  // the card under it still takes the next tap
   // Two pills deep: one alone lets the card's lock show through the words.
-  AddImage(note->gameObject(), "sandboxLockedBack", "ui/pill", {0, y}, {600, 96});
-  engine::Image* pill = AddImage(note->gameObject(), "sandboxLockedPill", "ui/pill", {0, y}, {600, 96});
+  AddImage(note->gameObject(), "sandboxLockedBack", "ui/pill", {}, {600, 96});
+  engine::Image* pill = AddImage(note->gameObject(), "sandboxLockedPill", "ui/pill", {}, {600, 96});
   engine::Text* text = AddText(pill->gameObject(), "sandboxLockedText", "", {}, {560, 80}, {34});
   Localize(text, "sandboxLocked", {std::to_string(MenuManager::kSandboxLevels + 1)});
   return note;
@@ -146,37 +131,35 @@ void BuildWorldSelection(engine::GameObject* canvas, MenuView& menu) {
   menu.canvasMenu = panel;
   engine::GameObject* p = FollowSafeArea(panel->gameObject());
   PinTop(AddLabel(p, "title", "title", {0, 452}, {640, 76}, {60, kGold, 4})->gameObject());
-  // The cards share the room between the title and the row; a short screen shrinks them.
-  auto* cards = p->AddComponent<MiddleFit>();
-  cards->bars = kSelectionBars;
+  // The cards share the room between the title and the row, in a grid where a column would
+  // shrink them.
+  auto* cards = p->AddComponent<CardGrid>();
+  cards->room = {kSelectionBars, kCardSize, kCardColumn};
 
   const std::vector<World> worlds = BootScene::Instance() ? BootScene::Instance()->Worlds() : std::vector<World>{};
   const int sandboxIndex = static_cast<int>(worlds.size());
   menu.worldStats.resize(worlds.size() + 1);
   menu.worldBar.resize(worlds.size() + 1);
-  const CardColumn column = CardsFor(sandboxIndex + 1);
   for (const World& world : worlds) {
     const int w = world.index;
-    engine::Button* card = AddCard(p, menu, "world" + std::to_string(w), world.card, world.name, w,
-                                   column.Y(w), column.scale);
+    engine::Button* card = AddCard(p, menu, "world" + std::to_string(w), world.card, world.name, w);
     card->gameObject()->AddComponent<ButtonWorld>()->world = w;
-    cards->Follow(card->gameObject());
+    cards->AddCard(card->gameObject());
   }
 
   engine::FadingPanel* sandboxGroup = AddPanel(p, "canvasSandbox", true);
   menu.canvasSandbox = sandboxGroup;
-  engine::Button* sandbox = AddCard(sandboxGroup->gameObject(), menu, "btnSandbox", "menu/sandbox", "sandbox",
-                                    sandboxIndex, column.Y(sandboxIndex), column.scale);
+  engine::Button* sandbox =
+      AddCard(sandboxGroup->gameObject(), menu, "btnSandbox", "menu/sandbox", "sandbox", sandboxIndex);
   auto* openSandbox = sandbox->gameObject()->AddComponent<ButtonMenuSandbox>();
+  cards->AddCard(sandbox->gameObject());
   // The lock badge sits on the sandbox card's upper right.
-  const float shrink = column.scale / kCardScale;
-  engine::Image* lock = AddImage(p, "unlockSandbox", "ui/icon_lock",
-                                 {196 * shrink, column.Y(sandboxIndex) + 32 * shrink}, Vec2{80, 80} * shrink);
+  engine::Image* lock = AddImage(p, "unlockSandbox", "ui/icon_lock", {196, 32}, {80, 80});
   menu.unlockSandbox = lock;
-  cards->Follow(sandbox->gameObject());
-  cards->Follow(lock->gameObject());
-  openSandbox->lockedNote = BuildSandboxLockedNote(p, column.Y(sandboxIndex));
-  for (engine::GameObject* pill : openSandbox->lockedNote->gameObject()->children()) cards->Follow(pill);
+  cards->AddRider(sandbox->gameObject(), lock->gameObject());
+  openSandbox->lockedNote = BuildSandboxLockedNote(p);
+  for (engine::GameObject* pill : openSandbox->lockedNote->gameObject()->children())
+    cards->AddRider(sandbox->gameObject(), pill);
 
   engine::Button* safe = AddRowButton(p, "btnSafe", "safe/icon_safe01", -210, "safe", {124, 124});
   menu.btnSafe = safe;
@@ -213,7 +196,7 @@ engine::Text* BuildTopBar(engine::GameObject* canvas, MenuView& menu) {
   PinTo(back->gameObject(), {0, 1});
   PinTo(settings->gameObject(), {1, 1});
   PinChildren(top, {0.5f, 1});
-  ReachEdge(band->gameObject(), true);
+  ReachSides(ReachEdge(band->gameObject(), true));
   return textCoins;
 }
 

@@ -345,7 +345,7 @@ void BuildSandboxScene(engine::Engine& engine) {
   move.boardControls.emplace_back(clear->gameObject());
   move.shelfLine = Node(shelf, "shelfLine", {0, kShelfTop});
   PinChildren(shelf, {0.5f, 0});
-  ReachEdge(shelf->Find("shelfBack"), false);
+  ReachSides(ReachEdge(shelf->Find("shelfBack"), false));
 
   engine::GameObject* drops = AddSafeLayer(canvas, "safeDrops");
   BuildResultPanel(drops, view);

@@ -333,13 +333,16 @@ try {
   step('Escape took the map back to the world cards');
   await progressFileRound({ browser, game, outDir, step, stored });
   // A system that asks for less motion: until the player chooses, the game starts calm, as
-  // the settings' tick shows.
+  // the settings' switch shows (lit, not dimmed).
   await browser.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
   await browser.go();
   await gameStarted();
   await game.until('the menu with less motion asked for', (state) => state.scene === 1);
   await tapObject('btnSettings');
-  await game.until('calm motion ticked in the settings', (state) => find(state, 'btnReduceMotion')?.picture === 'game/checked');
+  await game.until('calm motion lit in the settings', (state) => {
+    const button = find(state, 'btnReduceMotion');
+    return shown(button) && button.picture === 'ui/btn_reduce_motion' && button.pictureAlpha === undefined;
+  });
   step('the system asks for reduced motion: the game starts with calm motion on');
   if (pageErrors.length) throw new Error(`the page reported: ${pageErrors[0]}`);
 

@@ -76,6 +76,33 @@ TEST(ScriptParser, CommandsAndTheirArguments) {
   }
 }
 
+TEST(ScriptParser, PointsInCanvasUnitsAreMarkedAsUnits) {
+  struct Case {
+    const char* line;
+    ScriptOp op;
+    engine::Vec2 from, to;
+    float seconds;
+  };
+  const Case cases[] = {
+      {"tap 100u 380.5u", ScriptOp::TapPoint, {100, 380.5f}, {}, 0},
+      {"hit -100u -130u", ScriptOp::HitPoint, {-100, -130}, {}, 0},
+      {"press 90u 290u", ScriptOp::PressPoint, {90, 290}, {}, 0},
+      {"move 90u 290u 0.5", ScriptOp::MovePoint, {90, 290}, {}, 0.5f},  // seconds stay seconds
+      {"drag 600u -130u 100u -130u", ScriptOp::DragPoints, {600, -130}, {100, -130}, 0.3f},
+  };
+  for (const Case& c : cases) {
+    ParsedLine p = ParseScriptLine(c.line);
+    ASSERT_TRUE(p.command) << c.line << ": " << p.error;
+    EXPECT_EQ(p.command->op, c.op) << c.line;
+    EXPECT_TRUE(p.command->inUnits) << c.line;
+    EXPECT_EQ(p.command->from, c.from) << c.line;
+    EXPECT_EQ(p.command->to, c.to) << c.line;
+    EXPECT_FLOAT_EQ(p.command->seconds, c.seconds) << c.line;
+  }
+  EXPECT_FALSE(ParseScriptLine("tap 100 380").command->inUnits);
+  EXPECT_EQ(ParseScriptLine("tap 3u").command->name, "3u");  // one word is a name
+}
+
 TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
   struct Case {
     const char* line;
@@ -116,6 +143,10 @@ TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
       {"shot", "shot wants a file"},
       {"dump", "dump wants a file"},
       {"sql", "sql wants a query"},
+      // A point half in pixels, half in units is a slip, not a name.
+      {"tap 10u 20", "all pixels (X Y) or all canvas units"},
+      {"drag 1u 2u 3 4", "all pixels (X Y) or all canvas units"},
+      {"move 1 2u 0.5", "all pixels (X Y) or all canvas units"},
   };
   for (const Case& c : cases) {
     ParsedLine p = ParseScriptLine(c.line);

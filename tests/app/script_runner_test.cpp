@@ -165,6 +165,33 @@ TEST_F(ScriptRunnerTest, DragBetweenObjectsUsesTheirCentres) {
   EXPECT_THAT(log, ElementsAre("down 460,940", "held 100,100", "up 100,100"));
 }
 
+TEST_F(ScriptRunnerTest, PointsInUnitsMeetTheLayoutWhereverItLies) {
+  struct Case {
+    int w, h;
+    engine::Insets safe;  // pixels
+    const char* line;
+    const char* pressed;
+  };
+  const Case cases[] = {
+      // The reference screen: units are pixels; negative ones count from the far edges.
+      {720, 1280, {}, "tap 100u 380u", "down 100,380"},
+      {720, 1280, {}, "tap -100u -130u", "down 620,1150"},
+      // 1.5 px a unit, below a 96 px cut-out.
+      {1080, 2400, {96, 0, 0, 0}, "tap 100u 380u", "down 150,666"},
+      {1080, 2400, {96, 0, 0, 0}, "tap -100u -130u", "down 930,2205"},
+      // 1.125 px a unit; the 720-unit layout sits in the middle, 555 px from the left.
+      {1920, 1080, {}, "tap 100u 380u", "down 667,427"},
+  };
+  for (const Case& c : cases) {
+    engine.SetScreenSize(c.w, c.h);
+    engine.SetSafeInsets(c.safe);
+    log.clear();
+    EXPECT_EQ(Line(c.line), "") << c.line;
+    ASSERT_FALSE(log.empty()) << c.line;
+    EXPECT_EQ(log.front(), c.pressed) << c.w << "x" << c.h << " " << c.line;
+  }
+}
+
 TEST_F(ScriptRunnerTest, BackKeyReachesTheGame) {
   EXPECT_EQ(Line("back"), "");
   EXPECT_THAT(log, ElementsAre("back"));

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "game/boot/LoaderBar.h"
 #include "tests/support/GameFixture.h"
@@ -59,26 +60,54 @@ TEST_F(Boot, LanguageDefaultsFromTheSystemAndSelectsTheLocale) {
   for (const Case& c : cases) {
     TearDown();
     SetUp();
+    OlderSave("UPDATE Settings SET Lang = '" + c.stored + "' WHERE Id = 1;");
     StartGame(c.system);
-    boot().DBSetLanguage(c.stored);
-    EXPECT_EQ(boot().DBGetLanguage(), c.stored) << "nothing changes before 0.4 s";
-    eng->StepSeconds(0.5f);
+    eng->Step();
     EXPECT_EQ(boot().DBGetLanguage(), c.expected) << c.system << "/" << c.stored;
     EXPECT_EQ(eng->localization.SelectedIndex(), c.locale) << c.system << "/" << c.stored;
   }
 }
 
-TEST_F(Boot, TheSplashTurnsPolishWhenTheBootSelectsThePolishLocale) {
-  StartGame("pl");
-  auto text = [this](const char* name) {
-    return eng->FindAnywhere(name)->GetComponent<engine::Text>()->text;
+// Every text the first frame draws is already in the player's language: a first run on a
+// Polish phone, and a player who chose Polish on an English one.
+TEST_F(Boot, TheFirstFrameIsDrawnInThePlayersLanguage) {
+  struct Case {
+    std::string system, stored;
+    const char *tagline, *consentTitle;
   };
-  EXPECT_EQ(text("tagline"), "Forge something new");
-  eng->StepSeconds(0.5f);
-  ASSERT_EQ(eng->scenes.ActiveBuildIndex(), game::kSceneBoot);
-  EXPECT_EQ(text("tagline"), "Wykuj coś nowego");
+  const Case cases[] = {{"pl", "en", "Forge something new", "Your privacy"},
+                        {"en", "pl", "Wykuj coś nowego", "Twoja prywatność"},
+                        {"pl", "", "Wykuj coś nowego", "Twoja prywatność"}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    if (!c.stored.empty()) OlderSave("UPDATE Settings SET Lang = '" + c.stored + "' WHERE Id = 1;");
+    StartGame(c.system);
+    eng->Step();
+    const std::string what = c.system + " phone, stored " + (c.stored.empty() ? "nothing" : c.stored);
+    auto text = [this](const char* name) {
+      engine::GameObject* o = eng->FindActive(name);
+      return o ? o->GetComponent<engine::Text>()->text : std::string("(not shown)");
+    };
+    EXPECT_EQ(text("tagline"), c.tagline) << what;
+    EXPECT_EQ(text("consentCard/ribbon/title"), c.consentTitle) << what;
+    // Nothing else shown is left in another language either.
+    const int shown = eng->localization.SelectedIndex();
+    std::function<void(engine::GameObject*)> visit = [&](engine::GameObject* o) {
+      if (!o->activeSelf()) return;
+      auto* localized = o->GetComponent<engine::LocalizedText>();
+      if (localized && localized->args.empty() && eng->localization.Has(localized->key)) {
+        EXPECT_EQ(o->GetComponent<engine::Text>()->text, eng->localization.GetIn(localized->key, shown))
+            << what << ": " << o->Path();
+      }
+      for (engine::GameObject* child : o->children()) visit(child);
+    };
+    for (engine::GameObject* root : eng->roots()) visit(root);
+  }
+  // The error screen's texts too, had the data not opened.
   eng->FindAnywhere("errorPanel")->SetActive(true);
-  EXPECT_EQ(text("message"), "Podczas otwierania danych gry pamięć zgłosiła błąd. Uruchom grę ponownie za jakiś czas.");
+  EXPECT_EQ(eng->FindActive("message")->GetComponent<engine::Text>()->text,
+            "Podczas otwierania danych gry pamięć zgłosiła błąd. Uruchom grę ponownie za jakiś czas.");
 }
 
 TEST_F(Boot, WithoutItsTextsTheGameRunsOnAndShowsTheKeys) {

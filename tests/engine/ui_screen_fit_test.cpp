@@ -76,6 +76,12 @@ TEST(ScreenFollowers, ANewScreenSizeOrNewSafeEdgesReLayWhatIsBuilt) {
   band->transform().SetSize({720, 60});
   band->transform().localPosition = {0, -30, 0};
   band->AddComponent<ReachScreenEdge>()->top = true;
+  band->AddComponent<ReachScreenSides>();
+  // A shade stretched over the safe screen and past its sides.
+  GameObject* shade = safe->AddChild("shade");
+  shade->transform().StretchToParent();
+  shade->transform().sizeDelta = {400, 0};
+  shade->AddComponent<ReachScreenSides>();
   engine.Step();
   EXPECT_NEAR(OnScreen(*bar).y, 0, 0.5f);
 
@@ -84,7 +90,8 @@ TEST(ScreenFollowers, ANewScreenSizeOrNewSafeEdgesReLayWhatIsBuilt) {
     Insets insets;  // screen pixels
   };
   for (Case c : {Case{1080, 2400, {}}, Case{1080, 2400, {120, 0, 60, 0}}, Case{1536, 2048, {48, 0, 0, 0}},
-                 Case{2048, 1536, {}}, Case{720, 1280, {}}}) {
+                 Case{2048, 1536, {}}, Case{1920, 1080, {0, 0, 0, 160}}, Case{2560, 1080, {}},
+                 Case{720, 1280, {}}}) {
     engine.SetScreenSize(c.w, c.h);
     engine.SetSafeInsets(c.insets);
     engine.Step();
@@ -96,6 +103,11 @@ TEST(ScreenFollowers, ANewScreenSizeOrNewSafeEdgesReLayWhatIsBuilt) {
     Rect reach = OnScreen(*band);
     EXPECT_NEAR(reach.y, 0, 0.5f) << what << ": the band reaches over the notch";
     EXPECT_NEAR(reach.y + reach.h, c.insets.top + 60 * ppu, 0.5f) << what;
+    EXPECT_LE(reach.x, 0.5f) << what << ": the band reaches both sides";
+    EXPECT_GE(reach.x + reach.w, c.w - 0.5f) << what;
+    Rect shaded = OnScreen(*shade);
+    EXPECT_LE(shaded.x, 0.5f) << what << ": the shade reaches both sides";
+    EXPECT_GE(shaded.x + shaded.w, c.w - 0.5f) << what;
     Rect back = OnScreen(*background);
     EXPECT_LE(back.x, 0.5f) << what;
     EXPECT_LE(back.y, 0.5f) << what;

@@ -1,6 +1,7 @@
 // Tap-tap in a level: a tap selects an icon, a tap on the anvil drops it there, and what
 // lands is tested exactly as a drag's drop. And calm motion, which must leave every moment
 // the game's logic and its stored values depend on where it was.
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -155,6 +156,45 @@ TEST_F(TapTap, ASelectionFollowsTheTapsAndADragTakesOver) {
   DropOnAnvil("water");
   EXPECT_EQ(g.currentResult, "steam") << "the drags matched as ever";
   EXPECT_EQ(g.moves, 0);
+}
+
+// However the level ends, no icon is left waiting, ringed, under the finish.
+TEST_F(TapTap, AFinishedLevelLetsTheSelectionGo) {
+  struct Case {
+    const char* how;
+    std::function<engine::GameObject*()> play;  // returns the icon waiting as the level ends
+  };
+  const Case cases[] = {
+      {"skipped",
+       [this] {
+         engine::GameObject* waiting = gm().SelectedIcon();
+         Tap("buttonSkip");
+         return waiting;
+       }},
+      // Pen glides onto the paper lying there while the paper's second copy waits.
+      {"finished by its last craft",
+       [this] {
+         DropOnAnvil("paper");
+         TapIcon("pen");
+         TapAt(AnvilScreen());
+         TapAt(ScreenOf(Second("paper")));
+         return gm().SelectedIcon();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Restart();
+    config.dataDir = (root / ("data_" + std::string(c.how))).string();
+    OpenLevel(0, 3, [](game::BootScene& b) { b.DBSetCopyCoins(200); });
+    TapIcon("paper");
+    engine::GameObject* waiting = c.play();
+    ASSERT_NE(waiting, nullptr);
+    Seconds(4);
+    ASSERT_NE(eng->FindActive("nextLevel"), nullptr) << "the level is over";
+    EXPECT_EQ(gm().SelectedIcon(), nullptr);
+    EXPECT_EQ(eng->FindActive("selectedRing"), nullptr) << "a ring left under the finish";
+    EXPECT_NEAR(waiting->transform().localScale.x, 1, 1e-3) << "settled from its lift";
+  }
 }
 
 TEST_F(TapTap, AnIconTappedOntoTheAnvilLandsAndWaitsThere) {

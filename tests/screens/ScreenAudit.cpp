@@ -147,6 +147,24 @@ class Auditor {
     }
   }
 
+  // A picture reaching past both sides of the layout's column is a band meant to span the
+  // screen (a bar's backdrop): on a screen wider than the band was drawn for it must still
+  // reach both sides, not stop short and leave the background showing beside it.
+  void Bands() {
+    const Rect column = engine::MapRect(
+        engine_.WorldToScreen() * engine::Affine::Scale(Vec2{1, 1} * (1 / engine::Canvas::kUnitsPerWorldUnit)),
+        engine_.SafeCanvasRect());
+    const Rect screen = Screen();
+    for (const Seen& s : seen_) {
+      auto* image = s.object->GetComponent<engine::Image>();
+      if (!image || !image->enabled() || s.opacity * image->color.a <= 0.05f || Area(s.visible) <= 0) continue;
+      const Rect& v = s.visible;
+      bool spans = v.x < column.x - kTolerance && v.x + v.w > column.x + column.w + kTolerance;
+      bool reaches = v.x <= screen.x + kTolerance && v.x + v.w >= screen.x + screen.w - kTolerance;
+      if (spans && !reaches) Add("short band", s.object, Box(v) + " ends inside the screen " + Box(screen));
+    }
+  }
+
   std::vector<ScreenFault> faults;
 
  private:
@@ -304,6 +322,7 @@ std::vector<ScreenFault> AuditScreen(engine::Engine& engine, engine::render::Sdl
   Auditor auditor(engine, painter, rules);
   auditor.Controls();
   auditor.Texts();
+  auditor.Bands();
   if (rules.checkPaint) Unpainted(engine, painter, screen, auditor.faults);
   return std::move(auditor.faults);
 }

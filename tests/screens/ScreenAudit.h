@@ -1,7 +1,8 @@
 #pragma once
 // What a player would call broken on one frame: a control they cannot reach (outside the
 // safe screen, or hidden under something else that takes the tap), a text too small to read
-// or spilling out of its box, screen the frame leaves unpainted.
+// or spilling out of its box, a band across the screen that stops short of its sides, screen
+// the frame leaves unpainted.
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ class SdlPainter;
 namespace screens {
 
 struct ScreenFault {
-  std::string kind;    // "outside", "covered", "small text", "text overflow", "unpainted"
+  std::string kind;    // "outside", "covered", "small text", "text overflow", "short band", "unpainted"
   std::string object;  // the object's path ("" for the screen itself)
   std::string detail;  // what was measured
 

@@ -128,6 +128,14 @@ TEST_F(ScreenAuditTest, EachSpoiltScreenNamesItsFaultAndObject) {
          s.backdrop->transform().localPosition.y = 140;
        },
        "unpainted", ""},
+      {"band across a portrait screen stopping short of a landscape one's sides",
+       [](Scene& s) {
+         s.engine->SetScreenSize(1920, 1080);
+         s.rules = {{0, 0, 1920, 1080}, 22, false};
+         s.Add("band", {1080, 140}, {0, 420}, s.canvas)->AddComponent<engine::Image>()->color =
+             engine::Color::Hex(0x202030);
+       },
+       "short band", "Canvas/band"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // Every scene and panel of the shipped game on the phone and tablet screens it meets, in
 // English and Polish: nothing tappable out of reach, no text too small to read or out of its
-// box, no part of the screen left unpainted. One engine per screen and language walks the
+// box, no band across the screen stopping short of its sides, no part of the screen left
+// unpainted; and a landscape window for the cover alone. One engine per screen and language walks the
 // whole tour; the shipped content database is the one the build made.
 //
 // With TA_SCREENSHOT_DIR set, every stop is also written there as WxH/STOP_LANGUAGE.png
@@ -33,6 +34,9 @@ struct MatrixCase {
   engine::Insets safe;  // pixels
   const char* language;
   float textScale = 1;  // the player's larger text
+  // Only whether the frame covers the screen side to side (paint and bands): a landscape
+  // window, whose 960 units of height the tablet's case already reads.
+  bool coverOnly = false;
 };
 
 // Faults being mended elsewhere right now, so that the matrix guards everything else
@@ -42,12 +46,7 @@ struct KnownFault {
   const char* kind;
   const char* object;
 };
-const std::vector<KnownFault> kKnownFaults = {
-    // The 4:3 tablet: with 960 units of height the middle of each screen is shrunk, and
-    // these texts with it, below the readable size; a tablet wants a layout of its own.
-    {"1536x2048", "small text", "Canvas/canvasMenu/*/name"},
-    {"1536x2048", "small text", "Canvas/canvasMenu/*/worldStats?"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 // The entries that matched in this run, so that those mended meanwhile can be named.
 std::set<const KnownFault*> knownSeen;
@@ -125,6 +124,7 @@ TEST_P(ScreenMatrix, EveryStopIsReachableReadableAndPainted) {
     // Larger text changes no paint.
     rules.checkPaint = c.textScale == 1 && ChecksPaint(c, stop);
     for (const ScreenFault& f : AuditScreen(tour.engine(), painter, *screen, rules)) {
+      if (c.coverOnly && f.kind != "unpainted" && f.kind != "short band") continue;
       bool known = Known(c, f);
       std::cout << (known ? "known " : "FAULT ") << c.screen << (c.textScale > 1 ? " larger " : " ") << c.language
                 << " " << stop << ": "
@@ -151,7 +151,7 @@ TEST_P(ScreenMatrix, EveryStopIsReachableReadableAndPainted) {
 
 std::string CaseName(const ::testing::TestParamInfo<MatrixCase>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" + info.param.language +
-         (info.param.textScale > 1 ? "_larger" : "");
+         (info.param.textScale > 1 ? "_larger" : "") + (info.param.coverOnly ? "_cover" : "");
 }
 
 // By language first: the English walks (which look for unpainted screen) then alternate
@@ -170,6 +170,8 @@ std::vector<MatrixCase> Cases() {
       c.textScale = game::kLargerTextScale;
       cases.push_back(c);
     }
+  // A 21:9 landscape window, wider than any band drawn for a portrait screen.
+  cases.push_back({"2560x1080", 2560, 1080, {}, "en", 1, true});
   return cases;
 }
 

@@ -79,36 +79,20 @@ bool Touch(float ax, float ay, float aw, float ah, float bx, float by, float bw,
 // another or another slot's picture, and every slot keeps to the room (down to the floor
 // only where the frame needs it).
 TEST(SlotLayout, ShortLayoutsKeepFullSizeNamesApartInTheRoom) {
+  // The rooms of a 4:3 tablet and a 3:2 phone; names 176 x 66 on a 720-unit screen.
   struct Room {
     const char* what;
-    game::ShortRing ring;
+    float halfWidth, edge, top, bottom, floor, pictureRadius, nameBelow;
+    game::ShortRing Ring() const {
+      return {halfWidth, edge, top, bottom, floor, pictureRadius, 176, 66, nameBelow, 360};
+    }
   };
   const Room rooms[] = {
-      {"4:3 tablet",
-       {.halfWidth = 270,
-        .edge = 314,
-        .top = 224,
-        .bottom = -214,
-        .floor = -279,
-        .pictureRadius = 32,
-        .nameWidth = 176,
-        .nameHeight = 66,
-        .nameBelow = 64,
-        .screenHalf = 360}},
-      {"3:2 phone",
-       {.halfWidth = 270,
-        .edge = 304,
-        .top = 278,
-        .bottom = -273,
-        .floor = -345,
-        .pictureRadius = 40,
-        .nameWidth = 176,
-        .nameHeight = 66,
-        .nameBelow = 72,
-        .screenHalf = 360}},
+      {"4:3 tablet", 270, 314, 224, -214, -279, 32, 64},
+      {"3:2 phone", 270, 304, 278, -273, -345, 40, 72},
   };
   for (const Room& room : rooms) {
-    const game::ShortRing& r = room.ring;
+    const game::ShortRing r = room.Ring();
     for (int n = 1; n <= 16; ++n) {
       game::SlotPositions p = game::ShortLayout(n, r);
       ASSERT_EQ(p.x.size(), static_cast<size_t>(n)) << room.what;
@@ -138,8 +122,8 @@ TEST(SlotLayout, ShortLayoutsKeepFullSizeNamesApartInTheRoom) {
   }
   // The order of the reference layouts: 11 from the top clockwise, 12 to 16 from the bottom
   // counter-clockwise.
-  game::SlotPositions eleven = game::ShortLayout(11, rooms[0].ring),
-                      twelve = game::ShortLayout(12, rooms[0].ring);
+  game::SlotPositions eleven = game::ShortLayout(11, rooms[0].Ring()),
+                      twelve = game::ShortLayout(12, rooms[0].Ring());
   EXPECT_GT(eleven.y[0], 0);
   EXPECT_GT(eleven.x[0], 0);
   EXPECT_LT(twelve.y[0], 0);

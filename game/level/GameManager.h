@@ -313,6 +313,8 @@ class GameManager : public SceneController<GameManager>,
   void FitSlotLabel(Icon& icon) const;
   // Where the tutorial's hand points at `stage`: with its item's slot wherever that went.
   engine::Vec2 HandAt(int stage) const;
+  // How far to each side of the anvil the slots' names may reach.
+  float NameReach() const;
   // The icon template's name, as every slot's name starts.
   const engine::Text* TemplateLabel() const;
   FieldPlacement field_;

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "game/kit/SceneKit.h"
+#include "game/kit/ScreenEdges.h"
 #include "game/level/GameManager.h"
 #include "game/level/Icon.h"
 
@@ -17,6 +18,11 @@ constexpr float kMargin = 2;
 bool GameManager::ShortField() const {
   const engine::Text* label = TemplateLabel();
   return field_.heightBound && label && label->fontSize * field_.scale < kit::kReadableTextSize;
+}
+
+float GameManager::NameReach() const {
+  // A short field spreads over a phone's width at most, however wide the window.
+  return ShortField() ? std::min(field_.screenHalf, kit::kReferenceScreen.x / 2) : field_.screenHalf;
 }
 
 const engine::Text* GameManager::TemplateLabel() const {
@@ -76,10 +82,10 @@ SlotPositions GameManager::LayoutOf(int itemCount) const {
   ring.nameWidth = label.Size().x;
   ring.nameHeight = label.Size().y;  // two lines, at the larger text too, keep to the box
   ring.nameBelow = foot * s - (label.localPosition.y - label.Size().y / 2 + foot);
-  ring.screenHalf = field_.screenHalf;
+  ring.screenHalf = NameReach();
   // The frame's outer slots keep their names centred under them, and every plate stays on the screen.
-  ring.edge = field_.screenHalf - kPlateSize.x / 2 * s - kMargin;
-  ring.halfWidth = std::min(ring.edge, field_.screenHalf - ring.nameWidth / 2 - kMargin);
+  ring.edge = ring.screenHalf - kPlateSize.x / 2 * s - kMargin;
+  ring.halfWidth = std::min(ring.edge, ring.screenHalf - ring.nameWidth / 2 - kMargin);
   const float iconTop = iconPrefab ? iconPrefab->transform().Size().y / 2 : kPlateSize.y / 2;
   ring.top = field_.roomTop - iconTop * s - kMargin;
   // The lowest names keep above the band where the messages show.
@@ -149,7 +155,7 @@ void GameManager::FitSlotLabel(Icon& icon) const {
   t.localScale = {k, k, 1};
   t.localPosition.y = -foot + (bottom + foot + ref.Size().y / 2) * k;
   // A name under an outer slot stays on the screen, nearer the middle.
-  t.localPosition.x = NameShift(icon.startX, ref.Size().x * k, field_.screenHalf / field_.scale);
+  t.localPosition.x = NameShift(icon.startX, ref.Size().x * k, NameReach() / field_.scale);
 }
 
 engine::Vec2 GameManager::HandAt(int stage) const {

@@ -1,8 +1,8 @@
 // Every scene and panel of the shipped game on the phone and tablet screens it meets, in
 // English and Polish: nothing tappable out of reach, no text too small to read or out of its
 // box, no band across the screen stopping short of its sides, no part of the screen left
-// unpainted; and a landscape window for the cover alone. One engine per screen and language walks the
-// whole tour; the shipped content database is the one the build made.
+// unpainted; and a landscape window, wider than any band drawn for a portrait screen. One engine
+// per screen and language walks the whole tour; the shipped content database is the one the build made.
 //
 // With TA_SCREENSHOT_DIR set, every stop is also written there as WxH/STOP_LANGUAGE.png
 // (scripts/screen-shots picks the ones docs/screenshots keeps).
@@ -34,9 +34,6 @@ struct MatrixCase {
   engine::Insets safe;  // pixels
   const char* language;
   float textScale = 1;  // the player's larger text
-  // Only whether the frame covers the screen side to side (paint and bands): a landscape
-  // window, whose 960 units of height the tablet's case already reads.
-  bool coverOnly = false;
 };
 
 // Faults being mended elsewhere right now, so that the matrix guards everything else
@@ -124,7 +121,6 @@ TEST_P(ScreenMatrix, EveryStopIsReachableReadableAndPainted) {
     // Larger text changes no paint.
     rules.checkPaint = c.textScale == 1 && ChecksPaint(c, stop);
     for (const ScreenFault& f : AuditScreen(tour.engine(), painter, *screen, rules)) {
-      if (c.coverOnly && f.kind != "unpainted" && f.kind != "short band") continue;
       bool known = Known(c, f);
       std::cout << (known ? "known " : "FAULT ") << c.screen << (c.textScale > 1 ? " larger " : " ") << c.language
                 << " " << stop << ": "
@@ -151,7 +147,7 @@ TEST_P(ScreenMatrix, EveryStopIsReachableReadableAndPainted) {
 
 std::string CaseName(const ::testing::TestParamInfo<MatrixCase>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_" + info.param.language +
-         (info.param.textScale > 1 ? "_larger" : "") + (info.param.coverOnly ? "_cover" : "");
+         (info.param.textScale > 1 ? "_larger" : "");
 }
 
 // By language first: the English walks (which look for unpainted screen) then alternate
@@ -171,7 +167,7 @@ std::vector<MatrixCase> Cases() {
       cases.push_back(c);
     }
   // A 21:9 landscape window, wider than any band drawn for a portrait screen.
-  cases.push_back({"2560x1080", 2560, 1080, {}, "en", 1, true});
+  for (const char* language : {"en", "pl"}) cases.push_back({"2560x1080", 2560, 1080, {}, language});
   return cases;
 }
 

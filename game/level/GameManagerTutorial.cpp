@@ -152,7 +152,7 @@ void GameManager::DropIconTutorial(engine::Collider2D* dropped) {
 }
 
 void GameManager::ScheduleTutorialEnd(const std::string& made) {
-  if (EndsTutorial(level, made)) Invoke(&GameManager::TutorialLastStage, 1.5f);
+  if (EndsTutorial(WORLD, level, made)) Invoke(&GameManager::TutorialLastStage, 1.5f);
 }
 
 void GameManager::TutorialLastStage() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "game/level/TutorialTable.h"
 #include "tools/content/ContentDerived.h"
 #include "tools/content/ContentParser.h"
 #include "tools/content/LevelProgression.h"
@@ -18,27 +19,12 @@ namespace {
 
 constexpr int kMaxLevelItems = 16;
 
-// The first levels of the worlds teach dragging: the items the hand drags, the slots they sit
-// in (table order), the number of items their ring layout is drawn for, and the result.
-struct TutorialLevel {
-  int world;
-  int level;
-  std::vector<std::string> drag;
-  std::vector<int> slots;
-  int itemCount;
-  std::string result;
-};
-
-const std::vector<TutorialLevel>& TutorialLevels() {
-  static const std::vector<TutorialLevel> levels{
-      {0, 1, {"chocolate", "box"}, {4, 2}, 8, "chocolatebox"},
-      {1, 1, {"water", "fire"}, {4, 2}, 8, "steam"},
-      {1, 2, {"page", "page"}, {0, 0}, 5, "notebook"},
-      {2, 1, {"water", "fire"}, {4, 2}, 8, "steam"},
-      {2, 2, {"ring", "ring"}, {0, 0}, 5, "marriage"},
-      {2, 3, {"popcorn", "ticket", "movie"}, {5, 4, 0}, 7, "cinema"},
-  };
-  return levels;
+// The items the tutorial's hand drags, in order.
+std::vector<std::string> Dragged(const game::TutorialLevel& tutorial) {
+  std::vector<std::string> dragged;
+  for (const std::string& item : tutorial.items)
+    if (!item.empty()) dragged.push_back(item);
+  return dragged;
 }
 
 // Pictures compared as drawn: the emoji variation selector changes nothing on screen.
@@ -300,7 +286,7 @@ class Checker {
   }
 
   void CheckTutorials() {
-    for (const auto& tutorial : TutorialLevels()) {
+    for (const auto& tutorial : game::TutorialLevels()) {
       const WorldDef* world = FindWorld(content_, tutorial.world);
       if (!world) continue;
       const std::string name =
@@ -318,16 +304,17 @@ class Checker {
     }
   }
 
-  void CheckTutorial(const LevelDef& level, const TutorialLevel& tutorial, const std::string& name) {
+  void CheckTutorial(const LevelDef& level, const game::TutorialLevel& tutorial, const std::string& name) {
+    const std::vector<std::string> drag = Dragged(tutorial);
     if (static_cast<int>(level.items.size()) != tutorial.itemCount) {
       Report(level.pos, name + " needs " + std::to_string(tutorial.itemCount) +
                             " items (the hand is placed for that ring)");
       return;
     }
-    for (size_t i = 0; i < tutorial.drag.size(); ++i) {
+    for (size_t i = 0; i < drag.size(); ++i) {
       const LevelItem& item = level.items[static_cast<size_t>(tutorial.slots[i])];
-      if (item.label != tutorial.drag[i] || !item.start) {
-        Report(item.pos, name + " needs start item \"" + tutorial.drag[i] + "\" in slot " +
+      if (item.label != drag[i] || !item.start) {
+        Report(item.pos, name + " needs start item \"" + drag[i] + "\" in slot " +
                              std::to_string(tutorial.slots[i]) + " (counting from 0)");
       }
     }
@@ -341,7 +328,7 @@ class Checker {
     if (!resultMissing) {
       Report(level.pos, name + " needs \"" + tutorial.result + "\" among its items to craft");
     }
-    const std::string key = IngredientKey(tutorial.drag);
+    const std::string key = IngredientKey(drag);
     bool found = false;
     for (const auto& recipe : level.recipes) {
       if (IngredientKey(recipe.ingredients) != key) continue;

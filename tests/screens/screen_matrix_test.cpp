@@ -159,9 +159,9 @@ std::vector<MatrixCase> Cases() {
       c.language = language;
       cases.push_back(c);
     }
-  // The player's larger text on the smallest and a tall phone.
+  // The player's larger text on the smallest and a tall phone, and on the tablet.
   for (const char* language : {"en", "pl"})
-    for (MatrixCase c : {kScreens[0], kScreens[2]}) {
+    for (MatrixCase c : {kScreens[0], kScreens[2], kScreens[4]}) {
       c.language = language;
       c.textScale = game::kLargerTextScale;
       cases.push_back(c);

@@ -66,10 +66,9 @@ void DialogScreenFit::Update() {
 
 void DialogScreenFit::Refit() {
   const engine::Rect safe = engine().SafeCanvasRect();
-  MiddlePlacement place;
-  place.roomMiddle = safe.Center().y;
-  place.referenceMiddle = 0;
-  place.scale = measured_ ? DialogScale(card_, safe, margin) : PlaceMiddle(safe, bars).scale;
+  // With no bars the room is the safe screen, its middle the panel's centre.
+  MiddlePlacement place = PlaceMiddle(safe, bars);
+  if (measured_) place.scale = DialogScale(card_, safe, margin);
   Place(place);
 }
 

@@ -28,9 +28,8 @@ struct ShortRing {
   float screenHalf = 0;
 };
 // The slots of 1 to 10 items on an oval out to the edge, of 11 to 16 on the frame of that
-// room, names clear
-// of each other and of the pictures; in the slot order of the layouts above. Empty for any
-// other count.
+// room, names clear of each other and of the pictures; in the slot order of the layouts
+// above. Empty for any other count.
 SlotPositions ShortLayout(int itemCount, const ShortRing& ring);
 
 // How far the name under a slot at `slotX`, `width` wide, moves toward the middle to stay on
